@@ -1,0 +1,232 @@
+#include "files/position_file.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "files/file_system.h"
+#include "model/position_check.h"
+
+namespace kvadrilon {
+
+FileError SystemFileError(int systemError) {
+    switch (systemError) {
+        case ENOENT: return {FileNotFound, "File not found"};
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case EINVAL:
+        case ELOOP: return {InvalidFilename, "Invalid filename"};
+        case EMFILE:
+        case ENFILE: return {TooManyOpenFiles, "Too many open files"};
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR: return {FileAccessDenied, "File access denied"};
+        default: return {systemError, "I/O error " + std::to_string(systemError)};
+    }
+}
+
+FileError NumericInputError() { return {InvalidNumericInput, "Invalid numeric input"}; }
+
+std::string FormatField(std::int32_t value) {
+    const std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
+    const std::string digits = std::to_string(magnitude);
+    const int exponent = magnitude == 0 ? 0 : static_cast<int>(digits.size()) - 1;
+    std::string field;
+    field.reserve(FieldWidth);
+    field += value < 0 ? '-' : ' ';
+    field += digits[0];
+    field += '.';
+    std::string rest = digits.substr(1);
+    rest.resize(14, '0');
+    field += rest;
+    field += "E+";
+    const std::string e = std::to_string(exponent);
+    field += std::string(4 - e.size(), '0') + e;
+    return field;
+}
+
+std::string EncodePosition(const TBoard& board, const TStock& stock) {
+    std::string text;
+    text.reserve(PositionFileSize);
+    for (int i = 0; i < 64; ++i) {
+        text += FormatField(Cell(board, CellX(i), CellY(i)));
+        text += FormatField(stock[i]);
+    }
+    return text;
+}
+
+// Decimal notation: [+-] digits [. [digits]] [(E|e) [+-] digits], rounded to
+// the nearest whole number, halves to even, exactly (no binary floating point
+// in between, so 2.5000000000000000001 still rounds up).
+NumberReader::Result NumberReader::ParseToken(std::string_view token) {
+    std::size_t p = 0;
+    bool negative = false;
+    if (p < token.size() && (token[p] == '+' || token[p] == '-')) negative = token[p++] == '-';
+    const std::size_t intStart = p;
+    while (p < token.size() && token[p] >= '0' && token[p] <= '9') ++p;
+    const std::size_t intEnd = p;
+    if (intEnd == intStart) return {Status::Invalid, 0};
+    std::size_t fracStart = p, fracEnd = p;
+    if (p < token.size() && token[p] == '.') {
+        fracStart = ++p;
+        while (p < token.size() && token[p] >= '0' && token[p] <= '9') ++p;
+        fracEnd = p;
+    }
+    std::int64_t exponent = 0;
+    if (p < token.size() && (token[p] == 'E' || token[p] == 'e')) {
+        ++p;
+        bool expNegative = false;
+        if (p < token.size() && (token[p] == '+' || token[p] == '-')) expNegative = token[p++] == '-';
+        const std::size_t expStart = p;
+        while (p < token.size() && token[p] >= '0' && token[p] <= '9') {
+            // Saturate: beyond a few thousand the value is 0 or out of range anyway.
+            if (exponent < 100000) exponent = exponent * 10 + (token[p] - '0');
+            ++p;
+        }
+        if (p == expStart) return {Status::Invalid, 0};
+        if (expNegative) exponent = -exponent;
+    }
+    if (p != token.size()) return {Status::Invalid, 0};
+
+    // All significant digits in one run; the decimal point stands after
+    // `point` of them.
+    std::string digits;
+    digits.append(token.substr(intStart, intEnd - intStart));
+    digits.append(token.substr(fracStart, fracEnd - fracStart));
+    std::int64_t point = static_cast<std::int64_t>(intEnd - intStart) + exponent;
+    std::size_t first = 0;
+    while (first < digits.size() && digits[first] == '0') ++first, --point;
+    if (first == digits.size()) return {Status::Number, 0};
+    if (point > 10) return {Status::OutOfRange, 0};
+
+    std::int64_t whole = 0;
+    for (std::int64_t k = 0; k < point; ++k) {
+        const std::size_t at = first + static_cast<std::size_t>(k);
+        whole = whole * 10 + (at < digits.size() ? digits[at] - '0' : 0);
+    }
+    // The fraction's digits begin at `point` (negative: that many zeros first).
+    const std::int64_t fracAt = static_cast<std::int64_t>(first) + point;
+    int half = -1;  // -1 below a half, 0 exactly a half, 1 above
+    if (fracAt >= static_cast<std::int64_t>(first) && fracAt < static_cast<std::int64_t>(digits.size())) {
+        const char lead = digits[static_cast<std::size_t>(fracAt)];
+        bool more = false;
+        for (std::size_t k = static_cast<std::size_t>(fracAt) + 1; k < digits.size(); ++k) more |= digits[k] != '0';
+        half = lead > '5' || (lead == '5' && more) ? 1 : lead == '5' ? 0 : -1;
+    }
+    if (half > 0 || (half == 0 && (whole & 1))) ++whole;
+    if (negative) whole = -whole;
+    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
+        return {Status::OutOfRange, 0};
+    return {Status::Number, static_cast<std::int32_t>(whole)};
+}
+
+namespace {
+
+// Reads the 128 numbers through next() (a byte or -1) and checks the position.
+template <typename NextByte>
+LoadResult Decode(NextByte next, int& readError) {
+    std::int32_t numbers[PositionNumbers] = {};
+    int present = 0;
+    std::string token;
+    token.reserve(NumberReader::MaxToken + 1);
+    int c = next();
+    for (int n = 0; n < PositionNumbers; ++n) {
+        while (c >= 0 && c <= 32) c = next();
+        if (readError) return SystemFileError(readError);
+        if (c < 0) break;
+        token.clear();
+        bool tooLong = false;
+        while (c > 32) {
+            if (token.size() < NumberReader::MaxToken) token.push_back(static_cast<char>(c));
+            else tooLong = true;
+            c = next();
+        }
+        if (readError) return SystemFileError(readError);
+        if (tooLong) return NumericInputError();
+        const auto r = NumberReader::ParseToken(token);
+        if (r.status == NumberReader::Status::Invalid) return NumericInputError();
+        if (r.status == NumberReader::Status::OutOfRange)
+            return FileError{InvalidPosition, "Число " + std::to_string(n + 1) + " в файле (" + token +
+                                                  ") выходит за пределы 32-битного целого."};
+        numbers[n] = r.value;
+        ++present;
+    }
+    if (present < PositionNumbers)
+        return FileError{InvalidPosition, "В файле " + std::to_string(present) +
+                                              " чисел вместо 128: позиция записана не полностью."};
+    Position pos;
+    for (int i = 0; i < 64; ++i) {
+        Cell(pos.board, CellX(i), CellY(i)) = numbers[2 * i];
+        pos.stock[i] = numbers[2 * i + 1];
+    }
+    if (const PositionFault fault = CheckPosition(pos.board, pos.stock))
+        return FileError{InvalidPosition, DescribeFault(fault)};
+    return pos;
+}
+
+std::string CellText(std::int32_t cell) {
+    return std::to_string(CellX(cell) + 1) + ":" + std::to_string(CellY(cell) + 1);
+}
+
+}  // namespace
+
+LoadResult DecodePosition(std::string_view text) {
+    std::size_t at = 0;
+    int noError = 0;
+    return Decode([&]() -> int { return at < text.size() ? static_cast<unsigned char>(text[at++]) : -1; },
+                  noError);
+}
+
+LoadResult DecodePosition(std::FILE* file) {
+    int readError = 0;
+    return Decode(
+        [&]() -> int {
+            const int c = std::getc(file);
+            if (c == EOF && std::ferror(file)) readError = errno ? errno : EIO;
+            return c == EOF ? -1 : c;
+        },
+        readError);
+}
+
+LoadResult LoadPositionFile(const std::string& path) {
+    if (path.empty()) return SystemFileError(ENOENT);
+    errno = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return SystemFileError(errno ? errno : ENOENT);
+    return DecodePosition(file.get());
+}
+
+FileError SavePositionFile(const std::string& path, const TBoard& board, const TStock& stock) {
+    const int err = WriteFileAtomically(path, EncodePosition(board, stock));
+    if (err != 0) return SystemFileError(err);
+    return {};
+}
+
+std::string DescribeFault(const PositionFault& f) {
+    const std::string prefix = "Файл не содержит правильной позиции: ";
+    const auto chip = [](std::int32_t k) { return "фишка " + std::to_string(ChipCode(k)); };
+    using K = PositionFault::Kind;
+    switch (f.kind) {
+        case K::None: return {};
+        case K::BorderNotEmpty: return prefix + "рамка доски не пуста.";
+        case K::BadCellValue:
+            return prefix + "на клетке " + CellText(f.cell) + " записано " + std::to_string(f.value) +
+                   " — это не код фишки, не 0 и не 777.";
+        case K::BadStockEntry:
+            return prefix + "в запасе для фишки " + std::to_string(ChipCode(f.chip)) + " записано " +
+                   std::to_string(f.value) + " (должно быть " + std::to_string(ChipCode(f.chip)) + " или 1).";
+        case K::ChipOnTwoCells:
+            return prefix + chip(f.chip) + " лежит на двух клетках, " + CellText(f.otherCell) + " и " +
+                   CellText(f.cell) + ".";
+        case K::FreeChipOnBoard:
+            return prefix + chip(f.chip) + " лежит на клетке " + CellText(f.cell) +
+                   ", но в запасе отмечена свободной.";
+        case K::UsedChipNowhere:
+            return prefix + chip(f.chip) + " отмечена в запасе как выставленная, но не лежит ни на одной клетке.";
+    }
+    return prefix;
+}
+
+}  // namespace kvadrilon
