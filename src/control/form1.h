@@ -1,0 +1,99 @@
+// The main window's game: the position, the modes, the taken chip, the hint
+// board and the evaluated chain, with every command and click as a handler.
+// Controls are plain state (toolkit/controls.h); the window front end mirrors
+// them onto widgets after every handler and forwards its events here.  A
+// handler that fails throws PlatformError; the front end shows it in the error
+// box and the program goes on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/chips.h"
+#include "toolkit/controls.h"
+#include "toolkit/platform.h"
+
+namespace kvadrilon {
+
+enum class TMouseButton { Left, Right, Middle };
+
+class TForm1 {
+public:
+    // The folder both file dialogs open in.
+    explicit TForm1(TPlatform& platform, std::string positionFolder = {});
+
+    // --- game state -------------------------------------------------------
+    TBoard board{};
+    TStock stock{};
+    std::int32_t Neighbourhood = 0;
+    std::int32_t CurX = 0, CurY = 0;
+    std::int32_t TakenChip = 0;
+    std::int32_t TakenIndex = 0;
+    std::int32_t ChipPlaced = 0;
+    std::int32_t DeleteMode = 0;
+    std::int32_t HintMode = 0;
+    std::int32_t EvaluateMode = 0;
+    std::int32_t HintPending = 0;
+    std::array<std::int32_t, 64> HintChips{};
+    std::int32_t ChainStep = 0;
+    std::array<TChipSet, 64> ChainSets{};
+    std::array<std::int32_t, 64> ChainCells{};
+
+    // --- controls ---------------------------------------------------------
+    std::string Caption;
+    TImage Image1, Image2, Image3;  // board, stock, hint board
+    TLabel Label1, Label3, Label72, Label103, Label104, Label105, Label106, Label107, Label109;
+    // The result grid: ResultLabels[k] is the label of chip k (Label2, Label4,
+    // Label5, Label6 ... Label66).
+    std::array<TLabel, 64> ResultLabels;
+    TEdit Edit1;
+    TButton Button3, Button4, Button7, Button8, Button9;
+    TProgressBar ProgressBar1;
+    TMenuItem N1, N2, N3, N4, N5, N6, N7, N8, N9, tip4, tip6, tip8;
+    std::string PositionFolder;
+
+    // The designer name of the result label of chip k ("Label2", "Label4", ...).
+    static std::string ResultLabelName(int k);
+
+    // --- handlers ---------------------------------------------------------
+    void FormCreate();
+    void FormClick();
+    void Button8Click();  // "Ход"
+    void Button3Click();  // "Удаление"
+    void Button4Click();  // "Подсказка"
+    void Button7Click();  // "Оценка"
+    void Button9Click();  // "Сделать оценёный ход"
+    void N3Click();       // "Запись"
+    void N4Click();       // "Загрузка"
+    void N5Click();       // "Выход"
+    void N6Click();       // "Заново"
+    void N7Click();       // help
+    void tip4Click();
+    void tip6Click();
+    void tip8Click();
+    void Image1MouseDown(TMouseButton button, int shift, int x, int y);
+    void Image2MouseDown(TMouseButton button, int shift, int x, int y);
+    void Image3MouseDown(TMouseButton button, int shift, int x, int y);
+    void Button7MouseMove();
+    void Button8MouseMove();
+    void Button3MouseMove();
+    void Button4MouseMove();
+    void Button9MouseMove();
+    void Label103MouseMove();
+    void Label104MouseMove();
+    void Label107MouseMove();
+    void Label72MouseMove();
+
+    void ReadNeighbourhood();
+
+private:
+    void Redraw();
+    void EvaluationFirstHalf(int x, int y);
+    void EvaluationSecondHalf();
+    void ShowChainCounts(const std::array<std::int32_t, 64>& results);
+
+    TPlatform& platform_;
+};
+
+}  // namespace kvadrilon

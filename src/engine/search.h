@@ -1,0 +1,45 @@
+// The chain search behind an evaluation: from a start cell, chains of moves of
+// a target length are searched depth first, every chip that fits the start
+// cell is graded, variants are counted and the best chain is recorded.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/chips.h"
+
+namespace kvadrilon {
+
+// How the search talks to whoever runs it.
+class SearchHost {
+public:
+    virtual ~SearchHost() = default;
+    // The progress bar's new position, 0..100.
+    virtual void SetProgress(int position) = 0;
+    // The modal warning with OK and Cancel; true to go on.
+    virtual bool Confirm(const std::string& text) = 0;
+    // Repaint the main window (after the player answered OK).
+    virtual void Repaint() = 0;
+    virtual void Beep() = 0;
+    // A plain message box ("Оценка завершена").
+    virtual void Message(const std::string& text) = 0;
+};
+
+struct SearchOutput {
+    std::int64_t VariantCount = 0;
+    std::array<std::int32_t, 64> ChipResults{};
+    // The start cell of the proposal, counted from 1; left as the caller set it
+    // when the search has no cell to name.
+    std::int32_t ProposedColumn = 0;
+    std::int32_t ProposedRow = 0;
+    std::array<std::int32_t, 64> ChainCells{};
+    std::array<TChipSet, 64> ChainSets{};
+};
+
+// Runs the search.  `out` must hold the caller's proposed column and row on
+// entry; everything else in it is written.
+void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
+                  int depth, SearchOutput& out);
+
+}  // namespace kvadrilon
