@@ -9,9 +9,13 @@
 namespace kvadrilon {
 
 inline constexpr TColor FrameBlue = 0xFFAA00;
+// The fill of a board cell that is occupied by no chip (NeutralCell, or any
+// other value above 10 that is not a chip code): a flat mid grey with no
+// glyph, which reads as "blocked" next to the coloured chips.
+inline constexpr TColor BlockedCellColour = 0x808080;
 
 TColor CountColour(int count);      // count 1..27
-TColor ChipColour(std::int32_t code);
+TColor ChipColour(std::int32_t code);  // BlockedCellColour for a non-chip code
 
 void ClearImage(TCanvas& image);
 void DrawGrid(TCanvas& image);
