@@ -89,9 +89,16 @@ public:
 
 private:
     void Redraw();
-    void EvaluationFirstHalf(int x, int y);
+    void EvaluationFirstHalf(int x, int y, std::int32_t depth);
     void EvaluationSecondHalf();
     void ShowChainCounts(const std::array<std::int32_t, 64>& results);
+    // The depth box as a number; throws PlatformError on a text that is none.
+    std::int32_t ReadDepth() const;
+    // Board click steps: the removal in delete mode and the hint step.
+    void RemoveChip(int x, int y);
+    void HintStep();
+    // Ends an evaluated chain: Button9 disabled and hidden.
+    void StopReplay();
 
     TPlatform& platform_;
 };

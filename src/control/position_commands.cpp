@@ -1,0 +1,64 @@
+// "Запись" and "Загрузка": the position to and from a file.
+#include <variant>
+
+#include "control/form1.h"
+#include "files/position_file.h"
+
+namespace kvadrilon {
+
+void TForm1::N3Click() {
+    StopReplay();
+    Label1.Caption.clear();
+    DeleteMode = 0;
+    EvaluateMode = 0;
+    HintMode = 0;
+    Label104.Caption = "Режим  хода";
+
+    FileDialogOptions options;
+    options.Filter = "Позиционные файлы *.Pos|*.pos";
+    options.DefaultExt = "pos";
+    options.InitialDir = PositionFolder;
+    options.HideReadOnly = true;
+    options.EnableSizing = true;
+    options.CreatePrompt = true;
+    options.OverwritePrompt = false;
+    const std::optional<std::string> path = platform_.ExecuteSaveDialog(options);
+    if (!path) return;
+
+    // The file is replaced only once it has been written in full, so a
+    // failed save leaves an earlier file of that name as it was.
+    const FileError error = SavePositionFile(*path, board, stock);
+    if (error.code != 0) throw PlatformError(error.text);
+}
+
+void TForm1::N4Click() {
+    StopReplay();
+    Label1.Caption.clear();
+    Label104.Caption = "Режим хода";
+    EvaluateMode = 0;
+    DeleteMode = 0;
+    HintMode = 0;
+
+    FileDialogOptions options;
+    options.Filter = "Позиционные файлы *.Pos|*.Pos";
+    options.DefaultExt.clear();
+    options.InitialDir = PositionFolder;
+    options.HideReadOnly = true;
+    options.EnableSizing = true;
+    options.CreatePrompt = false;
+    options.OverwritePrompt = false;
+    const std::optional<std::string> path = platform_.ExecuteOpenDialog(options);
+    if (path) {
+        // The file is read and checked in full before the game is touched:
+        // a broken file leaves the player's position as it was.
+        LoadResult loaded = LoadPositionFile(*path);
+        if (const FileError* error = std::get_if<FileError>(&loaded)) throw PlatformError(error->text);
+        const Position& position = std::get<Position>(loaded);
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 8; ++y) Cell(board, x, y) = Cell(position.board, x, y);
+        stock = position.stock;
+    }
+    Redraw();
+}
+
+}  // namespace kvadrilon
