@@ -1,0 +1,21 @@
+# Lays the game out the way a Linux desktop expects it: the two programs in
+# bin (their rules sit beside the targets in src/), the help text in the
+# program's data folder, where the help window looks for it, the menu entry in
+# share/applications and the icon in the hicolor theme.
+
+if(KV_WITH_QT)
+  set(KV_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/kvadrilon)
+
+  # OPTIONAL, so that a tree configured before the help text existed still
+  # installs; the install tests insist on it whenever the source has it.
+  install(FILES ${PROJECT_SOURCE_DIR}/data/instruction.txt
+          DESTINATION ${KV_INSTALL_DATA_DIR} OPTIONAL)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/kvadrilon.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/icons/kvadrilon.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
