@@ -1,7 +1,8 @@
 # Lays the game out the way a Linux desktop expects it: the two programs in
 # bin (their rules sit beside the targets in src/), the help text in the
 # program's data folder, where the help window looks for it, the menu entry in
-# share/applications and the icon in the hicolor theme.
+# share/applications, the icon in the hicolor theme and the catalogue entry
+# that software centres list.
 
 if(KV_WITH_QT)
   set(KV_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/kvadrilon)
@@ -12,6 +13,8 @@ if(KV_WITH_QT)
           DESTINATION ${KV_INSTALL_DATA_DIR} OPTIONAL)
   install(FILES ${PROJECT_SOURCE_DIR}/data/kvadrilon.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/org.example.kvadrilon.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${PROJECT_SOURCE_DIR}/data/icons/kvadrilon.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md

@@ -54,8 +54,9 @@ if(NOT rc EQUAL 0)
   kv_fail("dpkg-deb cannot list ${package}")
 endif()
 string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
-set(want usr/bin/kvadrilon usr/share/applications/kvadrilon.desktop
-         usr/share/icons/hicolor/scalable/apps/kvadrilon.svg)
+set(want usr/share/applications/kvadrilon.desktop
+         usr/share/icons/hicolor/scalable/apps/kvadrilon.svg
+         usr/share/metainfo/org.example.kvadrilon.metainfo.xml)
 foreach(program IN LISTS PROGRAMS)
   list(APPEND want usr/bin/${program})
 endforeach()

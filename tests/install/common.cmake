@@ -4,6 +4,7 @@
 set(KV_HELP_SOURCE ${SOURCE_DIR}/data/instruction.txt)
 set(KV_HELP_INSTALLED ${PREFIX}/${DATADIR}/kvadrilon/instruction.txt)
 set(KV_DESKTOP_INSTALLED ${PREFIX}/${DATADIR}/applications/kvadrilon.desktop)
+set(KV_METAINFO_INSTALLED ${PREFIX}/${DATADIR}/metainfo/org.example.kvadrilon.metainfo.xml)
 set(KV_ICON_INSTALLED ${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/kvadrilon.svg)
 
 function(kv_skip why)
