@@ -1,3 +1,5 @@
+cmake_minimum_required(VERSION 3.25)
+
 # Shared by the install checks: failures stop the check, a skip is a line
 # that the test's SKIP_REGULAR_EXPRESSION recognises.
 
