@@ -1,0 +1,36 @@
+// The help window "Help": the instructions from "instruction.txt" in a text
+// box that fills the window.  Closing it only hides it.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "ui/qt/instruction_file.h"
+
+class QPlainTextEdit;
+
+namespace kvadrilon::qt {
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    // Created hidden; loads the instructions from the first of `folders` that
+    // holds them, or reports the missing file in the error box.
+    explicit TForm2(QStringList folders = InstructionFolders(), QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo1() const { return memo1_; }
+
+    void FormCreate();
+    void FormResize();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitMemo();
+
+    QStringList folders_;
+    QPlainTextEdit* memo1_;
+};
+
+}  // namespace kvadrilon::qt

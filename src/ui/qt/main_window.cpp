@@ -1,0 +1,308 @@
+#include "ui/qt/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <exception>
+
+#include "ui/qt/help_window.h"
+#include "ui/qt/image_view.h"
+#include "ui/qt/menu_shortcuts.h"
+#include "ui/qt/mouse_move_watch.h"
+#include "ui/qt/window_style.h"
+
+namespace kvadrilon::qt {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+TMouseButton GameButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton: return TMouseButton::Right;
+        case Qt::MiddleButton: return TMouseButton::Middle;
+        default: return TMouseButton::Left;
+    }
+}
+
+// The toolkit's shift state: Shift 1, Alt 2, Ctrl 4, then the pressed button
+// (left 8, right 16, middle 32).
+int GameShift(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= 1;
+    if (modifiers & Qt::AltModifier) shift |= 2;
+    if (modifiers & Qt::ControlModifier) shift |= 4;
+    if (button == Qt::LeftButton) shift |= 8;
+    if (button == Qt::RightButton) shift |= 16;
+    if (button == Qt::MiddleButton) shift |= 32;
+    return shift;
+}
+
+const QColor Silver(0xC0, 0xC0, 0xC0);
+
+// The client area below the menu that the designed positions refer to.
+constexpr int SurfaceWidth = 756;
+constexpr int SurfaceHeight = 558;
+
+}  // namespace
+
+Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
+    : QMainWindow(parent), platform_(*this), form_(platform_, positionFolder.toStdString()) {
+    setObjectName(QStringLiteral("Form1"));
+    setFont(WindowFont());
+    setCursor(Qt::UpArrowCursor);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Silver);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    surface_ = new QWidget(this);
+    surface_->setObjectName(QStringLiteral("Form1Surface"));
+    surface_->installEventFilter(this);
+    setCentralWidget(surface_);
+    BuildControls();
+    BuildMenu();
+
+    PlaceWindow(*this, QRect(214, 125, 764, 604));
+    resize(width(), std::max(height(), menuBar()->sizeHint().height() + SurfaceHeight));
+    Handle([this] { form_.FormCreate(); });
+}
+
+Form1Window::~Form1Window() = default;
+
+QLabel* Form1Window::AddLabel(const QString& name, int left, int top, const QString& caption) {
+    auto* label = new QLabel(caption, surface_);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* Form1Window::AddButton(TButton& control, const QString& name, int left, int top, int width, int height,
+                                    void (TForm1::*click)()) {
+    auto* button = new QPushButton(surface_);
+    button->setObjectName(name);
+    button->setGeometry(left, top, width, height);
+    button->setCursor(Qt::ArrowCursor);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, click] { Handle([this, click] { (form_.*click)(); }); });
+    buttons_.emplace_back(&control, button);
+    return button;
+}
+
+ImageView* Form1Window::AddImage(TImage& control, const QString& name, int left, int top,
+                                 void (TForm1::*mouseDown)(TMouseButton, int, int, int)) {
+    auto* view = new ImageView(control.Canvas, surface_);
+    view->setObjectName(name);
+    view->move(left, top);
+    connect(view, &ImageView::pressed, this,
+            [this, mouseDown](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+                Handle([&] { (form_.*mouseDown)(GameButton(button), GameShift(button, modifiers), x, y); });
+            });
+    return view;
+}
+
+QAction* Form1Window::AddItem(QMenu* menu, TMenuItem& control, const QString& name, void (TForm1::*click)()) {
+    auto* action = menu->addAction(Text(control.Caption));
+    action->setObjectName(name);
+    action->setShortcut(ShortCutKeySequence(control.ShortCut));
+    connect(action, &QAction::triggered, this, [this, click] { Handle([this, click] { (form_.*click)(); }); });
+    items_.emplace_back(&control, action);
+    return action;
+}
+
+void Form1Window::WatchHover(QWidget* widget, const bool& showHint, void (TForm1::*mouseMove)()) {
+    // The switch is thrown once; later moves have nothing left to do.
+    new MouseMoveWatch(widget, [this, &showHint, mouseMove] {
+        if (!showHint) Handle([this, mouseMove] { (form_.*mouseMove)(); });
+    });
+}
+
+void Form1Window::BuildControls() {
+    images_[0] = AddImage(form_.Image1, QStringLiteral("Image1"), 16, 24, &TForm1::Image1MouseDown);
+    images_[1] = AddImage(form_.Image2, QStringLiteral("Image2"), 320, 24, &TForm1::Image2MouseDown);
+    images_[2] = AddImage(form_.Image3, QStringLiteral("Image3"), 16, 296, &TForm1::Image3MouseDown);
+
+    const struct {
+        TLabel& control;
+        const char* name;
+        int left, top;
+    } labels[] = {
+        {form_.Label1, "Label1", 16, 264},       {form_.Label3, "Label3", 320, 264},
+        {form_.Label105, "Label105", 96, 280},   {form_.Label103, "Label103", 392, 280},
+        {form_.Label109, "Label109", 616, 224},  {form_.Label104, "Label104", 600, 368},
+        {form_.Label107, "Label107", 600, 400},  {form_.Label106, "Label106", 720, 400},
+        {form_.Label72, "Label72", 608, 472},
+    };
+    for (const auto& l : labels) labels_.emplace_back(&l.control, AddLabel(QString::fromLatin1(l.name), l.left, l.top));
+
+    // The result grid in the stock's order: chip k in column k div 8, row k mod 8.
+    for (int k = 0; k < 64; ++k) {
+        QLabel* label = AddLabel(Text(TForm1::ResultLabelName(k)), 320 + 32 * (k / 8), 296 + 32 * (k % 8));
+        labels_.emplace_back(&form_.ResultLabels[static_cast<std::size_t>(k)], label);
+    }
+
+    // Numbering around the stock and the result grid, 32 pixels apart.
+    static constexpr int BelowGrid[8] = {70, 71, 73, 74, 75, 76, 77, 86};
+    for (int i = 0; i < 8; ++i) {
+        const QString number = QString::number(i + 1);
+        AddLabel(QStringLiteral("Label%1").arg(87 + i), 320 + 32 * i, 0, number);
+        AddLabel(QStringLiteral("Label%1").arg(95 + i), 296, 24 + 32 * i, number);
+        AddLabel(QStringLiteral("Label%1").arg(BelowGrid[i]), 320 + 32 * i, 544, number);
+        AddLabel(QStringLiteral("Label%1").arg(78 + i), 296, 296 + 32 * i, number);
+    }
+
+    edit1_ = new QLineEdit(surface_);
+    edit1_->setObjectName(QStringLiteral("Edit1"));
+    edit1_->setGeometry(712, 472, 25, 21);
+    // The box's text is the game's before any handler reads it.
+    connect(edit1_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.Edit1.Text = text.toStdString(); });
+
+    QPushButton* button8 = AddButton(form_.Button8, QStringLiteral("Button8"), 592, 24, 75, 25, &TForm1::Button8Click);
+    QPushButton* button3 = AddButton(form_.Button3, QStringLiteral("Button3"), 592, 56, 75, 25, &TForm1::Button3Click);
+    QPushButton* button4 = AddButton(form_.Button4, QStringLiteral("Button4"), 592, 88, 75, 25, &TForm1::Button4Click);
+    QPushButton* button7 = AddButton(form_.Button7, QStringLiteral("Button7"), 592, 120, 75, 25, &TForm1::Button7Click);
+    QPushButton* button9 = AddButton(form_.Button9, QStringLiteral("Button9"), 568, 152, 121, 25, &TForm1::Button9Click);
+
+    progressBar1_ = new QProgressBar(surface_);
+    progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar1_->setGeometry(568, 240, 177, 25);
+    progressBar1_->setTextVisible(false);
+    progressBar1_->setCursor(Qt::ArrowCursor);
+
+    setTabOrder(button3, button4);
+    setTabOrder(button4, button7);
+    setTabOrder(button7, edit1_);
+    setTabOrder(edit1_, button8);
+    setTabOrder(button8, button9);
+
+    WatchHover(button7, form_.Button7.ShowHint, &TForm1::Button7MouseMove);
+    WatchHover(button8, form_.Button8.ShowHint, &TForm1::Button8MouseMove);
+    WatchHover(button3, form_.Button3.ShowHint, &TForm1::Button3MouseMove);
+    WatchHover(button4, form_.Button4.ShowHint, &TForm1::Button4MouseMove);
+    WatchHover(button9, form_.Button9.ShowHint, &TForm1::Button9MouseMove);
+    const auto labelWidget = [this](const char* name) { return surface_->findChild<QLabel*>(QString::fromLatin1(name)); };
+    WatchHover(labelWidget("Label103"), form_.Label103.ShowHint, &TForm1::Label103MouseMove);
+    WatchHover(labelWidget("Label104"), form_.Label104.ShowHint, &TForm1::Label104MouseMove);
+    WatchHover(labelWidget("Label107"), form_.Label107.ShowHint, &TForm1::Label107MouseMove);
+    WatchHover(labelWidget("Label72"), form_.Label72.ShowHint, &TForm1::Label72MouseMove);
+}
+
+void Form1Window::BuildMenu() {
+    QMenuBar* mainMenu1 = menuBar();
+    mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    mainMenu1->setCursor(Qt::ArrowCursor);
+
+    QMenu* n1 = mainMenu1->addMenu(Text(form_.N1.Caption));
+    n1->setObjectName(QStringLiteral("N1"));
+    AddItem(n1, form_.N4, QStringLiteral("N4"), &TForm1::N4Click);
+    AddItem(n1, form_.N3, QStringLiteral("N3"), &TForm1::N3Click);
+    AddItem(n1, form_.N6, QStringLiteral("N6"), &TForm1::N6Click);
+    AddItem(n1, form_.N5, QStringLiteral("N5"), &TForm1::N5Click);
+
+    QMenu* n9 = mainMenu1->addMenu(Text(form_.N9.Caption));
+    n9->setObjectName(QStringLiteral("N9"));
+    QMenu* n8 = n9->addMenu(Text(form_.N8.Caption));
+    n8->setObjectName(QStringLiteral("N8"));
+    for (auto [control, name, click] : {std::tuple{&form_.tip4, "tip4", &TForm1::tip4Click},
+                                        std::tuple{&form_.tip6, "tip6", &TForm1::tip6Click},
+                                        std::tuple{&form_.tip8, "tip8", &TForm1::tip8Click}}) {
+        AddItem(n8, *control, QString::fromLatin1(name), click)->setCheckable(true);
+    }
+
+    QMenu* n2 = mainMenu1->addMenu(Text(form_.N2.Caption));
+    n2->setObjectName(QStringLiteral("N2"));
+    AddItem(n2, form_.N7, QStringLiteral("N7"), &TForm1::N7Click);
+
+    QList<QKeySequence> shortcuts;
+    for (const auto& [control, action] : items_) {
+        if (!action->shortcut().isEmpty()) shortcuts << action->shortcut();
+    }
+    edit1_->installEventFilter(new MenuShortcutGuard(shortcuts, edit1_));
+}
+
+void Form1Window::Handle(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        // What the handler changed before it failed shows behind the box.
+        CopyControls();
+        platform_.ShowError(error.what());
+    }
+    CopyControls();
+}
+
+void Form1Window::CopyControls() {
+    setWindowTitle(Text(form_.Caption));
+    for (const auto& [control, label] : labels_) {
+        const QString caption = Text(control->Caption);
+        if (label->text() != caption) {
+            label->setText(caption);
+            label->adjustSize();
+        }
+        label->setVisible(control->Visible);
+        label->setToolTip(control->ShowHint ? Text(control->Hint) : QString());
+    }
+    for (const auto& [control, button] : buttons_) {
+        button->setText(Text(control->Caption));
+        button->setEnabled(control->Enabled);
+        button->setVisible(control->Visible);
+        button->setToolTip(control->ShowHint ? Text(control->Hint) : QString());
+    }
+    for (const auto& [control, action] : items_) {
+        action->setText(Text(control->Caption));
+        action->setChecked(control->Checked);
+    }
+    edit1_->setMaxLength(form_.Edit1.MaxLength > 0 ? form_.Edit1.MaxLength : 32767);
+    const QString depth = Text(form_.Edit1.Text);
+    if (edit1_->text() != depth) edit1_->setText(depth);
+    progressBar1_->setRange(form_.ProgressBar1.Min, form_.ProgressBar1.Max);
+    progressBar1_->setValue(form_.ProgressBar1.Position);
+    for (ImageView* image : images_) image->update();
+}
+
+void Form1Window::RepaintProgressBar() {
+    progressBar1_->setValue(form_.ProgressBar1.Position);
+    progressBar1_->repaint();
+}
+
+void Form1Window::ShowHelpWindow() {
+    if (!help_) return;
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void Form1Window::CloseWindow() { close(); }
+
+void Form1Window::closeEvent(QCloseEvent* event) {
+    // The help window lives as long as the main window and goes with it.
+    if (help_) help_->hide();
+    QMainWindow::closeEvent(event);
+}
+
+bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == surface_) {
+        // A click on the free surface, not on a label or another control.
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            surfacePressed_ = surface_->childAt(mouse->position().toPoint()) == nullptr;
+        } else if (event->type() == QEvent::MouseButtonRelease && surfacePressed_) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            surfacePressed_ = false;
+            if (surface_->rect().contains(mouse->position().toPoint()) &&
+                surface_->childAt(mouse->position().toPoint()) == nullptr) {
+                Handle([this] { form_.FormClick(); });
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace kvadrilon::qt

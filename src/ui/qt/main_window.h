@@ -1,0 +1,75 @@
+// The main window "Квадрилон": owns the game (TForm1) and its Qt services,
+// forwards every event to a TForm1 handler and, after each, copies the
+// controls' state onto the widgets and shows the three canvases.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "control/form1.h"
+#include "ui/qt/qt_platform.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace kvadrilon::qt {
+
+class ImageView;
+class TForm2;
+
+class Form1Window : public QMainWindow, public WindowHost {
+    Q_OBJECT
+public:
+    // Runs FormCreate; the window is not shown yet.
+    explicit Form1Window(const QString& positionFolder, QWidget* parent = nullptr);
+    ~Form1Window() override;
+
+    TForm1& Form() { return form_; }
+    void SetHelpWindow(TForm2* help) { help_ = help; }
+
+    // Runs one handler of the game: a failure is shown in the error box and
+    // the program goes on; the widgets follow the controls afterwards.
+    void Handle(const std::function<void()>& handler);
+
+    // WindowHost
+    QWidget* DialogParent() override { return this; }
+    void CopyControls() override;
+    void RepaintProgressBar() override;
+    void ShowHelpWindow() override;
+    void CloseWindow() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* AddLabel(const QString& name, int left, int top, const QString& caption = {});
+    QPushButton* AddButton(TButton& control, const QString& name, int left, int top, int width, int height,
+                           void (TForm1::*click)());
+    ImageView* AddImage(TImage& control, const QString& name, int left, int top,
+                        void (TForm1::*mouseDown)(TMouseButton, int, int, int));
+    QAction* AddItem(QMenu* menu, TMenuItem& control, const QString& name, void (TForm1::*click)());
+    void WatchHover(QWidget* widget, const bool& showHint, void (TForm1::*mouseMove)());
+    void BuildControls();
+    void BuildMenu();
+
+    QtPlatform platform_;
+    TForm1 form_;
+    TForm2* help_ = nullptr;
+    QWidget* surface_ = nullptr;
+    bool surfacePressed_ = false;
+
+    std::vector<std::pair<const TLabel*, QLabel*>> labels_;
+    std::vector<std::pair<const TButton*, QPushButton*>> buttons_;
+    std::vector<std::pair<const TMenuItem*, QAction*>> items_;
+    std::array<ImageView*, 3> images_{};
+    QLineEdit* edit1_ = nullptr;
+    QProgressBar* progressBar1_ = nullptr;
+};
+
+}  // namespace kvadrilon::qt

@@ -1,0 +1,21 @@
+// The program's modal boxes, each titled with the application's name.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kvadrilon::qt {
+
+QString ApplicationTitle();
+
+// The standard error box that reports a failed command.
+void ShowErrorBox(QWidget* parent, const QString& text);
+// A plain message with an OK button.
+void ShowMessageBox(QWidget* parent, const QString& text);
+// A warning with OK and Cancel; true for OK.  "\r\n" in the text breaks lines.
+bool ShowWarningBox(QWidget* parent, const QString& text);
+// A question with Yes and No; true for Yes.
+bool AskQuestion(QWidget* parent, const QString& text);
+
+}  // namespace kvadrilon::qt
