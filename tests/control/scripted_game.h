@@ -1,0 +1,162 @@
+// A game on TForm1 driven as a player drives it: scripts of clicks and
+// commands, with the scripted window system answering the dialogs.
+//
+// Script words, separated by ';':
+//   take 213          click chip 213 in the stock
+//   stock 18          click stock place 18 (column 18 div 8, row 18 mod 8)
+//   board 2 4         click the board cell in column 2, row 4 (from 0)
+//   board 2 4 right   the same with the right mouse button
+//   hintboard 213     click the place of chip 213 on the hint board
+//   move, delete, hint, evaluate, replay, new, tip4, tip6, tip8
+//   depth 05          type the text into the depth box
+//   put 7 7 112       lay chip 112 on the cell directly, as a loaded file would
+//                     (777 puts a NeutralCell; 0 empties the cell and frees its chip)
+// Clicks land on varying pixels of their cell, the edges included.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "control/form1.h"
+#include "model/rules.h"
+#include "scripted_platform.h"
+
+namespace kvadrilon::testing {
+
+struct Game {
+    ScriptedPlatform platform;
+    TForm1 form;
+    int clicks = 0;
+
+    explicit Game(std::string positionFolder = {}) : form(platform, std::move(positionFolder)) {
+        form.FormCreate();
+    }
+
+    // A pixel inside the 30-pixel place p: the first, middle or last pixel in turn.
+    int Pixel(int place) {
+        static constexpr int offsets[] = {0, 15, 29, 7};
+        return place * 30 + offsets[clicks++ % 4];
+    }
+
+    void Put(int x, int y, std::int32_t value) {
+        std::int32_t& cell = Cell(form.board, x, y);
+        if (IsChipCode(cell)) form.stock[ChipIndex(cell)] = cell;
+        cell = value;
+        if (IsChipCode(value)) form.stock[ChipIndex(value)] = UsedChip;
+    }
+
+    void Play(std::string_view script) {
+        std::string text(script);
+        std::istringstream commands(text);
+        std::string command;
+        while (std::getline(commands, command, ';')) {
+            std::istringstream words(command);
+            std::string word;
+            if (!(words >> word)) continue;
+            Do(word, words);
+        }
+    }
+
+private:
+    void Do(const std::string& word, std::istringstream& args) {
+        int a = 0, b = 0, c = 0;
+        std::string extra;
+        if (word == "take") {
+            args >> a;
+            const int k = ChipIndex(a);
+            form.Image2MouseDown(TMouseButton::Left, 0, Pixel(k / 8), Pixel(k % 8));
+        } else if (word == "stock") {
+            args >> a;
+            form.Image2MouseDown(TMouseButton::Left, 0, Pixel(a / 8), Pixel(a % 8));
+        } else if (word == "board") {
+            args >> a >> b >> extra;
+            const TMouseButton button = extra == "right" ? TMouseButton::Right : TMouseButton::Left;
+            form.Image1MouseDown(button, 0, Pixel(a), Pixel(b));
+        } else if (word == "hintboard") {
+            args >> a;
+            const int k = ChipIndex(a);
+            form.Image3MouseDown(TMouseButton::Left, 0, Pixel(k / 8), Pixel(k % 8));
+        } else if (word == "move") {
+            form.Button8Click();
+        } else if (word == "delete") {
+            form.Button3Click();
+        } else if (word == "hint") {
+            form.Button4Click();
+        } else if (word == "evaluate") {
+            form.Button7Click();
+        } else if (word == "replay") {
+            form.Button9Click();
+        } else if (word == "new") {
+            form.N6Click();
+        } else if (word == "tip4") {
+            form.tip4Click();
+        } else if (word == "tip6") {
+            form.tip6Click();
+        } else if (word == "tip8") {
+            form.tip8Click();
+        } else if (word == "depth") {
+            form.Edit1.Text.clear();
+            args >> form.Edit1.Text;
+        } else if (word == "put") {
+            args >> a >> b >> c;
+            Put(a, b, c);
+        } else {
+            ADD_FAILURE() << "unknown script word " << word;
+        }
+    }
+};
+
+// Everything of the game and its controls that a command may change, for
+// checking that a command changed nothing.
+struct Snapshot {
+    TBoard board;
+    TStock stock;
+    std::array<std::int32_t, 16> fields;
+    std::array<std::int32_t, 64> hintChips, chainCells;
+    std::array<TChipSet, 64> chainSets;
+    std::vector<std::string> captions;
+    std::vector<bool> flags;
+    std::array<TColor, 240 * 240> image1, image2, image3;
+
+    explicit Snapshot(const TForm1& f)
+        : board(f.board),
+          stock(f.stock),
+          fields{f.Neighbourhood, f.CurX,     f.CurY,        f.TakenChip,   f.TakenIndex,
+                 f.ChipPlaced,    f.DeleteMode, f.HintMode,  f.EvaluateMode, f.HintPending,
+                 f.ChainStep,     f.ProgressBar1.Position, 0, 0, 0, 0},
+          hintChips(f.HintChips),
+          chainCells(f.ChainCells),
+          chainSets(f.ChainSets),
+          captions{f.Label1.Caption, f.Label3.Caption, f.Label104.Caption, f.Label106.Caption,
+                   f.Edit1.Text},
+          flags{f.Button9.Enabled, f.Button9.Visible, f.tip4.Checked, f.tip6.Checked, f.tip8.Checked},
+          image1(f.Image1.Canvas.Pixels()),
+          image2(f.Image2.Canvas.Pixels()),
+          image3(f.Image3.Canvas.Pixels()) {
+        for (const TLabel& l : f.ResultLabels) captions.push_back(l.Caption);
+    }
+
+    // The names of the parts that differ; empty when none does.
+    std::string Differences(const Snapshot& o) const {
+        std::string d;
+        const auto note = [&d](bool same, const char* part) {
+            if (!same) d += std::string(d.empty() ? "" : ", ") + part;
+        };
+        note(board == o.board, "board");
+        note(stock == o.stock, "stock");
+        note(fields == o.fields, "state fields");
+        note(hintChips == o.hintChips, "HintChips");
+        note(chainCells == o.chainCells && chainSets == o.chainSets, "chain");
+        note(captions == o.captions, "captions");
+        note(flags == o.flags, "Button9 or menu checks");
+        note(image1 == o.image1, "board image");
+        note(image2 == o.image2, "stock image");
+        note(image3 == o.image3, "hint board image");
+        return d;
+    }
+};
+
+}  // namespace kvadrilon::testing

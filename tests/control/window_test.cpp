@@ -1,0 +1,189 @@
+// The window at start-up, the mode commands, "Заново", the hover hints and
+// the handlers that only ask the window system for something.
+#include "scripted_game.h"
+#include "toolkit/platform.h"
+
+namespace kvadrilon::testing {
+namespace {
+
+TEST(StartUp, DesignerStateBeforeFormCreate) {
+    ScriptedPlatform platform;
+    const TForm1 f(platform, "/home/player/projects/position");
+    EXPECT_EQ(f.Caption, "\"Квадрилон\"v1.0");
+    EXPECT_EQ(f.Label1.Caption, "Указаная позиция");
+    EXPECT_EQ(f.Label3.Caption, "Номер взятой фишки");
+    EXPECT_EQ(f.Label104.Caption, "Режим хода");
+    EXPECT_EQ(f.Label105.Caption, "Окно подсказки");
+    EXPECT_EQ(f.Label103.Caption, "Оценка хода");
+    EXPECT_EQ(f.Label107.Caption, "Количество вариантов:");
+    EXPECT_EQ(f.Label109.Caption, "Прогресс оценки");
+    EXPECT_EQ(f.Label72.Caption, "Глубина просчета");
+    EXPECT_EQ(f.Label106.Caption, "0");
+    EXPECT_EQ(f.Edit1.Text, "05");
+    EXPECT_EQ(f.Edit1.MaxLength, 2);
+    EXPECT_EQ(f.Button8.Caption, "Ход");
+    EXPECT_EQ(f.Button3.Caption, "Удаление");
+    EXPECT_EQ(f.Button4.Caption, "Подсказка");
+    EXPECT_EQ(f.Button7.Caption, "Оценка");
+    EXPECT_EQ(f.Button9.Caption, "Сделать оценёный ход");
+    EXPECT_FALSE(f.Button9.Enabled);
+    EXPECT_FALSE(f.Button9.Visible);
+    EXPECT_EQ(f.ProgressBar1.Min, 0);
+    EXPECT_EQ(f.ProgressBar1.Max, 100);
+    EXPECT_EQ(f.ProgressBar1.Position, 0);
+    EXPECT_EQ(f.PositionFolder, "/home/player/projects/position");
+    for (const TLabel& l : f.ResultLabels) EXPECT_EQ(l.Caption, "");
+
+    const std::pair<const TMenuItem*, std::pair<const char*, int>> menu[] = {
+        {&f.N1, {"Файл", 0}},     {&f.N4, {"Загрузка", 120}},
+        {&f.N3, {"Запись", 116}}, {&f.N6, {"Заново", 113}},
+        {&f.N5, {"Выход", 16472}}, {&f.N9, {"Опции", 0}},
+        {&f.N8, {"Тип соседства", 0}}, {&f.tip4, {"4", 0}},
+        {&f.tip6, {"6", 0}},      {&f.tip8, {"8", 0}},
+        {&f.N2, {"Помощь", 0}},   {&f.N7, {"Вызов инструкции к программе", 112}},
+    };
+    for (const auto& [item, expected] : menu) {
+        EXPECT_EQ(item->Caption, expected.first);
+        EXPECT_EQ(item->ShortCut, expected.second) << expected.first;
+    }
+}
+
+TEST(StartUp, FormCreateSetsUpTheFirstGame) {
+    Game game;
+    const TForm1& f = game.form;
+    EXPECT_TRUE(f.tip4.Checked);
+    EXPECT_FALSE(f.tip6.Checked);
+    EXPECT_FALSE(f.tip8.Checked);
+    EXPECT_EQ(f.Neighbourhood, 4);
+    EXPECT_EQ(f.stock, FullStock());
+    EXPECT_EQ(f.board, TBoard{});
+    EXPECT_EQ(f.TakenChip, 0);
+    EXPECT_EQ(f.HintPending, 0);
+    EXPECT_EQ(f.DeleteMode + f.HintMode + f.EvaluateMode, 0);
+    EXPECT_EQ(f.Button8.Hint, "Переводит в режим хода");
+    EXPECT_EQ(f.Label104.Hint, "Здесь показывается режим в котором в данный момент находится программа");
+    EXPECT_EQ(f.Button9.Hint, "Производит ход в соответствии с цепочкой просчитанной оценкой");
+    EXPECT_EQ(f.Label106.Hint, "");  // no hint but on the nine controls
+    // Drawn: the board's grid, the coloured stock, the hint board's grid.
+    const TCanvas blank;
+    EXPECT_NE(f.Image1.Canvas.Pixels(), blank.Pixels());
+    EXPECT_NE(f.Image2.Canvas.Pixels(), blank.Pixels());
+    EXPECT_NE(f.Image3.Canvas.Pixels(), blank.Pixels());
+    EXPECT_TRUE(game.platform.log.empty());
+}
+
+TEST(HoverHints, EachControlShowsItsHintOnlyAfterTheMouseWasOnIt) {
+    Game game;
+    TForm1& f = game.form;
+    struct Hinted {
+        bool* shown;
+        void (TForm1::*move)();
+    };
+    const Hinted controls[] = {
+        {&f.Button7.ShowHint, &TForm1::Button7MouseMove},   {&f.Button8.ShowHint, &TForm1::Button8MouseMove},
+        {&f.Button3.ShowHint, &TForm1::Button3MouseMove},   {&f.Button4.ShowHint, &TForm1::Button4MouseMove},
+        {&f.Button9.ShowHint, &TForm1::Button9MouseMove},   {&f.Label103.ShowHint, &TForm1::Label103MouseMove},
+        {&f.Label104.ShowHint, &TForm1::Label104MouseMove}, {&f.Label107.ShowHint, &TForm1::Label107MouseMove},
+        {&f.Label72.ShowHint, &TForm1::Label72MouseMove},
+    };
+    for (const Hinted& c : controls) EXPECT_FALSE(*c.shown);
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        (f.*controls[i].move)();
+        for (std::size_t j = 0; j < std::size(controls); ++j) EXPECT_EQ(*controls[j].shown, j <= i);
+    }
+}
+
+struct ModeCase {
+    const char* script;
+    int evaluate, hint, del;
+    const char* label104;
+    const char* label1;
+};
+
+TEST(Modes, CommandsSetTheFlagsAndTexts) {
+    // Each script starts from a board click at 3:5 with a chip taken, so
+    // Label1 reads "3:5" before the command.
+    const ModeCase cases[] = {
+        {"move", 0, 0, 0, "Режим хода", "3:5"},
+        {"delete", 0, 0, 1, "Режим удаления", ""},
+        {"hint", 0, 1, 0, "Режим подсказки", ""},
+        {"evaluate", 1, 1, 0, "Режим оценки", ""},
+        {"evaluate; delete", 0, 0, 1, "Режим удаления", ""},
+        {"evaluate; hint", 0, 1, 0, "Режим подсказки", ""},
+        {"delete; delete", 0, 0, 1, "Режим удаления", ""},
+        {"delete; new", 0, 0, 0, "Режим удаления", "3:5"},
+        {"delete; new; board 0 0", 0, 0, 0, "Режим  хода", "Неправильный ход"},
+        {"evaluate; tip8", 1, 1, 0, "Режим оценки", ""},
+    };
+    for (const ModeCase& c : cases) {
+        Game game;
+        game.Play("take 213; board 2 4");
+        game.form.Button9.Enabled = game.form.Button9.Visible = true;
+        game.Play(c.script);
+        const TForm1& f = game.form;
+        EXPECT_EQ(f.EvaluateMode, c.evaluate) << c.script;
+        EXPECT_EQ(f.HintMode, c.hint) << c.script;
+        EXPECT_EQ(f.DeleteMode, c.del) << c.script;
+        EXPECT_EQ(f.Label104.Caption, c.label104) << c.script;
+        EXPECT_EQ(f.Label1.Caption, c.label1) << c.script;
+        EXPECT_EQ(f.TakenChip, std::string(c.script).find("new") == std::string::npos ? 213 : 0) << c.script;
+        const bool onlyChecks = std::string(c.script) == "evaluate; tip8";
+        EXPECT_FALSE(f.Button9.Visible && !onlyChecks) << c.script;
+    }
+}
+
+TEST(Modes, NeighbourhoodItemsAreARadioGroup) {
+    Game game;
+    const std::pair<const char*, std::array<bool, 3>> cases[] = {
+        {"tip6", {false, true, false}}, {"tip8", {false, false, true}}, {"tip4", {true, false, false}},
+        {"tip8; tip8", {false, false, true}}};
+    for (const auto& [script, checks] : cases) {
+        game.Play(script);
+        EXPECT_EQ((std::array<bool, 3>{game.form.tip4.Checked, game.form.tip6.Checked, game.form.tip8.Checked}),
+                  checks)
+            << script;
+    }
+}
+
+TEST(Modes, NoItemCheckedKeepsTheType) {
+    Game game;
+    game.Play("tip8; board 0 0");
+    game.form.tip8.Checked = false;
+    game.form.ReadNeighbourhood();
+    EXPECT_EQ(game.form.Neighbourhood, 8);
+    game.form.tip4.Checked = game.form.tip6.Checked = true;
+    game.form.ReadNeighbourhood();
+    EXPECT_EQ(game.form.Neighbourhood, 6);
+}
+
+TEST(WindowHandlers, AskTheWindowSystem) {
+    Game game;
+    const Snapshot before(game.form);
+    game.form.FormClick();
+    game.form.N7Click();
+    game.form.N5Click();
+    EXPECT_EQ(game.platform.Names(), (std::vector<std::string>{"RepaintWindow", "ShowHelp", "CloseMainWindow"}));
+    EXPECT_EQ(before.Differences(Snapshot(game.form)), "");
+}
+
+TEST(StrToInt, ReadsAsTheToolkitDoes) {
+    const std::pair<const char*, int> good[] = {
+        {"05", 5},       {"0", 0},        {"-3", -3},   {"+7", 7},     {"  12", 12},
+        {"99", 99},      {"$1F", 31},     {"$ff", 255}, {"-$10", -16}, {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1}, {"$FFFFFFFF", -1},
+    };
+    for (const auto& [text, value] : good) EXPECT_EQ(StrToInt(text), value) << text;
+
+    for (const char* text : {"", " ", "ab", "5 ", "1.5", "--1", "+", "$", "1e3", "2147483648", "-2147483649",
+                             "$100000000", "0x10", "\t5"}) {
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
