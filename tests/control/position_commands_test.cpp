@@ -45,7 +45,7 @@ protected:
 
 TEST_F(PositionFiles, SavingTheStartPosition) {
     Game game(dir.string());
-    game.Play("take 111; evaluate; board 0 0; delete");  // "Сделайте первый ход сначала!" aside, nothing laid
+    game.Play("evaluate; board 0 0; take 111; delete");  // an evaluation refused, nothing laid
     game.form.Button9.Enabled = game.form.Button9.Visible = true;
     const std::string path = PathOf("start.pos");
     Save(game, path);
