@@ -39,8 +39,12 @@ void TCanvas::LineTo(int x, int y) {
         const int top = std::max(std::min(fromY, lastY) - w / 2, 0);
         const int bottom = std::min(std::max(fromY, lastY) + (w - 1) / 2, Height - 1);
         const int left = std::max(x - w / 2, 0), right = std::min(x + (w - 1) / 2, Width - 1);
-        for (int py = top; py <= bottom; ++py)
-            for (int px = left; px <= right; ++px) pixels_[static_cast<std::size_t>(py) * Width + px] = Pen.Color;
+        if (left > right || top > bottom) return;
+        const TColor colour = Pen.Color;
+        TColor* column = pixels_.data() + static_cast<std::size_t>(top) * Width + left;
+        const int span = right - left + 1;
+        for (int py = top; py <= bottom; ++py, column += Width)
+            for (int k = 0; k < span; ++k) column[k] = colour;
         return;
     }
 
