@@ -15,7 +15,11 @@ namespace kvadrilon {
 // footprint also closes the corners of a polyline.  Wider pens grow the square
 // the same way: width w covers x-(w/2)..x+(w-1)/2.
 void TCanvas::Plot(int x, int y) {
-    const int w = Pen.Width < 1 ? 1 : Pen.Width;
+    if (Pen.Width <= 1) {
+        if (x >= 0 && x < Width && y >= 0 && y < Height) pixels_[static_cast<std::size_t>(y) * Width + x] = Pen.Color;
+        return;
+    }
+    const int w = Pen.Width;
     const int x0 = std::max(x - w / 2, 0), x1 = std::min(x + (w - 1) / 2, Width - 1);
     const int y0 = std::max(y - w / 2, 0), y1 = std::min(y + (w - 1) / 2, Height - 1);
     for (int py = y0; py <= y1; ++py)
@@ -32,19 +36,24 @@ void TCanvas::LineTo(int x, int y) {
     const int steps = std::max(std::abs(dx), std::abs(dy));
     if (steps == 0) return;
 
-    // Vertical runs are what every fill is made of: paint them as one span.
-    if (dx == 0) {
+    // Straight runs are what the fills and the grid are made of: paint them
+    // as one rectangle of the pen's footprint.
+    if (dx == 0 || dy == 0) {
         const int w = Pen.Width < 1 ? 1 : Pen.Width;
-        const int lastY = dy > 0 ? y - 1 : y + 1;
+        const int lastX = dx > 0 ? x - 1 : dx < 0 ? x + 1 : x;
+        const int lastY = dy > 0 ? y - 1 : dy < 0 ? y + 1 : y;
+        const int left = std::max(std::min(fromX, lastX) - w / 2, 0);
+        const int right = std::min(std::max(fromX, lastX) + (w - 1) / 2, Width - 1);
         const int top = std::max(std::min(fromY, lastY) - w / 2, 0);
         const int bottom = std::min(std::max(fromY, lastY) + (w - 1) / 2, Height - 1);
-        const int left = std::max(x - w / 2, 0), right = std::min(x + (w - 1) / 2, Width - 1);
         if (left > right || top > bottom) return;
         const TColor colour = Pen.Color;
-        TColor* column = pixels_.data() + static_cast<std::size_t>(top) * Width + left;
-        const int span = right - left + 1;
-        for (int py = top; py <= bottom; ++py, column += Width)
-            for (int k = 0; k < span; ++k) column[k] = colour;
+        TColor* line = pixels_.data() + static_cast<std::size_t>(top) * Width + left;
+        if (left == right) {
+            for (int py = top; py <= bottom; ++py, line += Width) *line = colour;
+        } else {
+            for (int py = top; py <= bottom; ++py, line += Width) std::fill(line, line + (right - left + 1), colour);
+        }
         return;
     }
 
