@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/platform.h"
@@ -27,6 +29,8 @@ public:
     bool ConfirmDefault = true;
 
     std::vector<Call> log;
+    // Called with every call as it is logged, to look at the game meanwhile.
+    std::function<void(const Call&)> onCall;
     std::optional<FileDialogOptions> lastOpenOptions;
     std::optional<FileDialogOptions> lastSaveOptions;
 
@@ -38,20 +42,20 @@ public:
         lastSaveOptions = options;
         return Answer("SaveDialog", saveAnswers);
     }
-    void ShowMessage(const std::string& text) override { log.push_back({"ShowMessage", text}); }
+    void ShowMessage(const std::string& text) override { Log({"ShowMessage", text}); }
     bool ConfirmWarning(const std::string& text) override {
-        log.push_back({"ConfirmWarning", text});
+        Log({"ConfirmWarning", text});
         if (confirmAnswers.empty()) return ConfirmDefault;
         const bool answer = confirmAnswers.front();
         confirmAnswers.pop_front();
         return answer;
     }
-    void ShowError(const std::string& text) override { log.push_back({"ShowError", text}); }
-    void Beep() override { log.push_back({"Beep", {}}); }
-    void RepaintWindow() override { log.push_back({"RepaintWindow", {}}); }
-    void RepaintProgress() override { log.push_back({"RepaintProgress", {}}); }
-    void ShowHelp() override { log.push_back({"ShowHelp", {}}); }
-    void CloseMainWindow() override { log.push_back({"CloseMainWindow", {}}); }
+    void ShowError(const std::string& text) override { Log({"ShowError", text}); }
+    void Beep() override { Log({"Beep", {}}); }
+    void RepaintWindow() override { Log({"RepaintWindow", {}}); }
+    void RepaintProgress() override { Log({"RepaintProgress", {}}); }
+    void ShowHelp() override { Log({"ShowHelp", {}}); }
+    void CloseMainWindow() override { Log({"CloseMainWindow", {}}); }
 
     int Count(const std::string& name) const {
         return static_cast<int>(
@@ -67,13 +71,17 @@ public:
     }
 
 private:
+    void Log(Call call) {
+        log.push_back(std::move(call));
+        if (onCall) onCall(log.back());
+    }
     std::optional<std::string> Answer(const char* name, std::deque<std::optional<std::string>>& queue) {
         std::optional<std::string> answer;
         if (!queue.empty()) {
             answer = queue.front();
             queue.pop_front();
         }
-        log.push_back({name, answer.value_or("")});
+        Log({name, answer.value_or("")});
         return answer;
     }
 };

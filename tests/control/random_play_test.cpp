@@ -1,0 +1,358 @@
+// Random play: seeded sequences of every command a player has, checked after
+// each command against the position invariants and a small model of what
+// the command may do to the board and the stock.
+//
+// KV_PLAY_SEED and KV_PLAY_COMMANDS set the seed and the length of a run.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "files/position_file.h"
+#include "model/position_check.h"
+#include "scripted_game.h"
+
+namespace kvadrilon::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::uint64_t Setting(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    return std::strtoull(text, nullptr, 10);
+}
+
+struct Position2 {
+    TBoard board;
+    TStock stock;
+    bool operator==(const Position2&) const = default;
+};
+
+// What a command is allowed to do to the position, as the player sees it.
+enum class Effect {
+    None,        // board and stock stay
+    Lay,         // at most one chip laid on one empty cell, the model says which
+    Remove,      // a removal in delete mode, the model says which
+    Replay,      // at most one chip of the chain laid on an empty cell
+    NewGame,     // the start position
+    Load,        // the position of the chosen file, or nothing on failure
+};
+
+class RandomPlay {
+public:
+    RandomPlay(std::uint64_t seed, const fs::path& dir) : rng_(seed), dir_(dir), game_(dir.string()) {
+        // Files that do not load: a missing one, one with a word for a number,
+        // one whose numbers break the invariants, a folder.
+        std::string text = EncodePosition(TBoard{}, FullStock());
+        std::string broken = text;
+        broken.replace(3 * 23, 23, "      not-a-number     ");
+        std::ofstream(Path("bad-number.pos"), std::ios::binary) << broken;
+        std::string twice = text;
+        twice.replace(0, 23, FormatField(213));
+        twice.replace(23 * 2, 23, FormatField(213));
+        twice.replace(23 * 37, 23, FormatField(1));
+        std::ofstream(Path("chip-twice.pos"), std::ios::binary) << twice;
+        std::ofstream(Path("short.pos"), std::ios::binary) << text.substr(0, 23 * 77);
+        fs::create_directory(Path("folder.pos"));
+    }
+
+    void Run(std::uint64_t commands) {
+        for (step_ = 0; step_ < commands && !::testing::Test::HasFatalFailure(); ++step_) {
+            OneCommand();
+            if (::testing::Test::HasFailure()) {
+                ADD_FAILURE() << "after command " << step_ << ": " << last_;
+                return;
+            }
+        }
+    }
+
+private:
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+    bool Chance(int percent) { return Pick(100) < percent; }
+
+    // A pixel: mostly inside the image, often on a cell's edge, now and then outside.
+    int Coordinate() {
+        switch (Pick(10)) {
+            case 0: {
+                static constexpr int outside[] = {-1, 240, 241, -30, 1000, -100000, 2147483647};
+                return outside[Pick(7)];
+            }
+            case 1:
+            case 2: {
+                static constexpr int edges[] = {0, 29, 30, 59, 210, 239};
+                return edges[Pick(6)];
+            }
+            default: return Pick(240);
+        }
+    }
+    TMouseButton Button() { return static_cast<TMouseButton>(Pick(3)); }
+
+    int NeighbourhoodAtNextRead() const {
+        const TForm1& f = game_.form;
+        int type = f.Neighbourhood;
+        if (f.tip4.Checked) type = 4;
+        if (f.tip6.Checked) type = 6;
+        if (f.tip8.Checked) type = 8;
+        return type;
+    }
+
+    void OneCommand() {
+        TForm1& f = game_.form;
+        const Snapshot before(f);
+        const int type = NeighbourhoodAtNextRead();
+        Effect effect = Effect::None;
+        std::optional<Position2> expected;  // for Lay, Remove, Replay, NewGame, Load
+        bool mayFail = false;               // a conversion or file error is allowed
+        bool fileCommand = false;
+
+        const int command = Pick(100);
+        if (command < 30) {
+            const int x = Coordinate(), y = Coordinate();
+            last_ = "board click " + std::to_string(x) + "," + std::to_string(y);
+            expected = ExpectBoardClick(x, y, type);
+            effect = f.DeleteMode ? Effect::Remove : Effect::Lay;
+            mayFail = f.EvaluateMode == 1;
+            Guard(mayFail, [&] { f.Image1MouseDown(Button(), Pick(8), x, y); });
+        } else if (command < 48) {
+            const int x = Coordinate(), y = Coordinate();
+            last_ = "stock click " + std::to_string(x) + "," + std::to_string(y);
+            Guard(false, [&] { f.Image2MouseDown(Button(), 0, x, y); });
+        } else if (command < 58) {
+            const int x = Coordinate(), y = Coordinate();
+            last_ = "hint-board click " + std::to_string(x) + "," + std::to_string(y);
+            expected = ExpectHintClick(x, y);
+            effect = Effect::Lay;
+            Guard(false, [&] { f.Image3MouseDown(Button(), 0, x, y); });
+        } else if (command < 70) {
+            static constexpr void (TForm1::*modes[])() = {&TForm1::Button8Click, &TForm1::Button3Click,
+                                                          &TForm1::Button4Click, &TForm1::Button7Click};
+            const int m = Pick(4);
+            last_ = "mode button " + std::to_string(m);
+            Guard(false, [&] { (f.*modes[m])(); });
+        } else if (command < 74) {
+            static constexpr void (TForm1::*items[])() = {&TForm1::tip4Click, &TForm1::tip6Click, &TForm1::tip8Click};
+            last_ = "neighbourhood item";
+            Guard(false, [&] { (f.*items[Pick(3)])(); });
+        } else if (command < 77) {
+            static const char* depths[] = {"0", "1", "1", "2", "2", "3", "00", "-1", "ab", "", " 2", "$2"};
+            f.Edit1.Text = depths[Pick(12)];
+            game_.platform.ConfirmDefault = Chance(50);
+            last_ = "depth '" + f.Edit1.Text + "'";
+        } else if (command < 86) {
+            last_ = "evaluated move";
+            expected = ExpectReplay(type);
+            effect = Effect::Replay;
+            Guard(false, [&] { f.Button9Click(); });
+        } else if (command < 87) {
+            last_ = "new game";
+            expected = Position2{TBoard{}, FullStock()};
+            effect = Effect::NewGame;
+            Guard(false, [&] { f.N6Click(); });
+        } else if (command < 91) {
+            fileCommand = true;
+            mayFail = true;
+            Save();
+        } else if (command < 95) {
+            fileCommand = true;
+            mayFail = true;
+            effect = Effect::Load;
+            expected = Load();
+        } else {
+            static constexpr void (TForm1::*others[])() = {
+                &TForm1::FormClick,        &TForm1::N5Click,          &TForm1::N7Click,
+                &TForm1::Button7MouseMove, &TForm1::Button9MouseMove, &TForm1::Label104MouseMove};
+            last_ = "window command";
+            Guard(false, [&] { (f.*others[Pick(6)])(); });
+        }
+        Check(before, effect, expected, fileCommand);
+        (void)mayFail;
+    }
+
+    // Runs a handler; an error is allowed only where the player can cause one.
+    template <class Handler>
+    void Guard(bool mayFail, Handler handler) {
+        failed_ = false;
+        try {
+            handler();
+        } catch (const PlatformError& e) {
+            failed_ = true;
+            if (!mayFail) ADD_FAILURE() << "unexpected error: " << e.what();
+        }
+    }
+
+    std::optional<Position2> ExpectBoardClick(int px, int py, int type) {
+        const TForm1& f = game_.form;
+        Position2 p{f.board, f.stock};
+        if (px < 0 || px >= 240 || py < 0 || py >= 240) return p;
+        const int x = px / 30, y = py / 30;
+        std::int32_t& cell = Cell(p.board, x, y);
+        if (f.DeleteMode == 0 && f.HintMode == 0 && f.EvaluateMode == 0) {
+            if (f.TakenChip != 0 && f.ChipPlaced == 0 &&
+                Contains(CandidateChips(type, f.stock, f.board, x, y), ChipIndex(f.TakenChip))) {
+                cell = f.TakenChip;
+                p.stock[ChipIndex(f.TakenChip)] = UsedChip;
+            }
+        } else if (f.DeleteMode == 1) {
+            if (IsChipCode(cell)) p.stock[ChipIndex(cell)] = cell;
+            if (IsChipCode(cell) || cell == NeutralCell) cell = 0;
+        }
+        return p;
+    }
+
+    std::optional<Position2> ExpectHintClick(int px, int py) {
+        const TForm1& f = game_.form;
+        Position2 p{f.board, f.stock};
+        if (px < 0 || px >= 240 || py < 0 || py >= 240 || f.HintPending == 0) return p;
+        const int k = (px / 30) * 8 + py / 30;
+        if (Cell(p.board, f.CurX, f.CurY) == 0 && f.HintChips[k] != 0 && f.stock[k] == ChipCode(k) &&
+            Contains(CandidateChips(f.Neighbourhood, f.stock, f.board, f.CurX, f.CurY), k)) {
+            Cell(p.board, f.CurX, f.CurY) = ChipCode(k);
+            p.stock[k] = UsedChip;
+        }
+        return p;
+    }
+
+    std::optional<Position2> ExpectReplay(int) {
+        const TForm1& f = game_.form;
+        Position2 p{f.board, f.stock};
+        const int s = f.ChainStep + 1;
+        if (s < 1 || s > 63) return p;
+        const int c = LowestChip(f.ChainSets[s]);
+        const int cell = f.ChainCells[s];
+        if (c < 0 || cell < 0 || cell > 63) return p;
+        const int x = CellX(cell), y = CellY(cell);
+        if (Cell(f.board, x, y) == 0 && f.stock[c] == ChipCode(c) &&
+            Contains(CandidateChips(f.Neighbourhood, f.stock, f.board, x, y), c)) {
+            Cell(p.board, x, y) = ChipCode(c);
+            p.stock[c] = UsedChip;
+        }
+        return p;
+    }
+
+    void Save() {
+        TForm1& f = game_.form;
+        std::optional<std::string> path;
+        const int choice = Pick(10);
+        if (choice < 2) {
+            last_ = "save, cancelled";
+        } else if (choice < 4) {
+            path = Path("missing-folder/x.pos");
+            last_ = "save into a missing folder";
+        } else if (choice < 5) {
+            path = Path("folder.pos");
+            last_ = "save over a folder";
+        } else {
+            path = Path("game" + std::to_string(Pick(3)) + ".pos");
+            last_ = "save " + *path;
+        }
+        game_.platform.saveAnswers.push_back(path);
+        Guard(true, [&] { f.N3Click(); });
+        if (path && !failed_) saved_[*path] = Position2{f.board, f.stock};
+        if (path && failed_ && saved_.count(*path) == 0 && fs::is_regular_file(*path))
+            ADD_FAILURE() << "a failed save left a file";
+    }
+
+    std::optional<Position2> Load() {
+        TForm1& f = game_.form;
+        std::optional<std::string> path;
+        const int choice = Pick(10);
+        static const char* broken[] = {"bad-number.pos", "chip-twice.pos", "short.pos", "folder.pos", "none.pos"};
+        if (choice < 2) {
+            last_ = "load, cancelled";
+        } else if (choice < 5) {
+            path = Path(broken[Pick(5)]);
+            last_ = "load " + *path;
+        } else {
+            path = Path("game" + std::to_string(Pick(3)) + ".pos");
+            last_ = "load " + *path;
+        }
+        const Position2 was{f.board, f.stock};
+        game_.platform.openAnswers.push_back(path);
+        Guard(true, [&] { f.N4Click(); });
+        if (!path) return was;
+        const auto known = saved_.find(*path);
+        if (known == saved_.end()) {
+            if (!failed_) ADD_FAILURE() << "a file that was never saved loaded";
+            return std::nullopt;
+        }
+        if (failed_) ADD_FAILURE() << "a saved file did not load";
+        return known->second;
+    }
+
+    void Check(const Snapshot& before, Effect effect, const std::optional<Position2>& expected, bool fileCommand) {
+        const TForm1& f = game_.form;
+        if (const PositionFault fault = CheckPosition(f.board, f.stock))
+            ADD_FAILURE() << "invariant broken: " << DescribeFault(fault);
+
+        // No cell goes from one value to another, except through a new game or a load.
+        if (effect != Effect::NewGame && !(effect == Effect::Load && !failed_)) {
+            for (int i = 0; i < 64; ++i) {
+                const std::int32_t was = Cell(before.board, CellX(i), CellY(i)), now = Cell(f.board, CellX(i), CellY(i));
+                if (was != now && was != 0 && now != 0) ADD_FAILURE() << "cell " << i << " overwritten";
+                if (was == 0 && now != 0 && before.stock[ChipIndex(now)] != now)
+                    ADD_FAILURE() << "chip " << now << " laid though not free";
+            }
+        }
+
+        if (failed_) {
+            // A failing command leaves the position, the taken chip, the hint
+            // and the chain as they were, and draws nothing.
+            EXPECT_EQ(f.board, before.board);
+            EXPECT_EQ(f.stock, before.stock);
+            EXPECT_EQ(f.TakenChip, before.fields[3]);
+            EXPECT_EQ(f.HintChips, before.hintChips);
+            EXPECT_EQ(f.ChainSets, before.chainSets);
+            EXPECT_EQ(f.Image1.Canvas.Pixels(), before.image1);
+            EXPECT_EQ(f.Image2.Canvas.Pixels(), before.image2);
+            if (!fileCommand) {
+                EXPECT_EQ(before.Differences(Snapshot(f)), "");
+            }
+        } else if (expected) {
+            EXPECT_EQ(f.board, expected->board);
+            EXPECT_EQ(f.stock, expected->stock);
+        } else if (effect == Effect::None) {
+            EXPECT_EQ(f.board, before.board);
+            EXPECT_EQ(f.stock, before.stock);
+        }
+
+        // The state a later command relies on.
+        if (f.TakenChip != 0) {
+            EXPECT_EQ(ChipCode(f.TakenIndex), f.TakenChip);
+        }
+        EXPECT_TRUE(f.CurX >= 0 && f.CurX < 8 && f.CurY >= 0 && f.CurY < 8);
+        EXPECT_TRUE(f.ChainStep >= 0 && f.ChainStep <= 63);
+        for (int i = 0; i < 64; ++i) EXPECT_TRUE(f.HintChips[i] == 0 || f.HintChips[i] == ChipCode(i));
+        EXPECT_EQ(f.Button9.Visible, f.Button9.Enabled);
+        const int mode = f.EvaluateMode * 4 + f.HintMode * 2 + f.DeleteMode;
+        EXPECT_TRUE(mode == 0 || mode == 1 || mode == 2 || mode == 6) << mode;
+        EXPECT_TRUE(f.ProgressBar1.Position >= 0 && f.ProgressBar1.Position <= 100);
+        EXPECT_TRUE(f.Neighbourhood == 4 || f.Neighbourhood == 6 || f.Neighbourhood == 8);
+    }
+
+    std::mt19937_64 rng_;
+    fs::path dir_;
+    Game game_;
+    std::map<std::string, Position2> saved_;
+    std::uint64_t step_ = 0;
+    std::string last_;
+    bool failed_ = false;
+};
+
+TEST(RandomPlay, EveryCommandKeepsTheGameSound) {
+    const std::uint64_t seed = Setting("KV_PLAY_SEED", 20261222);
+    const std::uint64_t commands = Setting("KV_PLAY_COMMANDS", 200000);
+    const fs::path dir = fs::temp_directory_path() / ("kv-random-play-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    RecordProperty("seed", std::to_string(seed));
+    {
+        RandomPlay play(seed, dir);
+        play.Run(commands);
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
