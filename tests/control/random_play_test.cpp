@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <random>
 
@@ -40,6 +41,13 @@ enum class Effect {
     Load,        // the position of the chosen file, or nothing on failure
 };
 
+// How often the interesting things happened in a run, so that a run that
+// never reaches them does not pass unnoticed.
+struct PlayCounts {
+    std::uint64_t laid = 0, removed = 0, searches = 0, cancelled = 0, replayed = 0, replayRefused = 0;
+    std::uint64_t loaded = 0, loadFailed = 0, saved = 0, saveFailed = 0, depthRefused = 0;
+};
+
 class RandomPlay {
 public:
     RandomPlay(std::uint64_t seed, const fs::path& dir) : rng_(seed), dir_(dir), game_(dir.string()) {
@@ -57,6 +65,8 @@ public:
         std::ofstream(Path("short.pos"), std::ios::binary) << text.substr(0, 23 * 77);
         fs::create_directory(Path("folder.pos"));
     }
+
+    const PlayCounts& Counts() const { return counts_; }
 
     void Run(std::uint64_t commands) {
         for (step_ = 0; step_ < commands && !::testing::Test::HasFatalFailure(); ++step_) {
@@ -101,20 +111,25 @@ private:
 
     void OneCommand() {
         TForm1& f = game_.form;
-        const Snapshot before(f);
         const int type = NeighbourhoodAtNextRead();
         Effect effect = Effect::None;
         std::optional<Position2> expected;  // for Lay, Remove, Replay, NewGame, Load
-        bool mayFail = false;               // a conversion or file error is allowed
         bool fileCommand = false;
+        failed_ = false;
 
         const int command = Pick(100);
+        // Only an evaluation (the depth text) and the file commands can fail;
+        // for them the whole window is kept to compare with.
+        const bool mayFail = (command < 30 && f.EvaluateMode == 1) || (command >= 87 && command < 95);
+        std::optional<Snapshot> full;
+        if (mayFail) full.emplace(f);
+        const Position2 was{f.board, f.stock};
+
         if (command < 30) {
             const int x = Coordinate(), y = Coordinate();
             last_ = "board click " + std::to_string(x) + "," + std::to_string(y);
             expected = ExpectBoardClick(x, y, type);
             effect = f.DeleteMode ? Effect::Remove : Effect::Lay;
-            mayFail = f.EvaluateMode == 1;
             Guard(mayFail, [&] { f.Image1MouseDown(Button(), Pick(8), x, y); });
         } else if (command < 48) {
             const int x = Coordinate(), y = Coordinate();
@@ -153,11 +168,9 @@ private:
             Guard(false, [&] { f.N6Click(); });
         } else if (command < 91) {
             fileCommand = true;
-            mayFail = true;
             Save();
         } else if (command < 95) {
             fileCommand = true;
-            mayFail = true;
             effect = Effect::Load;
             expected = Load();
         } else {
@@ -167,8 +180,20 @@ private:
             last_ = "window command";
             Guard(false, [&] { (f.*others[Pick(6)])(); });
         }
-        Check(before, effect, expected, fileCommand);
-        (void)mayFail;
+        Check(was, full ? &*full : nullptr, effect, expected, fileCommand);
+        for (const ScriptedPlatform::Call& call : game_.platform.log) {
+            counts_.searches += call.name == "Beep";
+            counts_.cancelled += call.name == "ConfirmWarning" && !game_.platform.ConfirmDefault;
+        }
+        game_.platform.log.clear();
+        if (effect == Effect::Replay) {
+            counts_.replayed += !(f.board == was.board);
+            counts_.replayRefused += f.Label1.Caption.rfind("Ход цепочки невозможен", 0) == 0 && f.board == was.board;
+        }
+        if (effect == Effect::Load && !failed_ && last_.rfind("load, cancelled", 0) != 0) ++counts_.loaded;
+        if (effect == Effect::Load && failed_) ++counts_.loadFailed;
+        if (last_.rfind("save", 0) == 0 && last_ != "save, cancelled") ++(failed_ ? counts_.saveFailed : counts_.saved);
+        if (command < 30 && failed_) ++counts_.depthRefused;
     }
 
     // Runs a handler; an error is allowed only where the player can cause one.
@@ -282,7 +307,8 @@ private:
         return known->second;
     }
 
-    void Check(const Snapshot& before, Effect effect, const std::optional<Position2>& expected, bool fileCommand) {
+    void Check(const Position2& before, const Snapshot* full, Effect effect, const std::optional<Position2>& expected,
+               bool fileCommand) {
         const TForm1& f = game_.form;
         if (const PositionFault fault = CheckPosition(f.board, f.stock))
             ADD_FAILURE() << "invariant broken: " << DescribeFault(fault);
@@ -292,23 +318,28 @@ private:
             for (int i = 0; i < 64; ++i) {
                 const std::int32_t was = Cell(before.board, CellX(i), CellY(i)), now = Cell(f.board, CellX(i), CellY(i));
                 if (was != now && was != 0 && now != 0) ADD_FAILURE() << "cell " << i << " overwritten";
+                counts_.laid += was == 0 && now != 0;
+                counts_.removed += was != 0 && now == 0;
                 if (was == 0 && now != 0 && before.stock[ChipIndex(now)] != now)
                     ADD_FAILURE() << "chip " << now << " laid though not free";
             }
         }
 
         if (failed_) {
-            // A failing command leaves the position, the taken chip, the hint
-            // and the chain as they were, and draws nothing.
             EXPECT_EQ(f.board, before.board);
             EXPECT_EQ(f.stock, before.stock);
-            EXPECT_EQ(f.TakenChip, before.fields[3]);
-            EXPECT_EQ(f.HintChips, before.hintChips);
-            EXPECT_EQ(f.ChainSets, before.chainSets);
-            EXPECT_EQ(f.Image1.Canvas.Pixels(), before.image1);
-            EXPECT_EQ(f.Image2.Canvas.Pixels(), before.image2);
-            if (!fileCommand) {
-                EXPECT_EQ(before.Differences(Snapshot(f)), "");
+            if (full != nullptr) {
+                // A failing command leaves the taken chip, the hint and the
+                // chain as they were and draws nothing; a failing evaluation
+                // changes nothing at all.
+                EXPECT_EQ(f.TakenChip, full->fields[3]);
+                EXPECT_EQ(f.HintChips, full->hintChips);
+                EXPECT_EQ(f.ChainSets, full->chainSets);
+                EXPECT_EQ(f.Image1.Canvas.Pixels(), full->image1);
+                EXPECT_EQ(f.Image2.Canvas.Pixels(), full->image2);
+                if (!fileCommand) {
+                    EXPECT_EQ(full->Differences(Snapshot(f)), "");
+                }
             }
         } else if (expected) {
             EXPECT_EQ(f.board, expected->board);
@@ -339,6 +370,7 @@ private:
     std::uint64_t step_ = 0;
     std::string last_;
     bool failed_ = false;
+    PlayCounts counts_;
 };
 
 TEST(RandomPlay, EveryCommandKeepsTheGameSound) {
@@ -350,6 +382,16 @@ TEST(RandomPlay, EveryCommandKeepsTheGameSound) {
     {
         RandomPlay play(seed, dir);
         play.Run(commands);
+        const PlayCounts& n = play.Counts();
+        std::cout << "laid " << n.laid << ", removed " << n.removed << ", searches " << n.searches << " (cancelled "
+                  << n.cancelled << "), chain moves " << n.replayed << " (refused " << n.replayRefused << "), loads "
+                  << n.loaded << " (failed " << n.loadFailed << "), saves " << n.saved << " (failed " << n.saveFailed
+                  << "), depth texts refused " << n.depthRefused << "\n";
+        if (commands >= 100000) {
+            for (std::uint64_t c : {n.laid, n.removed, n.searches, n.cancelled, n.replayed, n.replayRefused, n.loaded,
+                                    n.loadFailed, n.saved, n.saveFailed, n.depthRefused})
+                EXPECT_GT(c, 0u) << "a long run should reach every kind of command";
+        }
     }
     fs::remove_all(dir);
 }
