@@ -37,9 +37,22 @@ struct SearchOutput {
     std::array<TChipSet, 64> ChainSets{};
 };
 
+// What a search cost, for benchmarks and tests: the cells whose candidates
+// were ranked and the candidates scored in them.
+struct SearchStatistics {
+    std::int64_t RankedCells = 0;
+    std::int64_t ScoredCandidates = 0;
+    // Set by the caller: once more candidates than this were scored the search
+    // stops where it is and says so (0: no limit).  For tests that must stay small.
+    std::int64_t CandidateLimit = 0;
+    bool LimitReached = false;
+};
+
 // Runs the search.  `out` must hold the caller's proposed column and row on
 // entry; everything else in it is written.
 void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
                   int depth, SearchOutput& out);
+void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
+                  int depth, SearchOutput& out, SearchStatistics& statistics);
 
 }  // namespace kvadrilon

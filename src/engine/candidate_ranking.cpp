@@ -1,0 +1,214 @@
+#include "engine/candidate_ranking.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/bits.h"
+#include <cmath>
+
+#include "engine/exact_product.h"
+#include "model/rules.h"
+
+namespace kvadrilon {
+namespace engine {
+namespace {
+
+// log2 v, and log2 v - log2 (v - 1): the change when a factor v loses one.
+struct LogTables {
+    double log2[65]{};
+    double drop[65]{};
+    LogTables() {
+        for (int v = 1; v <= 64; ++v) log2[v] = static_cast<double>(std::log2l(static_cast<long double>(v)));
+        for (int v = 2; v <= 64; ++v)
+            drop[v] = static_cast<double>(std::log2l(static_cast<long double>(v)) -
+                                          std::log2l(static_cast<long double>(v - 1)));
+    }
+};
+
+const LogTables& Logs() {
+    static const LogTables tables;
+    return tables;
+}
+
+// Why Margin is safe: every table entry is within 2^-52 of its logarithm, and
+// a sum adds at most about 250 terms of magnitude 6 or less, each addition
+// off by at most 2^-44 (the sums stay below 1024), so an estimate is within
+// 2^-35 of log2 of the true product.  The extended product is within
+// 128 * 2^-64 of the true one, under 2^-55 in log2.  Two estimates more than
+// 2^-30 apart therefore order the extended scores the same way.
+
+}  // namespace
+
+void CandidateScores::Score(const SearchPosition& p, const std::uint8_t* counts, int cell) {
+    const LogTables& logs = Logs();
+    position_ = &p;
+    counts_ = counts;
+    cell_ = cell;
+    exactKnown_ = 0;
+    candidates_ = p.Candidates(cell);
+    positive_ = 0;
+    if (candidates_ == 0) return;
+
+    const TCellSet others = p.open & ~CellBit(cell);
+    const TCellSet near = others & p.rule[cell];
+    const TCellSet far = others & ~near;
+
+    // Cells away from the move lose at most the laid chip itself.
+    double board = 0;
+    TChipSet killers = 0;
+    for (TCellSet f = far; f != 0; f &= f - 1) {
+        const int q = std::countr_zero(f);
+        const int b = counts[q];
+        if (b == 0) return;  // a dead cell: every candidate scores 0
+        if (b == 1) killers |= p.admitted[q] & p.free;
+        board += logs.log2[b];
+    }
+    TChipSet alive = candidates_ & ~killers;
+
+    // Cells next to the move are narrowed to the laid chip's partners.
+    for (TChipSet a = alive; a != 0; a &= a - 1) {
+        const int c = std::countr_zero(a);
+        const TChipSet keep = p.free & CompatMask(c) & ~ChipBit(c);
+        double sum = board;
+        for (TCellSet n = near; n != 0; n &= n - 1) {
+            const int k = Count(p.admitted[std::countr_zero(n)] & keep);
+            if (k == 0) {
+                alive &= ~ChipBit(c);
+                break;
+            }
+            sum += logs.log2[k];
+        }
+        estimate_[c] = sum;
+    }
+    positive_ = alive;
+    if (alive == 0) return;
+
+    for (TCellSet f = far; f != 0; f &= f - 1) {
+        const int q = std::countr_zero(f);
+        const int b = counts[q];
+        if (b < 2) continue;
+        const double drop = logs.drop[b];
+        for (TChipSet a = p.admitted[q] & alive; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] -= drop;
+    }
+
+    double stock = 0;
+    for (TChipSet f = p.free; f != 0; f &= f - 1) stock += logs.log2[p.partners[std::countr_zero(f)]];
+    for (TChipSet a = alive; a != 0; a &= a - 1) {
+        const int c = std::countr_zero(a);
+        double sum = stock - logs.log2[p.partners[c]];
+        for (TChipSet m = CompatMask(c) & p.free & ~ChipBit(c); m != 0; m &= m - 1)
+            sum -= logs.drop[p.partners[std::countr_zero(m)]];
+        estimate_[c] += sum;
+    }
+}
+
+long double CandidateScores::Exact(int chip) {
+    if (exactKnown_ & ChipBit(chip)) return exact_[chip];
+    const SearchPosition& p = *position_;
+    const TChipSet bit = ChipBit(chip);
+    const TChipSet keep = p.free & CompatMask(chip) & ~bit;
+    const TCellSet near = p.rule[cell_];
+    ExactProduct board;
+    for (TCellSet o = p.open & ~CellBit(cell_); o != 0; o &= o - 1) {
+        const int q = std::countr_zero(o);
+        const int factor = (near & CellBit(q)) ? Count(p.admitted[q] & keep)
+                                               : counts_[q] - static_cast<int>((p.admitted[q] >> chip) & 1);
+        board.Times(static_cast<std::uint32_t>(factor));
+    }
+    ExactProduct stock;
+    const TChipSet compatible = CompatMask(chip);
+    for (TChipSet f = p.free & ~bit; f != 0; f &= f - 1) {
+        const int i = std::countr_zero(f);
+        stock.Times(static_cast<std::uint32_t>(p.partners[i] - static_cast<int>((compatible >> i) & 1)));
+    }
+    exact_[chip] = board.Value() * stock.Value();
+    exactKnown_ |= bit;
+    return exact_[chip];
+}
+
+bool CandidateScores::Before(int a, int b) {
+    const double d = estimate_[a] - estimate_[b];
+    if (d > Margin) return true;
+    if (d < -Margin) return false;
+    const long double ea = Exact(a), eb = Exact(b);
+    if (ea != eb) return ea > eb;
+    const int pa = position_->partners[a], pb = position_->partners[b];
+    if (pa != pb) return pa < pb;
+    return a < b;
+}
+
+int CandidateScores::Best() {
+    int best = -1;
+    for (TChipSet a = positive_; a != 0; a &= a - 1) {
+        const int c = std::countr_zero(a);
+        if (best < 0 || Before(c, best)) best = c;
+    }
+    return best;
+}
+
+int CandidateScores::Rank(std::int8_t* order) {
+    int n = 0;
+    for (TChipSet a = positive_; a != 0; a &= a - 1) {
+        const int c = std::countr_zero(a);
+        int j = n++;
+        while (j > 0 && Before(c, order[j - 1])) {
+            order[j] = order[j - 1];
+            --j;
+        }
+        order[j] = static_cast<std::int8_t>(c);
+    }
+    return n;
+}
+
+}  // namespace engine
+
+using engine::Count;
+
+void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int y, TChipSet& candidates,
+                    RankedList& list, std::int32_t& positive) {
+    list.chip.fill(-1);
+    list.score.fill(0);
+    list.compat.fill(0);
+    candidates = 0;
+    positive = 0;
+    if (x < 0 || x >= 8 || y < 0 || y >= 8) return;
+    const engine::SearchPosition p = engine::SearchPosition::Of(type, board, stock);
+    std::uint8_t counts[64] = {};
+    for (engine::TCellSet o = p.open; o != 0; o &= o - 1) {
+        const int q = std::countr_zero(o);
+        counts[q] = static_cast<std::uint8_t>(Count(p.admitted[q] & p.free));
+    }
+    const int cell = CellIndex(x, y);
+    engine::CandidateScores scores;
+    scores.Score(p, counts, cell);
+    const TChipSet c = scores.Candidates();
+    int k = 0;
+    for (TChipSet m = c; m != 0; m &= m - 1) {
+        const int chip = std::countr_zero(m);
+        ++k;
+        list.chip[k] = chip;
+        list.score[k] = (scores.Positive() & engine::ChipBit(chip)) ? scores.Exact(chip) : 0.0L;
+        list.compat[k] = p.partners[chip];
+    }
+    // Score descending, then fewer partners, then the lower chip: the order a
+    // stable sort on the first two keys leaves.
+    std::array<int, 64> at{};
+    for (int j = 0; j < k; ++j) at[j] = j + 1;
+    std::stable_sort(at.begin(), at.begin() + k, [&](int a, int b) {
+        if (list.score[a] != list.score[b]) return list.score[a] > list.score[b];
+        return list.compat[a] < list.compat[b];
+    });
+    RankedList sorted = list;
+    for (int j = 0; j < k; ++j) {
+        sorted.chip[j + 1] = list.chip[at[j]];
+        sorted.score[j + 1] = list.score[at[j]];
+        sorted.compat[j + 1] = list.compat[at[j]];
+    }
+    list = sorted;
+    int count = scores.PositiveCount();
+    if (width >= 1 && count > width) count = width;
+    candidates = c;
+    positive = count;
+}
+
+}  // namespace kvadrilon

@@ -1,0 +1,74 @@
+// In which order the search tries the chips that fit a cell: each candidate
+// is scored by the freedom left after laying it (BoardFreedom x StockFreedom),
+// best first; equal scores put the chip with fewer free partners first, and
+// then the lower chip index.  A score of 0 means the move leaves an open cell
+// that nothing fits.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/bits.h"
+#include "engine/search_position.h"
+#include "model/chips.h"
+
+namespace kvadrilon {
+
+// Positions 1..k hold the k candidates in rank order; position 0 and those
+// after the last candidate hold chip -1, score 0 and count 0.
+struct RankedList {
+    std::array<std::int32_t, 64> chip{};
+    std::array<long double, 64> score{};
+    std::array<std::int32_t, 64> compat{};
+};
+
+// width 0: no limit on the positive count.
+void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int y, TChipSet& candidates,
+                    RankedList& list, std::int32_t& positive);
+
+namespace engine {
+
+// The scores of the candidates of one cell, for the search.
+//
+// An exact score costs a hundred dependent extended multiplications, and the
+// search needs only the order of the candidates.  So every candidate gets a
+// double-precision sum of logarithms of its factors, with an absolute error far
+// below Margin; two candidates whose sums differ by more than Margin are in the
+// same order as their exact scores, and only closer pairs (ties above all) are
+// decided on the exact extended products.
+class CandidateScores {
+public:
+    // counts[q]: the candidate count of every open cell q of the position.
+    void Score(const SearchPosition& position, const std::uint8_t* counts, int cell);
+
+    TChipSet Candidates() const { return candidates_; }
+    // The candidates whose score is positive.
+    TChipSet Positive() const { return positive_; }
+    int PositiveCount() const { return Count(positive_); }
+
+    // log2 of the score of a positive candidate, within Margin / 4.
+    double Estimate(int chip) const { return estimate_[chip]; }
+    long double Exact(int chip);
+
+    // True when chip a ranks before chip b (both positive).
+    bool Before(int a, int b);
+    // The first positive candidate in rank order, -1 when none.
+    int Best();
+    // The positive candidates in rank order; returns their number.
+    int Rank(std::int8_t* order);
+
+    static constexpr double Margin = 0x1p-30;
+
+private:
+    const SearchPosition* position_ = nullptr;
+    const std::uint8_t* counts_ = nullptr;
+    int cell_ = -1;
+    TChipSet candidates_ = 0;
+    TChipSet positive_ = 0;
+    TChipSet exactKnown_ = 0;
+    std::array<double, 64> estimate_;
+    std::array<long double, 64> exact_;
+};
+
+}  // namespace engine
+}  // namespace kvadrilon

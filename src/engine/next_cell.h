@@ -1,0 +1,23 @@
+// Which empty cell the search fills next: the one with the fewest candidates,
+// among those the one with the greatest weight (occupied neighbours, edge and
+// corner), among those the first in column-by-column order.  An interior cell
+// with no occupied cell around it is never chosen.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/search_position.h"
+#include "model/chips.h"
+
+namespace kvadrilon {
+
+// Cell index 0..63, or -1 when no playfield cell holds 0.
+int PickNextCell(int type, TBoard board, TStock stock);
+
+namespace engine {
+
+// counts[q]: the candidate count of every empty cell q.
+int PickNextCell(const SearchPosition& position, const std::uint8_t* counts);
+
+}  // namespace engine
+}  // namespace kvadrilon

@@ -1,0 +1,71 @@
+// The position the search works on, held as bit sets.
+//
+// The game's board and stock are read once at the start of a search; from then
+// on a move is a handful of word operations: the chip leaves the free set, the
+// cell leaves the empty and open sets, and the cells next to it narrow the chips
+// they admit.  Everything a level changes is undone exactly when it is left.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/chips.h"
+
+namespace kvadrilon::engine {
+
+// Bit q stands for cell index q.
+using TCellSet = std::uint64_t;
+
+constexpr TCellSet CellBit(int cell) { return TCellSet{1} << cell; }
+constexpr TChipSet ChipBit(int chip) { return TChipSet{1} << chip; }
+
+// The cells next to each cell: those of a neighbourhood type (4, 6, 8; any
+// other value acts as 4), and the eight around it split into the orthogonal
+// and the diagonal ones, which give the weight of the next-cell choice.
+struct CellTables {
+    TCellSet rule[3][64]{};
+    TCellSet orthogonal[64]{};
+    TCellSet diagonal[64]{};
+    std::uint8_t edgeWeight[64]{};
+};
+const CellTables& Cells();
+constexpr int TypeSlot(int type) { return type == 8 ? 2 : type == 6 ? 1 : 0; }
+
+// What laying a chip changed, to undo it.
+struct LaidChip {
+    int chip = -1;
+    int cell = -1;
+    std::array<TChipSet, 8> narrowed{};  // the admitted chips of the rule's neighbours before the move
+};
+
+struct SearchPosition {
+    TChipSet free = 0;
+    TCellSet empty = 0;  // cells holding 0
+    TCellSet open = 0;   // cells without a chip: the empty ones and the NeutralCells
+    const TCellSet* rule = nullptr;
+    // Per cell: the chips compatible with every chip on the cell's rule
+    // neighbours, free or not.
+    std::array<TChipSet, 64> admitted{};
+    // Per chip: how many free chips are compatible with it, itself included
+    // when it is free.
+    std::array<std::uint8_t, 64> partners{};
+    // Per cell: 2 for each occupied orthogonal neighbour, 1 for each occupied
+    // diagonal one, 4 more on the edge and 7 in a corner.
+    std::array<std::uint8_t, 64> weight{};
+
+    // Reads a game position.  A cell holding neither a chip code nor
+    // NeutralCell reads as empty, and a chip is free only when its stock entry
+    // holds its code and it lies on no cell: what the position invariants
+    // guarantee anyway.
+    static SearchPosition Of(int type, const TBoard& board, const TStock& stock);
+    // The position BoardFreedom scores: the stock is rebuilt from the board.
+    static SearchPosition OfBoard(int type, const TBoard& board);
+
+    void Lay(int chip, int cell, LaidChip& undo);
+    void Lift(const LaidChip& undo);
+
+    // Chips that may be laid on the cell now.
+    TChipSet Candidates(int cell) const { return (empty & CellBit(cell)) ? admitted[cell] & free : 0; }
+};
+
+}  // namespace kvadrilon::engine
