@@ -1,0 +1,172 @@
+// What the window tests share: one application object for the whole run, a
+// started main window, and an answerer that closes every modal box or file
+// dialog the program opens, so that nothing waits for a person.
+#pragma once
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/qt/image_view.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/message_boxes.h"
+
+namespace kvadrilon::testing {
+
+// Created on first use and kept to the end of the run, as Qt wants one
+// application object that outlives every widget.
+inline QApplication& App() {
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "gui_tests";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// Answers modal windows as they come up, polling from the event loop they
+// run in.  Message boxes get the next scripted button (their default when the
+// script is empty); file dialogs the next scripted file (cancel when empty).
+class ModalAnswerer {
+public:
+    struct Box {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+    struct Dialog {
+        QFileDialog::AcceptMode mode;
+        QStringList nameFilters;
+        QString directory;
+        QString defaultSuffix;
+        bool confirmsOverwrite;
+    };
+
+    std::deque<QMessageBox::StandardButton> buttons;
+    std::deque<std::optional<QString>> files;
+    std::vector<Box> boxes;
+    std::vector<Dialog> dialogs;
+    // Called with each box before it is answered, and with each file dialog
+    // before its file is chosen.
+    std::function<void(const Box&)> onBox;
+    std::function<void(QFileDialog&)> onDialog;
+
+    ModalAnswerer() {
+        App();  // the timer needs the application's event loop
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    std::vector<QString> Texts(QMessageBox::Icon icon) const {
+        std::vector<QString> texts;
+        for (const Box& box : boxes)
+            if (box.icon == icon) texts.push_back(box.text);
+        return texts;
+    }
+
+private:
+    void Poll() {
+        // A callback that waits runs the event loop, and with it this timer.
+        if (busy_) return;
+        busy_ = true;
+        Answer();
+        busy_ = false;
+    }
+
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes.push_back({box->icon(), box->windowTitle(), box->text()});
+            if (onBox) onBox(boxes.back());
+            QAbstractButton* button = box->defaultButton();
+            if (!buttons.empty()) {
+                button = box->button(buttons.front());
+                buttons.pop_front();
+            }
+            if (button) button->click();
+            else box->reject();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialogs.push_back({dialog->acceptMode(), dialog->nameFilters(), dialog->directory().absolutePath(),
+                               dialog->defaultSuffix(), !dialog->testOption(QFileDialog::DontConfirmOverwrite)});
+            if (onDialog) onDialog(*dialog);
+            std::optional<QString> file;
+            if (!files.empty()) {
+                file = files.front();
+                files.pop_front();
+            }
+            if (file) {
+                dialog->selectFile(*file);
+                static_cast<QDialog*>(dialog)->accept();  // public there, and virtual
+            } else {
+                dialog->reject();
+            }
+        }
+    }
+
+    QTimer timer_;
+    bool busy_ = false;
+};
+
+// A started main window whose dialogs open in a folder of its own.
+class WindowFixture {
+public:
+    WindowFixture() {
+        App();
+        folder_ = folderRoot_.path() + QStringLiteral("/projects/position");
+        window_ = std::make_unique<qt::Form1Window>(folder_);
+        window_->show();
+        window_->activateWindow();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window_.get());
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window_.get());
+    }
+
+    // Every box and dialog of the window is answered; tests script the answers.
+    ModalAnswerer answers;
+
+    qt::Form1Window& Window() { return *window_; }
+    TForm1& Form() { return window_->Form(); }
+    const QString& Folder() const { return folder_; }
+
+    template <class T = QWidget>
+    T* Child(const char* name) {
+        return window_->findChild<T*>(QString::fromLatin1(name));
+    }
+    qt::ImageView* Image(const char* name) { return Child<qt::ImageView>(name); }
+    QString LabelText(const char* name) { return Child<QLabel>(name)->text(); }
+
+    // A press on the centre of a cell of an image.
+    void ClickCell(const char* image, int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(Image(image), button, {}, QPoint(30 * column + 15, 30 * row + 15));
+    }
+    void ClickChip(int chip) { ClickCell("Image2", chip / 8, chip % 8); }
+    // A key to the window, made active again first: the offscreen platform
+    // does not hand the activation back when a dialog closes.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        window_->activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window_.get());
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == window_.get() ? focus : window_.get(), key, modifiers);
+    }
+    void Press(const char* button) { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
+
+private:
+    QTemporaryDir folderRoot_;
+    QString folder_;
+    std::unique_ptr<qt::Form1Window> window_;
+};
+
+}  // namespace kvadrilon::testing
