@@ -237,6 +237,8 @@ TEST_F(MainWindowTest, HintsShowOnlyAfterTheMouseMovedOverTheControl) {
         QWidget* widget = Child(c.name);
         EXPECT_EQ(ToolTipShown(widget), QString()) << "no hint before the mouse came";
         QTest::mouseMove(widget, widget->rect().center());
+        // On a real display the pointer moves through the window server.
+        [[maybe_unused]] const bool moved = QTest::qWaitFor([widget] { return !widget->toolTip().isEmpty(); }, 2000);
         EXPECT_EQ(ToolTipShown(widget), QString::fromUtf8(c.hint));
         QTest::mouseMove(widget, widget->rect().center() + QPoint(1, 0));
         EXPECT_EQ(ToolTipShown(widget), QString::fromUtf8(c.hint)) << "and it stays";

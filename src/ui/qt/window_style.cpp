@@ -1,5 +1,6 @@
 #include "ui/qt/window_style.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
 namespace kvadrilon::qt {
@@ -9,6 +10,15 @@ QFont WindowFont() {
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
+    // The layout was designed for a narrow face: the widest label of the
+    // window must fit in its designed 118 pixels, or it runs into the
+    // number beside it.  A wider fallback face is narrowed to fit.
+    const QString widest = QStringLiteral("Количество вариантов:");
+    constexpr int DesignedWidth = 118;
+    for (int stretch = 100; stretch > 70; stretch -= 2) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(widest) <= DesignedWidth) break;
+    }
     return font;
 }
 
