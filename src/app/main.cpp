@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTextStream>
+#include <QTranslator>
 #include <optional>
 
 #include "ui/qt/help_window.h"
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvadrilon"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kvadrilon"));
+    // The toolkit's own texts (the file dialogs) in Russian, where the
+    // translations are installed; without them they stay in English.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkitTexts);
 
     kvadrilon::qt::Form1Window form1(kvadrilon::qt::PositionFolderSetting());
     kvadrilon::qt::TForm2 form2;

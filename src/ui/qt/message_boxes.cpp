@@ -1,6 +1,8 @@
 #include "ui/qt/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <utility>
 
 namespace kvadrilon::qt {
 
@@ -18,6 +20,12 @@ QString BoxText(QString text) {
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, ApplicationTitle(), BoxText(text), buttons, parent);
+    // The interface is Russian whether or not the toolkit's translations are
+    // installed.
+    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+        {QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Отмена"}, {QMessageBox::Yes, "Да"}, {QMessageBox::No, "Нет"}};
+    for (const auto& [button, caption] : captions)
+        if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(caption));
     box.setDefaultButton(defaultButton);
     return box.exec();
 }
