@@ -211,6 +211,23 @@ TEST(Evaluation, DepthZeroOffersTheEarlierChainAgain) {
     EXPECT_FALSE(f.Button9.Enabled);
 }
 
+TEST(Evaluation, ADepthBelowOneRunsNoSearch) {
+    for (const char* depth : {"0", "00", "-1", "-9", " 0", "$0"}) {
+        Game game;
+        SetPosition(game, FourLifted());
+        game.Play(std::string("depth ") + depth);
+        game.Play("evaluate; board 0 5");
+        const TForm1& f = game.form;
+        EXPECT_TRUE(game.platform.log.empty()) << depth;
+        EXPECT_EQ(f.Label104.Caption, "Режим  хода") << depth;
+        EXPECT_EQ(f.Label106.Caption, "0") << depth;
+        EXPECT_EQ(f.ResultLabels[5].Caption, "") << depth;
+        EXPECT_EQ(CellIndex(f.CurX, f.CurY), 5) << depth;
+        EXPECT_EQ(f.HintChips, OfferOf(f, 5)) << depth;
+        EXPECT_FALSE(f.Button9.Visible) << depth;  // no chain was ever computed
+    }
+}
+
 TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
     struct Stale {
         const char* name;
@@ -318,8 +335,7 @@ TEST(Evaluation, CancelInTheConfirmationLeavesEveryResultX) {
                                       return c.name == "ConfirmWarning";
                                   })->text;
     EXPECT_NE(question.find("Хотите продолжать?"), std::string::npos);
-    EXPECT_EQ(game.platform.Count("Beep"), 0);
-    EXPECT_EQ(game.platform.Count("ShowMessage"), 0);
+    EXPECT_EQ(game.platform.Names(), (std::vector<std::string>{"RepaintWindow", "ConfirmWarning"}));
     for (const TLabel& l : f.ResultLabels) EXPECT_EQ(l.Caption, "x");
     EXPECT_GT(std::stoll(f.Label106.Caption), 0);
     EXPECT_EQ(f.Label1.Caption, "5:5");
@@ -328,6 +344,22 @@ TEST(Evaluation, CancelInTheConfirmationLeavesEveryResultX) {
     EXPECT_TRUE(f.Button9.Visible);
     EXPECT_GT(f.ProgressBar1.Position, 0);
     EXPECT_GT(game.platform.Count("RepaintProgress"), 0);
+}
+
+TEST(Evaluation, OkInTheConfirmationRepaintsAndGoesOn) {
+    Game game;
+    game.Play("take 111; board 0 0; depth 4; evaluate");
+    game.platform.confirmAnswers.push_back(true);
+    game.Play("board 4 4");
+    const TForm1& f = game.form;
+    EXPECT_EQ(game.platform.Names(),
+              (std::vector<std::string>{"RepaintWindow", "ConfirmWarning", "RepaintWindow", "Beep", "ShowMessage"}));
+    EXPECT_EQ(game.platform.log.back().text, "Оценка завершена");
+    const auto results = Results(f);
+    EXPECT_GT(std::count_if(results.begin(), results.end(), [](const std::string& t) { return t != "x" && t != "No"; }),
+              0);
+    EXPECT_EQ(f.Label1.Caption, "5:5");
+    EXPECT_TRUE(f.Button9.Visible);
 }
 
 TEST(Evaluation, AFullBoardHasNothingToPropose) {
