@@ -23,14 +23,14 @@ ImageView::ImageView(const TCanvas& canvas, QWidget* parent) : QWidget(parent), 
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-int ImageView::PixelScale() const {
-    return std::max(1, static_cast<int>(std::floor(devicePixelRatioF() + 1e-6)));
+int ImageView::PixelScale(qreal ratio) {
+    return std::max(1, static_cast<int>(std::floor(ratio + 1e-6)));
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    const int scale = PixelScale();
+    const int scale = PixelScale(ratio);
     QImage image = CanvasImage(canvas_);
     if (scale > 1) image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // The painter maps logical to device pixels by `ratio`; telling the image
@@ -41,7 +41,7 @@ void ImageView::paintEvent(QPaintEvent*) {
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
-    const qreal perPixel = static_cast<qreal>(PixelScale()) / devicePixelRatioF();
+    const qreal perPixel = static_cast<qreal>(PixelScale(devicePixelRatioF())) / devicePixelRatioF();
     const QPointF p = event->position();
     const int x = static_cast<int>(std::floor(p.x() / perPixel));
     const int y = static_cast<int>(std::floor(p.y() / perPixel));

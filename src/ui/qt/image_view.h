@@ -31,8 +31,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // Device pixels per canvas pixel: the screen's ratio rounded down, at least 1.
-    int PixelScale() const;
+    // Device pixels per canvas pixel: the device's ratio rounded down, at least 1.
+    static int PixelScale(qreal ratio);
 
     const TCanvas& canvas_;
 };
