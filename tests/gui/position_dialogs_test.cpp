@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QSettings>
 #include <set>
 
 #include "gui_support.h"
 #include "ui/qt/file_dialogs.h"
+#include "ui/qt/position_folder.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -24,6 +26,18 @@ TEST(FileDialogFilters, BecomeQtNameFilters) {
     EXPECT_EQ(qt::NameFilters(QStringLiteral("Все|*.pos;*.txt|Любые|*")),
               (QStringList{QStringLiteral("Все (*.pos *.txt)"), QStringLiteral("Любые (*)")}));
     EXPECT_TRUE(qt::NameFilters(QString()).isEmpty());
+}
+
+TEST(PositionFolderSetting, DefaultsToProjectsPositionAtHomeAndCanBeSet) {
+    App();
+    QTemporaryDir settingsHome;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());
+    EXPECT_EQ(qt::PositionFolderSetting(), QDir::homePath() + QStringLiteral("/projects/position"));
+    {
+        QSettings settings(QStringLiteral("Kvadrilon"), QStringLiteral("kvadrilon"));
+        settings.setValue(QStringLiteral("PositionFolder"), QStringLiteral("/srv/games/positions"));
+    }
+    EXPECT_EQ(qt::PositionFolderSetting(), QStringLiteral("/srv/games/positions"));
 }
 
 TEST_F(PositionDialogsTest, SaveAsksBeforeANewFileOnlyAndWritesThePosition) {

@@ -234,6 +234,9 @@ void Form1Window::Handle(const std::function<void()>& handler) {
         // What the handler changed before it failed shows behind the box.
         CopyControls();
         platform_.ShowError(error.what());
+    } catch (...) {
+        CopyControls();
+        platform_.ShowError("Неизвестная ошибка");
     }
     CopyControls();
 }
