@@ -39,10 +39,10 @@ const LogTables& Logs() {
 
 }  // namespace
 
-void CandidateScores::Score(const SearchPosition& p, const std::uint8_t* counts, int cell) {
+void CandidateScores::Score(const SearchPosition& p, int cell) {
     const LogTables& logs = Logs();
+    const std::uint8_t* counts = p.counts.data();
     position_ = &p;
-    counts_ = counts;
     cell_ = cell;
     exactKnown_ = 0;
     candidates_ = p.Candidates(cell);
@@ -53,16 +53,31 @@ void CandidateScores::Score(const SearchPosition& p, const std::uint8_t* counts,
     const TCellSet near = others & p.rule[cell];
     const TCellSet far = others & ~near;
 
-    // Cells away from the move lose at most the laid chip itself.
-    double board = 0;
+    // Cells away from the move lose at most the laid chip itself.  An open
+    // cell with no chip around it admits every free chip: those cells are
+    // taken together.
+    const TCellSet farFrontier = far & p.constrained;
+    const int plainCells = Count(far & ~p.constrained);
+    const int freeCount = Count(p.free);
+    double board0 = 0, board1 = 0, common = 0;
     TChipSet killers = 0;
-    for (TCellSet f = far; f != 0; f &= f - 1) {
+    if (plainCells > 0) {
+        if (freeCount == 0) return;
+        if (freeCount == 1) killers = p.free;
+        board0 = plainCells * logs.log2[freeCount];
+        common = plainCells * logs.drop[freeCount];
+    }
+    bool flip = false;
+    for (TCellSet f = farFrontier; f != 0; f &= f - 1) {
         const int q = std::countr_zero(f);
         const int b = counts[q];
         if (b == 0) return;  // a dead cell: every candidate scores 0
         if (b == 1) killers |= p.admitted[q] & p.free;
-        board += logs.log2[b];
+        // Two sums in turn keep the additions from waiting on each other.
+        (flip ? board1 : board0) += logs.log2[b];
+        flip = !flip;
     }
+    const double board = board0 + board1;
     TChipSet alive = candidates_ & ~killers;
 
     // Cells next to the move are narrowed to the laid chip's partners.
@@ -83,22 +98,56 @@ void CandidateScores::Score(const SearchPosition& p, const std::uint8_t* counts,
     positive_ = alive;
     if (alive == 0) return;
 
-    for (TCellSet f = far; f != 0; f &= f - 1) {
+    // Most far cells admit every candidate: their drop is common to all.
+    for (TCellSet f = farFrontier; f != 0; f &= f - 1) {
         const int q = std::countr_zero(f);
         const int b = counts[q];
         if (b < 2) continue;
         const double drop = logs.drop[b];
-        for (TChipSet a = p.admitted[q] & alive; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] -= drop;
+        const TChipSet hit = p.admitted[q] & alive;
+        if (hit == alive) common += drop;
+        else
+            for (TChipSet a = hit; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] -= drop;
     }
 
-    double stock = 0;
-    for (TChipSet f = p.free; f != 0; f &= f - 1) stock += logs.log2[p.partners[std::countr_zero(f)]];
+    double stock0 = -common, stock1 = 0;
+    for (int v = 1; v < 28; v += 2) {
+        stock0 += p.partnerTally[v] * logs.log2[v];
+        stock1 += p.partnerTally[v + 1] * logs.log2[v + 1];
+    }
+    const double stock = stock0 + stock1;
+    const int aliveCount = Count(alive);
+    if (aliveCount <= BoxThreshold) {
+        for (TChipSet a = alive; a != 0; a &= a - 1) {
+            const int c = std::countr_zero(a);
+            double sum0 = stock - logs.log2[p.partners[c]], sum1 = 0;
+            bool turn = false;
+            for (TChipSet m = CompatMask(c) & p.free & ~ChipBit(c); m != 0; m &= m - 1) {
+                (turn ? sum1 : sum0) -= logs.drop[p.partners[std::countr_zero(m)]];
+                turn = !turn;
+            }
+            estimate_[c] += sum0 + sum1;
+        }
+        return;
+    }
+    // Many candidates: the partners of a chip form a box of digits around it,
+    // so the drops of all candidates' partners come from one box sum.
+    double own[64], box[64];
+    for (int i = 0; i < 64; ++i) own[i] = box[i] = (p.free >> i & 1) ? logs.drop[p.partners[i]] : 0.0;
+    for (int stride : {1, 4, 16}) {
+        double next[64];
+        for (int i = 0; i < 64; ++i) {
+            const int digit = (i / stride) % 4;
+            double v = box[i];
+            if (digit > 0) v += box[i - stride];
+            if (digit < 3) v += box[i + stride];
+            next[i] = v;
+        }
+        for (int i = 0; i < 64; ++i) box[i] = next[i];
+    }
     for (TChipSet a = alive; a != 0; a &= a - 1) {
         const int c = std::countr_zero(a);
-        double sum = stock - logs.log2[p.partners[c]];
-        for (TChipSet m = CompatMask(c) & p.free & ~ChipBit(c); m != 0; m &= m - 1)
-            sum -= logs.drop[p.partners[std::countr_zero(m)]];
-        estimate_[c] += sum;
+        estimate_[c] += stock - logs.log2[p.partners[c]] - (box[c] - own[c]);
     }
 }
 
@@ -112,7 +161,7 @@ long double CandidateScores::Exact(int chip) {
     for (TCellSet o = p.open & ~CellBit(cell_); o != 0; o &= o - 1) {
         const int q = std::countr_zero(o);
         const int factor = (near & CellBit(q)) ? Count(p.admitted[q] & keep)
-                                               : counts_[q] - static_cast<int>((p.admitted[q] >> chip) & 1);
+                                               : p.counts[q] - static_cast<int>((p.admitted[q] >> chip) & 1);
         board.Times(static_cast<std::uint32_t>(factor));
     }
     ExactProduct stock;
@@ -173,14 +222,8 @@ void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int 
     positive = 0;
     if (x < 0 || x >= 8 || y < 0 || y >= 8) return;
     const engine::SearchPosition p = engine::SearchPosition::Of(type, board, stock);
-    std::uint8_t counts[64] = {};
-    for (engine::TCellSet o = p.open; o != 0; o &= o - 1) {
-        const int q = std::countr_zero(o);
-        counts[q] = static_cast<std::uint8_t>(Count(p.admitted[q] & p.free));
-    }
-    const int cell = CellIndex(x, y);
     engine::CandidateScores scores;
-    scores.Score(p, counts, cell);
+    scores.Score(p, CellIndex(x, y));
     const TChipSet c = scores.Candidates();
     int k = 0;
     for (TChipSet m = c; m != 0; m &= m - 1) {

@@ -38,8 +38,7 @@ namespace engine {
 // decided on the exact extended products.
 class CandidateScores {
 public:
-    // counts[q]: the candidate count of every open cell q of the position.
-    void Score(const SearchPosition& position, const std::uint8_t* counts, int cell);
+    void Score(const SearchPosition& position, int cell);
 
     TChipSet Candidates() const { return candidates_; }
     // The candidates whose score is positive.
@@ -58,10 +57,11 @@ public:
     int Rank(std::int8_t* order);
 
     static constexpr double Margin = 0x1p-30;
+    // Above this many live candidates the partners' drops come from box sums.
+    static constexpr int BoxThreshold = 12;
 
 private:
     const SearchPosition* position_ = nullptr;
-    const std::uint8_t* counts_ = nullptr;
     int cell_ = -1;
     TChipSet candidates_ = 0;
     TChipSet positive_ = 0;

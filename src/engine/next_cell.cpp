@@ -6,21 +6,14 @@
 
 namespace kvadrilon {
 
-using engine::Count;
-
 int PickNextCell(int type, TBoard board, TStock stock) {
-    const engine::SearchPosition p = engine::SearchPosition::Of(type, board, stock);
-    std::uint8_t counts[64] = {};
-    for (engine::TCellSet e = p.empty; e != 0; e &= e - 1) {
-        const int q = std::countr_zero(e);
-        counts[q] = static_cast<std::uint8_t>(Count(p.admitted[q] & p.free));
-    }
-    return engine::PickNextCell(p, counts);
+    return engine::PickNextCell(engine::SearchPosition::Of(type, board, stock));
 }
 
 namespace engine {
 
-int PickNextCell(const SearchPosition& position, const std::uint8_t* counts) {
+int PickNextCell(const SearchPosition& position) {
+    const std::uint8_t* counts = position.counts.data();
     // Fewest candidates, then greatest weight, then lowest index: the least key.
     std::uint32_t best = ~std::uint32_t{0};
     for (TCellSet e = position.empty; e != 0; e &= e - 1) {

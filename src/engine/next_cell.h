@@ -16,8 +16,7 @@ int PickNextCell(int type, TBoard board, TStock stock);
 
 namespace engine {
 
-// counts[q]: the candidate count of every empty cell q.
-int PickNextCell(const SearchPosition& position, const std::uint8_t* counts);
+int PickNextCell(const SearchPosition& position);
 
 }  // namespace engine
 }  // namespace kvadrilon

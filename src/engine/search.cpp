@@ -77,7 +77,6 @@ struct Search {
     std::array<Level, 64> levels{};
     std::array<std::int32_t, 64> levelCell{};
     std::array<TChipSet, 64> levelChip{};
-    std::uint8_t counts[64] = {};
     CandidateScores scores;
     SearchStatistics& statistics;
 
@@ -94,18 +93,14 @@ struct Search {
 };
 
 Search::Step Search::Extend() {
-    for (TCellSet o = position.open; o != 0; o &= o - 1) {
-        const int q = std::countr_zero(o);
-        counts[q] = static_cast<std::uint8_t>(Count(position.admitted[q] & position.free));
-    }
-    int cell = engine::PickNextCell(position, counts);
+    int cell = engine::PickNextCell(position);
     if (depthNow == 0) {
         firstPick = cell;
         if (x >= 0 && x < 8 && y >= 0 && y < 8 && (position.empty & engine::CellBit(CellIndex(x, y))))
             cell = CellIndex(x, y);
     }
     if (cell == -1) return Step::Advance;
-    scores.Score(position, counts, cell);
+    scores.Score(position, cell);
     recentCandidates = scores.Candidates();
     ++statistics.RankedCells;
     statistics.ScoredCandidates += Count(recentCandidates);

@@ -65,13 +65,17 @@ SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
             if (chip >= 0) admitted &= CompatMask(chip);
         }
         p.admitted[cell] = admitted;
+        if (admitted != ~TChipSet{0}) p.constrained |= CellBit(cell);
         const TCellSet occupied = ~p.empty;
         p.weight[cell] = static_cast<std::uint8_t>(2 * Count(occupied & cellTables.orthogonal[cell]) +
                                                    Count(occupied & cellTables.diagonal[cell]) +
                                                    cellTables.edgeWeight[cell]);
     }
+    for (int cell = 0; cell < 64; ++cell)
+        p.counts[cell] = (p.open & CellBit(cell)) ? static_cast<std::uint8_t>(Count(p.admitted[cell] & p.free)) : 0;
     for (int chip = 0; chip < 64; ++chip)
         p.partners[chip] = static_cast<std::uint8_t>(Count(CompatMask(chip) & p.free));
+    for (TChipSet f = p.free; f != 0; f &= f - 1) ++p.partnerTally[p.partners[std::countr_zero(f)]];
     return p;
 }
 
@@ -91,17 +95,26 @@ SearchPosition SearchPosition::OfBoard(int type, const TBoard& board) { return B
 void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
     undo.chip = chip;
     undo.cell = cell;
+    undo.counts = counts;
+    undo.partnerTally = partnerTally;
+    undo.constrained = constrained;
+    const TChipSet compatible = CompatMask(chip);
+    for (TChipSet c = compatible & free; c != 0; c &= c - 1) --partnerTally[partners[std::countr_zero(c)]];
     free &= ~ChipBit(chip);
+    constrained |= rule[cell];
     empty &= ~CellBit(cell);
     open &= ~CellBit(cell);
-    const TChipSet compatible = CompatMask(chip);
+    // Every cell that admitted the chip loses it; the neighbours are counted afresh.
+    for (int q = 0; q < 64; ++q) counts[q] = static_cast<std::uint8_t>(counts[q] - ((admitted[q] >> chip) & 1));
     int k = 0;
     for (TCellSet n = rule[cell]; n != 0; n &= n - 1) {
         const int q = std::countr_zero(n);
         undo.narrowed[k++] = admitted[q];
         admitted[q] &= compatible;
+        counts[q] = static_cast<std::uint8_t>(Count(admitted[q] & free));
     }
     for (TChipSet c = compatible; c != 0; c &= c - 1) --partners[std::countr_zero(c)];
+    for (TChipSet c = compatible & free; c != 0; c &= c - 1) ++partnerTally[partners[std::countr_zero(c)]];
     for (TCellSet n = cellTables.orthogonal[cell]; n != 0; n &= n - 1) weight[std::countr_zero(n)] += 2;
     for (TCellSet n = cellTables.diagonal[cell]; n != 0; n &= n - 1) weight[std::countr_zero(n)] += 1;
 }
@@ -113,6 +126,9 @@ void SearchPosition::Lift(const LaidChip& undo) {
     open |= CellBit(cell);
     int k = 0;
     for (TCellSet n = rule[cell]; n != 0; n &= n - 1) admitted[std::countr_zero(n)] = undo.narrowed[k++];
+    counts = undo.counts;
+    partnerTally = undo.partnerTally;
+    constrained = undo.constrained;
     for (TChipSet c = CompatMask(chip); c != 0; c &= c - 1) ++partners[std::countr_zero(c)];
     for (TCellSet n = cellTables.orthogonal[cell]; n != 0; n &= n - 1) weight[std::countr_zero(n)] -= 2;
     for (TCellSet n = cellTables.diagonal[cell]; n != 0; n &= n - 1) weight[std::countr_zero(n)] -= 1;

@@ -36,6 +36,9 @@ struct LaidChip {
     int chip = -1;
     int cell = -1;
     std::array<TChipSet, 8> narrowed{};  // the admitted chips of the rule's neighbours before the move
+    std::array<std::uint8_t, 64> counts{};
+    std::array<std::uint8_t, 32> partnerTally{};
+    TCellSet constrained = 0;
 };
 
 struct SearchPosition {
@@ -52,6 +55,14 @@ struct SearchPosition {
     // Per cell: 2 for each occupied orthogonal neighbour, 1 for each occupied
     // diagonal one, 4 more on the edge and 7 in a corner.
     std::array<std::uint8_t, 64> weight{};
+    // Per open cell: the candidate count, Count(admitted & free); kept up to
+    // date move by move (other cells hold no meaning).
+    std::array<std::uint8_t, 64> counts{};
+    // Cells with a chip on a rule neighbour.  Every other open cell admits
+    // every free chip.
+    TCellSet constrained = 0;
+    // Entry v: how many free chips have v free partners (v is 1..27).
+    std::array<std::uint8_t, 32> partnerTally{};
 
     // Reads a game position.  A cell holding neither a chip code nor
     // NeutralCell reads as empty, and a chip is free only when its stock entry
