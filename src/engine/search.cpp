@@ -61,7 +61,7 @@ struct Search {
     SearchPosition position;
     TChipSet startFree = 0;
 
-    int warnCountdown = 0;
+    std::int64_t warnCountdown = 0;  // 10 x depth does not fit 32 bits for every depth
     long double fraction = 1, bestFraction = 0, bestScore = 0;
     std::array<long double, 64> chipBest{};
     // log2 of chipBest, to pass over chains that cannot improve it.
@@ -284,7 +284,7 @@ void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoar
         s.target = f;
         s.spare = 0;
     }
-    s.warnCountdown = 10 * depth;
+    s.warnCountdown = 10 * std::int64_t{depth};
     out.VariantCount = 0;
     s.chipBest.fill(-1);
     s.levelCell.fill(-1);

@@ -134,7 +134,7 @@ void SearchChains(SearchHost& host, int type, int x, int y, TBoard board, TStock
         R = 0;
     }
     BranchProduct V;
-    int W = 10 * depth;
+    std::int64_t W = 10 * std::int64_t{depth};
     long double E = 1, M = 0, G = 0;
     out.VariantCount = 0;
     int deepestLevel = 0;

@@ -1,0 +1,218 @@
+// kvadrilon-cli evaluate: what a click in evaluation mode computes, from a
+// position file: the result grid, the variant count, the proposed cell and
+// the chain, as text or as one line of JSON.
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTextStream>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "cli/commands.h"
+#include "engine/search.h"
+#include "files/position_file.h"
+#include "model/chips.h"
+
+namespace kvadrilon::cli {
+namespace {
+
+// The window's depth box holds two digits; a larger depth changes no search.
+constexpr int DeepestSearch = 99;
+
+int EvaluateUsage(const QString& problem) {
+    QTextStream err(stderr);
+    if (!problem.isEmpty()) err << "kvadrilon-cli evaluate: " << problem << "\n";
+    err << "usage: kvadrilon-cli evaluate FILE.pos --cell C:R [--depth N] [--neighbourhood 4|6|8]\n"
+           "                     [--confirm continue|cancel] [--repeat K] [--json]\n";
+    return 2;
+}
+
+class CommandLineHost : public SearchHost {
+public:
+    explicit CommandLineHost(bool answer) : answer_(answer) {}
+    void SetProgress(int position) override { progress = position; }
+    bool Confirm(const std::string& text) override {
+        confirmation = text;
+        return answer_;
+    }
+    void Repaint() override {}
+    void Beep() override {}
+    void Message(const std::string&) override {}
+
+    std::optional<int> progress;
+    std::optional<std::string> confirmation;
+
+private:
+    bool answer_;
+};
+
+// The text a result label shows.
+std::string GridText(std::int32_t v) {
+    if (v > 0) return std::to_string(v);
+    if (v == 0) return "No";
+    if (v == -1) return "x";
+    return "Yes";
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                    out += buffer;
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::optional<std::pair<int, int>> ParseCell(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2) return std::nullopt;
+    bool okColumn = false, okRow = false;
+    const int column = parts[0].toInt(&okColumn), row = parts[1].toInt(&okRow);
+    if (!okColumn || !okRow || column < 1 || column > 8 || row < 1 || row > 8) return std::nullopt;
+    return std::pair{column, row};
+}
+
+std::string CellText(int column, int row) { return std::to_string(column) + ":" + std::to_string(row); }
+
+}  // namespace
+
+int EvaluateCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption cellOption(QStringLiteral("cell"), QStringLiteral("The clicked cell, column:row from 1."),
+                                        QStringLiteral("C:R"));
+    const QCommandLineOption depthOption(QStringLiteral("depth"), QStringLiteral("The search depth."),
+                                         QStringLiteral("N"), QStringLiteral("05"));
+    const QCommandLineOption neighbourhoodOption(QStringLiteral("neighbourhood"),
+                                                 QStringLiteral("Neighbourhood type: 4, 6 or 8."),
+                                                 QStringLiteral("type"), QStringLiteral("4"));
+    const QCommandLineOption confirmOption(QStringLiteral("confirm"),
+                                           QStringLiteral("The answer to the confirmation: continue or cancel."),
+                                           QStringLiteral("answer"), QStringLiteral("continue"));
+    const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Run the search K times."),
+                                          QStringLiteral("K"), QStringLiteral("1"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One line of JSON."));
+    for (const auto* option : {&cellOption, &depthOption, &neighbourhoodOption, &confirmOption, &repeatOption, &jsonOption})
+        parser.addOption(*option);
+    parser.addPositionalArgument(QStringLiteral("FILE.pos"), QStringLiteral("The position file."));
+    if (!parser.parse(arguments)) return EvaluateUsage(parser.errorText());
+    if (parser.positionalArguments().size() != 1) return EvaluateUsage(QStringLiteral("one position file is needed"));
+    if (!parser.isSet(cellOption)) return EvaluateUsage(QStringLiteral("--cell is needed"));
+    const auto cell = ParseCell(parser.value(cellOption));
+    if (!cell) return EvaluateUsage(QStringLiteral("the cell is column:row, each 1 to 8, not \"%1\"").arg(parser.value(cellOption)));
+    bool depthOk = false;
+    const int depth = parser.value(depthOption).toInt(&depthOk);
+    if (!depthOk) return EvaluateUsage(QStringLiteral("the depth is a whole number, not \"%1\"").arg(parser.value(depthOption)));
+    const QString type = parser.value(neighbourhoodOption);
+    if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
+        return EvaluateUsage(QStringLiteral("the neighbourhood type is 4, 6 or 8, not \"%1\"").arg(type));
+    const QString answer = parser.value(confirmOption);
+    if (answer != QLatin1String("continue") && answer != QLatin1String("cancel"))
+        return EvaluateUsage(QStringLiteral("the answer is continue or cancel, not \"%1\"").arg(answer));
+    bool repeatOk = false;
+    const int repeat = parser.value(repeatOption).toInt(&repeatOk);
+    if (!repeatOk || repeat < 1 || repeat > 1000000)
+        return EvaluateUsage(QStringLiteral("the repeat count is 1 to 1000000, not \"%1\"").arg(parser.value(repeatOption)));
+    const bool json = parser.isSet(jsonOption);
+
+    const LoadResult loaded = LoadPositionFile(QFile::encodeName(parser.positionalArguments().first()).toStdString());
+    if (const auto* error = std::get_if<FileError>(&loaded)) {
+        QTextStream(stderr) << QString::fromStdString(error->text) << "\n";
+        return 1;
+    }
+    const Position& position = std::get<Position>(loaded);
+
+    QTextStream out(stdout);
+    TBoard searchBoard;
+    TStock searchStock;
+    PrepareSearchBoard(position.board, searchBoard, searchStock);
+    if (FreeChipCount(searchStock) == 64) {
+        out << (json ? QStringLiteral("{\"refused\": \"empty board\"}") : QStringLiteral("Сделайте первый ход сначала!"))
+            << "\n";
+        return 0;
+    }
+    if (depth < 1) {
+        out << (json ? QStringLiteral("{\"refused\": \"depth\"}") : QStringLiteral("no search: the depth is below 1"))
+            << "\n";
+        return 0;
+    }
+
+    const auto [column, row] = *cell;
+    const bool goOn = answer == QLatin1String("continue");
+    CommandLineHost host(goOn);
+    SearchOutput result;
+    std::chrono::nanoseconds total{0};
+    for (int run = 0; run < repeat; ++run) {
+        CommandLineHost runHost(goOn);
+        SearchOutput runResult;
+        runResult.ProposedColumn = column;
+        runResult.ProposedRow = row;
+        const auto start = std::chrono::steady_clock::now();
+        SearchChains(runHost, type.toInt(), column - 1, row - 1, position.board, position.stock,
+                     std::min(depth, DeepestSearch), runResult);
+        total += std::chrono::steady_clock::now() - start;
+        if (run == 0) {
+            host = runHost;
+            result = runResult;
+        }
+    }
+    const long long meanNs = static_cast<long long>(total.count() / repeat);
+    const std::string proposed = CellText(result.ProposedColumn, result.ProposedRow);
+
+    std::string text;
+    if (json) {
+        text = "{\"variants\": " + std::to_string(result.VariantCount) + ", \"proposed\": " + JsonString(proposed) +
+               ", \"results\": [";
+        for (int k = 0; k < 64; ++k) text += (k ? ", " : "") + std::to_string(result.ChipResults[k]);
+        text += "], \"grid\": [";
+        for (int k = 0; k < 64; ++k) text += (k ? ", " : "") + JsonString(GridText(result.ChipResults[k]));
+        text += "], \"chain\": [";
+        for (int s = 1; s < 64 && result.ChainSets[s] != 0; ++s)
+            text += std::string(s > 1 ? ", " : "") + "{\"cell\": " + std::to_string(result.ChainCells[s]) +
+                    ", \"chip\": " + std::to_string(ChipCode(LowestChip(result.ChainSets[s]))) + "}";
+        text += "], \"confirmation\": ";
+        text += host.confirmation ? "{\"text\": " + JsonString(*host.confirmation) + ", \"answer\": " +
+                                        JsonString(goOn ? "continue" : "cancel") + "}"
+                                  : std::string("null");
+        text += ", \"progress\": " + (host.progress ? std::to_string(*host.progress) : std::string("null"));
+        text += ", \"search_ns\": " + std::to_string(meanNs) + "}\n";
+    } else {
+        // The result grid as the window lays it out: chip k in column k div 8, row k mod 8.
+        for (int r = 0; r < 8; ++r) {
+            for (int c = 0; c < 8; ++c) {
+                const std::string cellText = GridText(result.ChipResults[c * 8 + r]);
+                text += std::string(cellText.size() < 5 ? 5 - cellText.size() : 1, ' ') + cellText;
+            }
+            text += "\n";
+        }
+        text += "variants: " + std::to_string(result.VariantCount) + "\n";
+        text += "proposed: " + proposed + "\n";
+        text += "chain:";
+        for (int s = 1; s < 64 && result.ChainSets[s] != 0; ++s)
+            text += " " + CellText(CellX(result.ChainCells[s]) + 1, CellY(result.ChainCells[s]) + 1) + "=" +
+                    std::to_string(ChipCode(LowestChip(result.ChainSets[s])));
+        text += "\n";
+        if (host.confirmation)
+            text += "confirmation (" + std::string(goOn ? "continue" : "cancel") + "): " + *host.confirmation + "\n";
+        text += "search: " + std::to_string(meanNs) + " ns\n";
+    }
+    out << QString::fromStdString(text);
+    return 0;
+}
+
+}  // namespace kvadrilon::cli
