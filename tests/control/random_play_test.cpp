@@ -64,6 +64,16 @@ public:
         std::ofstream(Path("chip-twice.pos"), std::ios::binary) << twice;
         std::ofstream(Path("short.pos"), std::ios::binary) << text.substr(0, 23 * 77);
         fs::create_directory(Path("folder.pos"));
+
+        // A sound file with blocked cells, which only a file can bring.
+        Position2 blocked{TBoard{}, FullStock()};
+        for (int cell : {10, 30, 50, 51}) Cell(blocked.board, CellX(cell), CellY(cell)) = NeutralCell;
+        Cell(blocked.board, 0, 0) = 111;
+        blocked.stock[0] = UsedChip;
+        Cell(blocked.board, 7, 7) = 444;
+        blocked.stock[63] = UsedChip;
+        std::ofstream(Path("blocked.pos"), std::ios::binary) << EncodePosition(blocked.board, blocked.stock);
+        saved_[Path("blocked.pos")] = blocked;
     }
 
     const PlayCounts& Counts() const { return counts_; }
@@ -291,7 +301,8 @@ private:
             path = Path(broken[Pick(5)]);
             last_ = "load " + *path;
         } else {
-            path = Path("game" + std::to_string(Pick(3)) + ".pos");
+            const int n = Pick(4);
+            path = Path(n == 3 ? "blocked.pos" : "game" + std::to_string(n) + ".pos");
             last_ = "load " + *path;
         }
         const Position2 was{f.board, f.stock};
