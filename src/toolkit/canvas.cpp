@@ -13,7 +13,9 @@ namespace kvadrilon {
 // (31..58) without a white seam, and the outer grid lines at 0 and 240 show
 // one pixel each (column 0 and column 239) inside the raster.  The square
 // footprint also closes the corners of a polyline.  Wider pens grow the square
-// the same way: width w covers x-(w/2)..x+(w-1)/2.
+// the same way: width w covers x-(w/2)..x+(w-1)/2.  The end point is never
+// a point of the line, but on a wide line drawn leftward or upward its pixel
+// lies within the square of the point before it.
 void TCanvas::Plot(int x, int y) {
     if (Pen.Width <= 1) {
         if (x >= 0 && x < Width && y >= 0 && y < Height) pixels_[static_cast<std::size_t>(y) * Width + x] = Pen.Color;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "toolkit/canvas.h"
@@ -103,6 +104,36 @@ TEST(Canvas, WidthTwoIsATwoPixelStrokeTowardTheTopLeft) {
     edge.LineTo(240, 240);
     EXPECT_EQ(PaintedCount(edge), 240);
     EXPECT_EQ(edge.Pixel(239, 0), Ink);
+}
+
+// A width-2 line is the width-1 line with every pixel grown to the square
+// reaching one pixel to the left and up, whatever the direction, also where
+// it leaves the raster (a point outside grows only further out).
+TEST(Canvas, WideLinesAreTheThinLineGrownToThePenSquare) {
+    struct Case {
+        int x0, y0, x1, y1;
+    };
+    const Case cases[] = {{10, 10, 40, 10}, {40, 10, 10, 10}, {10, 10, 10, 40}, {10, 40, 10, 10},
+                          {0, 0, 30, 30},   {30, 30, 0, 0},   {0, 30, 30, 0},   {10, 7, 6, 15},
+                          {-5, 100, 245, 100}, {239, 0, 239, 240}, {0, 239, 240, 239}, {-40, 230, 200, -10}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.x0 << "," << k.y0 << " -> " << k.x1 << "," << k.y1);
+        TCanvas thin, wide;
+        thin.Pen.Color = wide.Pen.Color = Ink;
+        wide.Pen.Width = 2;
+        thin.MoveTo(k.x0, k.y0);
+        thin.LineTo(k.x1, k.y1);
+        wide.MoveTo(k.x0, k.y0);
+        wide.LineTo(k.x1, k.y1);
+        std::array<bool, 240 * 240> expected{};
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x)
+                if (thin.Pixel(x, y) == Ink)
+                    for (int py = std::max(y - 1, 0); py <= y; ++py)
+                        for (int px = std::max(x - 1, 0); px <= x; ++px) expected[py * 240 + px] = true;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x) ASSERT_EQ(wide.Pixel(x, y) == Ink, expected[y * 240 + x]) << x << "," << y;
+    }
 }
 
 }  // namespace
