@@ -107,8 +107,9 @@ TEST(Canvas, WidthTwoIsATwoPixelStrokeTowardTheTopLeft) {
 }
 
 // A width-2 line is the width-1 line with every pixel grown to the square
-// reaching one pixel to the left and up, whatever the direction, also where
-// it leaves the raster (a point outside grows only further out).
+// reaching one pixel to the left and up, whatever the direction.  Clipped
+// lines are among the cases where the points outside grow only further out;
+// a point on column or row 240 reaches back into 239 (WidthTwoIsATwoPixel...).
 TEST(Canvas, WideLinesAreTheThinLineGrownToThePenSquare) {
     struct Case {
         int x0, y0, x1, y1;
