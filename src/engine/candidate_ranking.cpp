@@ -161,7 +161,7 @@ long double CandidateScores::Exact(int chip) {
     for (TCellSet o = p.open & ~CellBit(cell_); o != 0; o &= o - 1) {
         const int q = std::countr_zero(o);
         const int factor = (near & CellBit(q)) ? Count(p.admitted[q] & keep)
-                                               : p.counts[q] - static_cast<int>((p.admitted[q] >> chip) & 1);
+                                               : p.CountOf(q) - static_cast<int>((p.admitted[q] >> chip) & 1);
         board.Times(static_cast<std::uint32_t>(factor));
     }
     ExactProduct stock;

@@ -96,16 +96,29 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
     undo.chip = chip;
     undo.cell = cell;
     undo.counts = counts;
+    undo.partners = partners;
+    undo.weight = weight;
     undo.partnerTally = partnerTally;
     undo.constrained = constrained;
     const TChipSet compatible = CompatMask(chip);
-    for (TChipSet c = compatible & free; c != 0; c &= c - 1) --partnerTally[partners[std::countr_zero(c)]];
+    --partnerTally[partners[chip]];
     free &= ~ChipBit(chip);
-    constrained |= rule[cell];
+    // The partners of the chip lose one partner each.
+    for (TChipSet c = compatible; c != 0; c &= c - 1) {
+        const int i = std::countr_zero(c);
+        const int stillFree = static_cast<int>((free >> i) & 1);
+        partnerTally[partners[i]] = static_cast<std::uint8_t>(partnerTally[partners[i]] - stillFree);
+        --partners[i];
+        partnerTally[partners[i]] = static_cast<std::uint8_t>(partnerTally[partners[i]] + stillFree);
+    }
     empty &= ~CellBit(cell);
     open &= ~CellBit(cell);
     // Every cell that admitted the chip loses it; the neighbours are counted afresh.
-    for (int q = 0; q < 64; ++q) counts[q] = static_cast<std::uint8_t>(counts[q] - ((admitted[q] >> chip) & 1));
+    for (TCellSet o = open & constrained; o != 0; o &= o - 1) {
+        const int q = std::countr_zero(o);
+        counts[q] = static_cast<std::uint8_t>(counts[q] - ((admitted[q] >> chip) & 1));
+    }
+    constrained |= rule[cell];
     int k = 0;
     for (TCellSet n = rule[cell]; n != 0; n &= n - 1) {
         const int q = std::countr_zero(n);
@@ -113,8 +126,6 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
         admitted[q] &= compatible;
         counts[q] = static_cast<std::uint8_t>(Count(admitted[q] & free));
     }
-    for (TChipSet c = compatible; c != 0; c &= c - 1) --partners[std::countr_zero(c)];
-    for (TChipSet c = compatible & free; c != 0; c &= c - 1) ++partnerTally[partners[std::countr_zero(c)]];
     for (TCellSet n = cellTables.orthogonal[cell]; n != 0; n &= n - 1) weight[std::countr_zero(n)] += 2;
     for (TCellSet n = cellTables.diagonal[cell]; n != 0; n &= n - 1) weight[std::countr_zero(n)] += 1;
 }
@@ -127,11 +138,10 @@ void SearchPosition::Lift(const LaidChip& undo) {
     int k = 0;
     for (TCellSet n = rule[cell]; n != 0; n &= n - 1) admitted[std::countr_zero(n)] = undo.narrowed[k++];
     counts = undo.counts;
+    partners = undo.partners;
+    weight = undo.weight;
     partnerTally = undo.partnerTally;
     constrained = undo.constrained;
-    for (TChipSet c = CompatMask(chip); c != 0; c &= c - 1) ++partners[std::countr_zero(c)];
-    for (TCellSet n = cellTables.orthogonal[cell]; n != 0; n &= n - 1) weight[std::countr_zero(n)] -= 2;
-    for (TCellSet n = cellTables.diagonal[cell]; n != 0; n &= n - 1) weight[std::countr_zero(n)] -= 1;
 }
 
 }  // namespace kvadrilon::engine

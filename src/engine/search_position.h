@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/bits.h"
 #include "model/chips.h"
 
 namespace kvadrilon::engine {
@@ -37,6 +38,8 @@ struct LaidChip {
     int cell = -1;
     std::array<TChipSet, 8> narrowed{};  // the admitted chips of the rule's neighbours before the move
     std::array<std::uint8_t, 64> counts{};
+    std::array<std::uint8_t, 64> partners{};
+    std::array<std::uint8_t, 64> weight{};
     std::array<std::uint8_t, 32> partnerTally{};
     TCellSet constrained = 0;
 };
@@ -55,12 +58,12 @@ struct SearchPosition {
     // Per cell: 2 for each occupied orthogonal neighbour, 1 for each occupied
     // diagonal one, 4 more on the edge and 7 in a corner.
     std::array<std::uint8_t, 64> weight{};
-    // Per open cell: the candidate count, Count(admitted & free); kept up to
-    // date move by move (other cells hold no meaning).
-    std::array<std::uint8_t, 64> counts{};
     // Cells with a chip on a rule neighbour.  Every other open cell admits
     // every free chip.
     TCellSet constrained = 0;
+    // Per open constrained cell: the candidate count, Count(admitted & free),
+    // kept up to date move by move.  Other entries hold no meaning.
+    std::array<std::uint8_t, 64> counts{};
     // Entry v: how many free chips have v free partners (v is 1..27).
     std::array<std::uint8_t, 32> partnerTally{};
 
@@ -74,6 +77,11 @@ struct SearchPosition {
 
     void Lay(int chip, int cell, LaidChip& undo);
     void Lift(const LaidChip& undo);
+
+    // The candidate count of an open cell.
+    int CountOf(int cell) const {
+        return (constrained & CellBit(cell)) ? counts[cell] : Count(free);
+    }
 
     // Chips that may be laid on the cell now.
     TChipSet Candidates(int cell) const { return (empty & CellBit(cell)) ? admitted[cell] & free : 0; }
