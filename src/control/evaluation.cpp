@@ -44,7 +44,10 @@ bool IsBoardCell(std::int32_t column, std::int32_t row) {
 
 std::int32_t TForm1::ReadDepth() const { return StrToInt(Edit1.Text); }
 
-void TForm1::EvaluationFirstHalf(int x, int y, std::int32_t depth) {
+void TForm1::EvaluationFirstHalf(int x, int y) {
+    // A text that is no number ends the click here: the status text and the
+    // remembered cell of its first steps stay, the position is untouched.
+    const std::int32_t depth = ReadDepth();
     TBoard searchBoard;
     TStock searchStock;
     PrepareSearchBoard(board, searchBoard, searchStock);

@@ -89,7 +89,7 @@ public:
 
 private:
     void Redraw();
-    void EvaluationFirstHalf(int x, int y, std::int32_t depth);
+    void EvaluationFirstHalf(int x, int y);
     void EvaluationSecondHalf();
     void ShowChainCounts(const std::array<std::int32_t, 64>& results);
     // The depth box as a number; throws PlatformError on a text that is none.

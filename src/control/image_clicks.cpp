@@ -26,10 +26,6 @@ void TForm1::Image2MouseDown(TMouseButton, int, int x, int y) {
 
 void TForm1::Image1MouseDown(TMouseButton, int, int px, int py) {
     if (!OnImage(px, py)) return;
-    // The depth is converted before anything changes, so a text that is no
-    // number leaves the click without effect.
-    const std::int32_t depth = EvaluateMode == 1 ? ReadDepth() : 0;
-
     ReadNeighbourhood();
     Label104.Caption = "Режим  хода";
     const int x = PlaceOf(px), y = PlaceOf(py);
@@ -52,7 +48,7 @@ void TForm1::Image1MouseDown(TMouseButton, int, int px, int py) {
 
     CurX = x;
     CurY = y;
-    if (EvaluateMode == 1) EvaluationFirstHalf(x, y, depth);
+    if (EvaluateMode == 1) EvaluationFirstHalf(x, y);
     if (DeleteMode == 1) RemoveChip(x, y);
     if (HintMode == 1) HintStep();
 

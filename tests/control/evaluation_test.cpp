@@ -307,7 +307,7 @@ TEST(Evaluation, AnEmptyBoardAsksForAFirstMove) {
     EXPECT_EQ(f.ResultLabels[0].Caption, "");
 }
 
-TEST(Evaluation, ANonNumericDepthFailsAndChangesNothing) {
+TEST(Evaluation, ANonNumericDepthEndsTheClickAfterItsFirstSteps) {
     for (const char* depth : {"ab", "1.", "-", "x5"}) {
         Game game;
         game.Play("take 111; board 0 0; take 112; hint; board 1 0; evaluate");
@@ -319,7 +319,14 @@ TEST(Evaluation, ANonNumericDepthFailsAndChangesNothing) {
         } catch (const PlatformError& e) {
             EXPECT_EQ(std::string(e.what()), "'" + std::string(depth) + "' is not a valid integer value");
         }
-        EXPECT_EQ(before.Differences(Snapshot(game.form)), "") << depth;
+        // The click had already shown "Режим  хода" and remembered its cell.
+        EXPECT_EQ(game.form.Label104.Caption, "Режим  хода");
+        EXPECT_EQ(game.form.CurX, 4);
+        EXPECT_EQ(game.form.CurY, 4);
+        Snapshot expected = before;
+        expected.fields[1] = expected.fields[2] = 4;
+        expected.captions[2] = "Режим  хода";
+        EXPECT_EQ(expected.Differences(Snapshot(game.form)), "") << depth;
         EXPECT_TRUE(game.platform.log.empty());
     }
 }
