@@ -31,15 +31,17 @@ const LogTables& Logs() {
 }
 
 // Why Margin is safe: every table entry is within 2^-52 of its logarithm, and
-// a sum adds at most about 250 terms of magnitude 6 or less, each addition
-// off by at most 2^-44 (the sums stay below 1024), so an estimate is within
-// 2^-35 of log2 of the true product.  The extended product is within
-// 128 * 2^-64 of the true one, under 2^-55 in log2.  Two estimates more than
-// 2^-30 apart therefore order the extended scores the same way.
+// an estimate adds at most about 250 terms of magnitude 6 or less, each
+// addition off by at most 2^-44 (the sums stay below 1024).  The stock part is
+// carried from level to level, each level adding at most 100 more roundings,
+// so after 63 levels an estimate is still within 2^-31 of log2 of the true
+// product.  The extended product is within 128 * 2^-64 of the true one, under
+// 2^-55 in log2.  Two estimates more than 2^-26 apart therefore order the
+// extended scores the same way.
 
 }  // namespace
 
-void CandidateScores::Score(const SearchPosition& p, int cell) {
+void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstimate) {
     const LogTables& logs = Logs();
     const std::uint8_t* counts = p.counts.data();
     position_ = &p;
@@ -83,7 +85,7 @@ void CandidateScores::Score(const SearchPosition& p, int cell) {
     // Cells next to the move are narrowed to the laid chip's partners.
     for (TChipSet a = alive; a != 0; a &= a - 1) {
         const int c = std::countr_zero(a);
-        const TChipSet keep = p.free & CompatMask(c) & ~ChipBit(c);
+        const TChipSet keep = p.free & Kin(c) & ~ChipBit(c);
         double sum = board;
         for (TCellSet n = near; n != 0; n &= n - 1) {
             const int k = Count(p.admitted[std::countr_zero(n)] & keep);
@@ -110,23 +112,18 @@ void CandidateScores::Score(const SearchPosition& p, int cell) {
             for (TChipSet a = hit; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] -= drop;
     }
 
-    double stock0 = -common, stock1 = 0;
-    for (int v = 1; v < 28; v += 2) {
-        stock0 += p.partnerTally[v] * logs.log2[v];
-        stock1 += p.partnerTally[v + 1] * logs.log2[v + 1];
-    }
-    const double stock = stock0 + stock1;
     const int aliveCount = Count(alive);
     if (aliveCount <= BoxThreshold) {
         for (TChipSet a = alive; a != 0; a &= a - 1) {
             const int c = std::countr_zero(a);
-            double sum0 = stock - logs.log2[p.partners[c]], sum1 = 0;
+            double sum0 = stockEstimate - logs.log2[p.partners[c]], sum1 = 0;
             bool turn = false;
-            for (TChipSet m = CompatMask(c) & p.free & ~ChipBit(c); m != 0; m &= m - 1) {
+            for (TChipSet m = Kin(c) & p.free & ~ChipBit(c); m != 0; m &= m - 1) {
                 (turn ? sum1 : sum0) -= logs.drop[p.partners[std::countr_zero(m)]];
                 turn = !turn;
             }
-            estimate_[c] += sum0 + sum1;
+            stockAfter_[c] = sum0 + sum1;
+            estimate_[c] += stockAfter_[c] - common;
         }
         return;
     }
@@ -147,15 +144,27 @@ void CandidateScores::Score(const SearchPosition& p, int cell) {
     }
     for (TChipSet a = alive; a != 0; a &= a - 1) {
         const int c = std::countr_zero(a);
-        estimate_[c] += stock - logs.log2[p.partners[c]] - (box[c] - own[c]);
+        stockAfter_[c] = stockEstimate - logs.log2[p.partners[c]] - (box[c] - own[c]);
+        estimate_[c] += stockAfter_[c] - common;
     }
+}
+
+double CandidateScores::StockEstimate(const SearchPosition& p) {
+    const LogTables& logs = Logs();
+    double sum[4] = {0, 0, 0, 0};
+    int turn = 0;
+    for (TChipSet f = p.free; f != 0; f &= f - 1) {
+        sum[turn] += logs.log2[p.partners[std::countr_zero(f)]];
+        turn = (turn + 1) & 3;
+    }
+    return (sum[0] + sum[1]) + (sum[2] + sum[3]);
 }
 
 long double CandidateScores::Exact(int chip) {
     if (exactKnown_ & ChipBit(chip)) return exact_[chip];
     const SearchPosition& p = *position_;
     const TChipSet bit = ChipBit(chip);
-    const TChipSet keep = p.free & CompatMask(chip) & ~bit;
+    const TChipSet keep = p.free & Kin(chip) & ~bit;
     const TCellSet near = p.rule[cell_];
     ExactProduct board;
     for (TCellSet o = p.open & ~CellBit(cell_); o != 0; o &= o - 1) {
@@ -165,7 +174,7 @@ long double CandidateScores::Exact(int chip) {
         board.Times(static_cast<std::uint32_t>(factor));
     }
     ExactProduct stock;
-    const TChipSet compatible = CompatMask(chip);
+    const TChipSet compatible = Kin(chip);
     for (TChipSet f = p.free & ~bit; f != 0; f &= f - 1) {
         const int i = std::countr_zero(f);
         stock.Times(static_cast<std::uint32_t>(p.partners[i] - static_cast<int>((compatible >> i) & 1)));
@@ -223,7 +232,7 @@ void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int 
     if (x < 0 || x >= 8 || y < 0 || y >= 8) return;
     const engine::SearchPosition p = engine::SearchPosition::Of(type, board, stock);
     engine::CandidateScores scores;
-    scores.Score(p, CellIndex(x, y));
+    scores.Score(p, CellIndex(x, y), engine::CandidateScores::StockEstimate(p));
     const TChipSet c = scores.Candidates();
     int k = 0;
     for (TChipSet m = c; m != 0; m &= m - 1) {

@@ -38,14 +38,19 @@ namespace engine {
 // decided on the exact extended products.
 class CandidateScores {
 public:
-    void Score(const SearchPosition& position, int cell);
+    // stockEstimate: log2 of StockFreedom of the position, as StockEstimate
+    // gives it or as carried from the level below (StockAfter).
+    void Score(const SearchPosition& position, int cell, double stockEstimate);
+    static double StockEstimate(const SearchPosition& position);
+    // The stock estimate of the position after laying a positive candidate.
+    double StockAfter(int chip) const { return stockAfter_[chip]; }
 
     TChipSet Candidates() const { return candidates_; }
     // The candidates whose score is positive.
     TChipSet Positive() const { return positive_; }
     int PositiveCount() const { return Count(positive_); }
 
-    // log2 of the score of a positive candidate, within Margin / 4.
+    // log2 of the score of a positive candidate, within Margin / 32.
     double Estimate(int chip) const { return estimate_[chip]; }
     long double Exact(int chip);
 
@@ -56,7 +61,7 @@ public:
     // The positive candidates in rank order; returns their number.
     int Rank(std::int8_t* order);
 
-    static constexpr double Margin = 0x1p-30;
+    static constexpr double Margin = 0x1p-26;
     // Above this many live candidates the partners' drops come from box sums.
     static constexpr int BoxThreshold = 12;
 
@@ -67,6 +72,7 @@ private:
     TChipSet positive_ = 0;
     TChipSet exactKnown_ = 0;
     std::array<double, 64> estimate_;
+    std::array<double, 64> stockAfter_;
     std::array<long double, 64> exact_;
 };
 

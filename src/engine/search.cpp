@@ -17,6 +17,7 @@ namespace {
 
 using engine::CandidateScores;
 using engine::Count;
+using engine::Kin;
 using engine::ChipBit;
 using engine::LaidChip;
 using engine::SearchPosition;
@@ -49,7 +50,12 @@ struct Level {
     std::uint64_t branching = 1;
     bool laid = false;
     LaidChip move;
-    std::int8_t ranked[64] = {};  // ranks 1..width
+    double stock = 0;
+    // Written when the level is entered, read only up to width.
+    std::int8_t ranked[64];  // ranks 1..width
+    // log2 estimates of StockFreedom after each ranked chip; stock is the one
+    // of the chip now laid.
+    double stockAfter[64];
 };
 
 struct Search {
@@ -100,7 +106,7 @@ Search::Step Search::Extend() {
             cell = CellIndex(x, y);
     }
     if (cell == -1) return Step::Advance;
-    scores.Score(position, cell);
+    scores.Score(position, cell, levels[depthNow].stock);
     recentCandidates = scores.Candidates();
     ++statistics.RankedCells;
     statistics.ScoredCandidates += Count(recentCandidates);
@@ -114,8 +120,13 @@ Search::Step Search::Extend() {
     const int k = ++depthNow;
     Level& level = levels[k];
     level.width = n;
-    if (k == target) level.ranked[1] = static_cast<std::int8_t>(scores.Best());
-    else scores.Rank(level.ranked + 1);
+    if (k == target) {
+        level.ranked[1] = static_cast<std::int8_t>(scores.Best());
+    } else {
+        scores.Rank(level.ranked + 1);
+        for (int r = 1; r <= n; ++r) level.stockAfter[r] = scores.StockAfter(level.ranked[r]);
+        level.stock = level.stockAfter[1];
+    }
     if (k == 1) {
         firstCandidates = recentCandidates;
         firstEntered = true;
@@ -183,8 +194,8 @@ Search::Step Search::Complete() {
         bestScore = s;
     }
     if (s == bestScore) {
-        const int a = Count(CompatMask(c1) & startFree);
-        const int b = Count(CompatMask(std::countr_zero(out.ChainSets[1])) & startFree);
+        const int a = Count(Kin(c1) & startFree);
+        const int b = Count(Kin(std::countr_zero(out.ChainSets[1])) & startFree);
         if (b < a) {
             out.ChainCells = levelCell;
             out.ChainSets = levelChip;
@@ -202,6 +213,7 @@ Search::Step Search::Advance() {
     const int chip = level.ranked[level.tried];
     position.Lift(level.move);
     position.Lay(chip, levelCell[k], level.move);
+    level.stock = level.stockAfter[level.tried];
     levelChip[k] = ChipBit(chip);
     return Step::Extend;
 }
@@ -276,6 +288,7 @@ void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoar
     s.y = y;
     s.position = SearchPosition::Of(neighbourhood, board, stock);
     s.startFree = s.position.free;
+    s.levels[0].stock = CandidateScores::StockEstimate(s.position);
     const int f = Count(s.position.free);
     if (depth < f) {
         s.target = depth;

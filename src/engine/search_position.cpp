@@ -1,6 +1,9 @@
 #include "engine/search_position.h"
 
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/bits.h"
 
@@ -39,6 +42,29 @@ CellTables MakeCellTables() {
 
 const CellTables cellTables = MakeCellTables();
 
+// bytes[i] -= 1 for every bit i of the set.
+void DecrementWhere(std::uint8_t* bytes, std::uint64_t set) {
+#if defined(__SSE2__)
+    // Each 16-bit slice of the set spread over 16 bytes: byte j takes bit j.
+    const __m128i select = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
+    for (int block = 0; block < 4; ++block) {
+        const auto slice = static_cast<std::uint16_t>(set >> (16 * block));
+        const __m128i spread = _mm_set_epi8(
+            static_cast<char>(slice >> 8), static_cast<char>(slice >> 8), static_cast<char>(slice >> 8),
+            static_cast<char>(slice >> 8), static_cast<char>(slice >> 8), static_cast<char>(slice >> 8),
+            static_cast<char>(slice >> 8), static_cast<char>(slice >> 8), static_cast<char>(slice),
+            static_cast<char>(slice), static_cast<char>(slice), static_cast<char>(slice), static_cast<char>(slice),
+            static_cast<char>(slice), static_cast<char>(slice), static_cast<char>(slice));
+        // All ones (-1) where the bit is set.
+        const __m128i minus = _mm_cmpeq_epi8(_mm_and_si128(spread, select), select);
+        auto* at = reinterpret_cast<__m128i*>(bytes + 16 * block);
+        _mm_storeu_si128(at, _mm_add_epi8(_mm_loadu_si128(at), minus));
+    }
+#else
+    for (; set != 0; set &= set - 1) --bytes[std::countr_zero(set)];
+#endif
+}
+
 SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
     SearchPosition p;
     p.rule = cellTables.rule[TypeSlot(type)];
@@ -62,7 +88,7 @@ SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
         TChipSet admitted = ~TChipSet{0};
         for (TCellSet n = p.rule[cell]; n != 0; n &= n - 1) {
             const int chip = chipOn[std::countr_zero(n)];
-            if (chip >= 0) admitted &= CompatMask(chip);
+            if (chip >= 0) admitted &= Kin(chip);
         }
         p.admitted[cell] = admitted;
         if (admitted != ~TChipSet{0}) p.constrained |= CellBit(cell);
@@ -74,8 +100,7 @@ SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
     for (int cell = 0; cell < 64; ++cell)
         p.counts[cell] = (p.open & CellBit(cell)) ? static_cast<std::uint8_t>(Count(p.admitted[cell] & p.free)) : 0;
     for (int chip = 0; chip < 64; ++chip)
-        p.partners[chip] = static_cast<std::uint8_t>(Count(CompatMask(chip) & p.free));
-    for (TChipSet f = p.free; f != 0; f &= f - 1) ++p.partnerTally[p.partners[std::countr_zero(f)]];
+        p.partners[chip] = static_cast<std::uint8_t>(Count(Kin(chip) & p.free));
     return p;
 }
 
@@ -98,19 +123,11 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
     undo.counts = counts;
     undo.partners = partners;
     undo.weight = weight;
-    undo.partnerTally = partnerTally;
     undo.constrained = constrained;
-    const TChipSet compatible = CompatMask(chip);
-    --partnerTally[partners[chip]];
+    const TChipSet compatible = Kin(chip);
     free &= ~ChipBit(chip);
     // The partners of the chip lose one partner each.
-    for (TChipSet c = compatible; c != 0; c &= c - 1) {
-        const int i = std::countr_zero(c);
-        const int stillFree = static_cast<int>((free >> i) & 1);
-        partnerTally[partners[i]] = static_cast<std::uint8_t>(partnerTally[partners[i]] - stillFree);
-        --partners[i];
-        partnerTally[partners[i]] = static_cast<std::uint8_t>(partnerTally[partners[i]] + stillFree);
-    }
+    DecrementWhere(partners.data(), compatible);
     empty &= ~CellBit(cell);
     open &= ~CellBit(cell);
     // Every cell that admitted the chip loses it; the neighbours are counted afresh.
@@ -140,7 +157,6 @@ void SearchPosition::Lift(const LaidChip& undo) {
     counts = undo.counts;
     partners = undo.partners;
     weight = undo.weight;
-    partnerTally = undo.partnerTally;
     constrained = undo.constrained;
 }
 

@@ -32,16 +32,30 @@ struct CellTables {
 const CellTables& Cells();
 constexpr int TypeSlot(int type) { return type == 8 ? 2 : type == 6 ? 1 : 0; }
 
-// What laying a chip changed, to undo it.
+// The chips whose digits each lie within 1 of chip i's, i included.
+constexpr std::array<TChipSet, 64> MakeKinTable() {
+    std::array<TChipSet, 64> table{};
+    constexpr auto close = [](int a, int b) { return a - b < 2 && b - a < 2; };
+    for (int i = 0; i < 64; ++i)
+        for (int j = 0; j < 64; ++j) {
+            const int a = ChipCode(i), b = ChipCode(j);
+            if (close(a / 100, b / 100) && close(a / 10 % 10, b / 10 % 10) && close(a % 10, b % 10))
+                table[i] |= TChipSet{1} << j;
+        }
+    return table;
+}
+inline constexpr std::array<TChipSet, 64> KinTable = MakeKinTable();
+inline TChipSet Kin(int chip) { return KinTable[chip]; }
+
+// What laying a chip changed, to undo it; written in full by every move.
 struct LaidChip {
     int chip = -1;
     int cell = -1;
-    std::array<TChipSet, 8> narrowed{};  // the admitted chips of the rule's neighbours before the move
-    std::array<std::uint8_t, 64> counts{};
-    std::array<std::uint8_t, 64> partners{};
-    std::array<std::uint8_t, 64> weight{};
-    std::array<std::uint8_t, 32> partnerTally{};
     TCellSet constrained = 0;
+    std::array<TChipSet, 8> narrowed;  // the admitted chips of the rule's neighbours before the move
+    std::array<std::uint8_t, 64> counts;
+    std::array<std::uint8_t, 64> partners;
+    std::array<std::uint8_t, 64> weight;
 };
 
 struct SearchPosition {
@@ -64,8 +78,6 @@ struct SearchPosition {
     // Per open constrained cell: the candidate count, Count(admitted & free),
     // kept up to date move by move.  Other entries hold no meaning.
     std::array<std::uint8_t, 64> counts{};
-    // Entry v: how many free chips have v free partners (v is 1..27).
-    std::array<std::uint8_t, 32> partnerTally{};
 
     // Reads a game position.  A cell holding neither a chip code nor
     // NeutralCell reads as empty, and a chip is free only when its stock entry
