@@ -6,7 +6,9 @@
 #include <QTextStream>
 
 #include <chrono>
+#include <iomanip>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -88,7 +90,11 @@ std::optional<std::pair<int, int>> ParseCell(const QString& text) {
     return std::pair{column, row};
 }
 
-std::string CellText(int column, int row) { return std::to_string(column) + ":" + std::to_string(row); }
+std::string CellText(int column, int row) {
+    std::ostringstream text;
+    text << column << ':' << row;
+    return text.str();
+}
 
 }  // namespace
 
@@ -174,44 +180,45 @@ int EvaluateCommand(const QStringList& arguments) {
     const long long meanNs = static_cast<long long>(total.count() / repeat);
     const std::string proposed = CellText(result.ProposedColumn, result.ProposedRow);
 
-    std::string text;
+    std::ostringstream text;
+    const std::string answerText = goOn ? "continue" : "cancel";
     if (json) {
-        text = "{\"variants\": " + std::to_string(result.VariantCount) + ", \"proposed\": " + JsonString(proposed) +
-               ", \"results\": [";
-        for (int k = 0; k < 64; ++k) text += (k ? ", " : "") + std::to_string(result.ChipResults[k]);
-        text += "], \"grid\": [";
-        for (int k = 0; k < 64; ++k) text += (k ? ", " : "") + JsonString(GridText(result.ChipResults[k]));
-        text += "], \"chain\": [";
+        text << "{\"variants\": " << result.VariantCount << ", \"proposed\": " << JsonString(proposed)
+             << ", \"results\": [";
+        for (int k = 0; k < 64; ++k) text << (k ? ", " : "") << result.ChipResults[k];
+        text << "], \"grid\": [";
+        for (int k = 0; k < 64; ++k) text << (k ? ", " : "") << JsonString(GridText(result.ChipResults[k]));
+        text << "], \"chain\": [";
         for (int s = 1; s < 64 && result.ChainSets[s] != 0; ++s)
-            text += std::string(s > 1 ? ", " : "") + "{\"cell\": " + std::to_string(result.ChainCells[s]) +
-                    ", \"chip\": " + std::to_string(ChipCode(LowestChip(result.ChainSets[s]))) + "}";
-        text += "], \"confirmation\": ";
-        text += host.confirmation ? "{\"text\": " + JsonString(*host.confirmation) + ", \"answer\": " +
-                                        JsonString(goOn ? "continue" : "cancel") + "}"
-                                  : std::string("null");
-        text += ", \"progress\": " + (host.progress ? std::to_string(*host.progress) : std::string("null"));
-        text += ", \"search_ns\": " + std::to_string(meanNs) + "}\n";
+            text << (s > 1 ? ", " : "") << "{\"cell\": " << result.ChainCells[s]
+                 << ", \"chip\": " << ChipCode(LowestChip(result.ChainSets[s])) << "}";
+        text << "], \"confirmation\": ";
+        if (host.confirmation)
+            text << "{\"text\": " << JsonString(*host.confirmation) << ", \"answer\": " << JsonString(answerText)
+                 << "}";
+        else
+            text << "null";
+        text << ", \"progress\": ";
+        if (host.progress)
+            text << *host.progress;
+        else
+            text << "null";
+        text << ", \"search_ns\": " << meanNs << "}\n";
     } else {
         // The result grid as the window lays it out: chip k in column k div 8, row k mod 8.
         for (int r = 0; r < 8; ++r) {
-            for (int c = 0; c < 8; ++c) {
-                const std::string cellText = GridText(result.ChipResults[c * 8 + r]);
-                text += std::string(cellText.size() < 5 ? 5 - cellText.size() : 1, ' ') + cellText;
-            }
-            text += "\n";
+            for (int c = 0; c < 8; ++c) text << std::setw(5) << GridText(result.ChipResults[c * 8 + r]);
+            text << "\n";
         }
-        text += "variants: " + std::to_string(result.VariantCount) + "\n";
-        text += "proposed: " + proposed + "\n";
-        text += "chain:";
+        text << "variants: " << result.VariantCount << "\nproposed: " << proposed << "\nchain:";
         for (int s = 1; s < 64 && result.ChainSets[s] != 0; ++s)
-            text += " " + CellText(CellX(result.ChainCells[s]) + 1, CellY(result.ChainCells[s]) + 1) + "=" +
-                    std::to_string(ChipCode(LowestChip(result.ChainSets[s])));
-        text += "\n";
-        if (host.confirmation)
-            text += "confirmation (" + std::string(goOn ? "continue" : "cancel") + "): " + *host.confirmation + "\n";
-        text += "search: " + std::to_string(meanNs) + " ns\n";
+            text << " " << CellText(CellX(result.ChainCells[s]) + 1, CellY(result.ChainCells[s]) + 1) << "="
+                 << ChipCode(LowestChip(result.ChainSets[s]));
+        text << "\n";
+        if (host.confirmation) text << "confirmation (" << answerText << "): " << *host.confirmation << "\n";
+        text << "search: " << meanNs << " ns\n";
     }
-    out << QString::fromStdString(text);
+    out << QString::fromStdString(text.str());
     return 0;
 }
 

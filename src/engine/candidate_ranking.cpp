@@ -69,15 +69,26 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
         board0 = plainCells * logs.log2[freeCount];
         common = plainCells * logs.drop[freeCount];
     }
+    // Most far cells admit every candidate: their drop is common to all, and
+    // only the candidates of the others are adjusted one by one.
+    for (TChipSet a = candidates_; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] = 0;
     bool flip = false;
     for (TCellSet f = farFrontier; f != 0; f &= f - 1) {
         const int q = std::countr_zero(f);
         const int b = counts[q];
-        if (b == 0) return;  // a dead cell: every candidate scores 0
-        if (b == 1) killers |= p.admitted[q] & p.free;
+        if (b < 2) {
+            if (b == 0) return;  // a dead cell: every candidate scores 0
+            killers |= p.admitted[q] & p.free;
+            continue;
+        }
         // Two sums in turn keep the additions from waiting on each other.
         (flip ? board1 : board0) += logs.log2[b];
         flip = !flip;
+        const double drop = logs.drop[b];
+        const TChipSet hit = p.admitted[q] & candidates_;
+        if (hit == candidates_) common += drop;
+        else
+            for (TChipSet a = hit; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] -= drop;
     }
     const double board = board0 + board1;
     TChipSet alive = candidates_ & ~killers;
@@ -95,32 +106,22 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
             }
             sum += logs.log2[k];
         }
-        estimate_[c] = sum;
+        estimate_[c] += sum;
     }
     positive_ = alive;
     if (alive == 0) return;
-
-    // Most far cells admit every candidate: their drop is common to all.
-    for (TCellSet f = farFrontier; f != 0; f &= f - 1) {
-        const int q = std::countr_zero(f);
-        const int b = counts[q];
-        if (b < 2) continue;
-        const double drop = logs.drop[b];
-        const TChipSet hit = p.admitted[q] & alive;
-        if (hit == alive) common += drop;
-        else
-            for (TChipSet a = hit; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] -= drop;
-    }
 
     const int aliveCount = Count(alive);
     if (aliveCount <= BoxThreshold) {
         for (TChipSet a = alive; a != 0; a &= a - 1) {
             const int c = std::countr_zero(a);
             double sum0 = stockEstimate - logs.log2[p.partners[c]], sum1 = 0;
-            bool turn = false;
-            for (TChipSet m = Kin(c) & p.free & ~ChipBit(c); m != 0; m &= m - 1) {
-                (turn ? sum1 : sum0) -= logs.drop[p.partners[std::countr_zero(m)]];
-                turn = !turn;
+            for (TChipSet m = Kin(c) & p.free & ~ChipBit(c); m != 0;) {
+                sum0 -= logs.drop[p.partners[std::countr_zero(m)]];
+                m &= m - 1;
+                if (m == 0) break;
+                sum1 -= logs.drop[p.partners[std::countr_zero(m)]];
+                m &= m - 1;
             }
             stockAfter_[c] = sum0 + sum1;
             estimate_[c] += stockAfter_[c] - common;

@@ -1,9 +1,7 @@
 #include "engine/search_position.h"
 
 #include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 #include "engine/bits.h"
 
@@ -42,27 +40,28 @@ CellTables MakeCellTables() {
 
 const CellTables cellTables = MakeCellTables();
 
-// bytes[i] -= 1 for every bit i of the set.
-void DecrementWhere(std::uint8_t* bytes, std::uint64_t set) {
-#if defined(__SSE2__)
-    // Each 16-bit slice of the set spread over 16 bytes: byte j takes bit j.
-    const __m128i select = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
-    for (int block = 0; block < 4; ++block) {
-        const auto slice = static_cast<std::uint16_t>(set >> (16 * block));
-        const __m128i spread = _mm_set_epi8(
-            static_cast<char>(slice >> 8), static_cast<char>(slice >> 8), static_cast<char>(slice >> 8),
-            static_cast<char>(slice >> 8), static_cast<char>(slice >> 8), static_cast<char>(slice >> 8),
-            static_cast<char>(slice >> 8), static_cast<char>(slice >> 8), static_cast<char>(slice),
-            static_cast<char>(slice), static_cast<char>(slice), static_cast<char>(slice), static_cast<char>(slice),
-            static_cast<char>(slice), static_cast<char>(slice), static_cast<char>(slice));
-        // All ones (-1) where the bit is set.
-        const __m128i minus = _mm_cmpeq_epi8(_mm_and_si128(spread, select), select);
-        auto* at = reinterpret_cast<__m128i*>(bytes + 16 * block);
-        _mm_storeu_si128(at, _mm_add_epi8(_mm_loadu_si128(at), minus));
+// Entry b: the byte b spread over eight bytes, bit j of b becoming byte j.
+struct ByteSpread {
+    std::uint64_t of[256]{};
+    constexpr ByteSpread() {
+        for (int b = 0; b < 256; ++b)
+            for (int j = 0; j < 8; ++j)
+                if (b & (1 << j)) of[b] |= std::uint64_t{1} << (8 * j);
     }
-#else
-    for (; set != 0; set &= set - 1) --bytes[std::countr_zero(set)];
-#endif
+};
+constexpr ByteSpread byteSpread{};
+
+// bytes[i] -= 1 for every bit i of the set; no byte of the set is 0.
+void DecrementWhere(std::uint8_t* bytes, std::uint64_t set) {
+    static_assert(std::endian::native == std::endian::little);
+    for (int block = 0; block < 8; ++block) {
+        const std::uint64_t spread = byteSpread.of[(set >> (8 * block)) & 0xff];
+        if (spread == 0) continue;
+        std::uint64_t word;
+        std::memcpy(&word, bytes + 8 * block, 8);
+        word -= spread;  // no byte borrows: each one hit is at least 1
+        std::memcpy(bytes + 8 * block, &word, 8);
+    }
 }
 
 SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
