@@ -1,11 +1,10 @@
 #include "engine/search.h"
 
 #include <bit>
-
-#include "engine/bits.h"
 #include <cmath>
 #include <memory>
 
+#include "engine/bits.h"
 #include "engine/branch_product.h"
 #include "engine/candidate_ranking.h"
 #include "engine/next_cell.h"
@@ -17,8 +16,8 @@ namespace {
 
 using engine::CandidateScores;
 using engine::Count;
-using engine::Kin;
 using engine::ChipBit;
+using engine::Kin;
 using engine::LaidChip;
 using engine::SearchPosition;
 using engine::TCellSet;
@@ -80,7 +79,7 @@ struct Search {
     bool firstEntered = false;
 
     int depthNow = 0;
-    std::array<Level, 64> levels{};
+    std::array<Level, 64> levels;  // entered levels are written before they are read
     std::array<std::int32_t, 64> levelCell{};
     std::array<TChipSet, 64> levelChip{};
     CandidateScores scores;

@@ -17,12 +17,12 @@ namespace {
 #ifdef KV_SANITIZED
 constexpr long DefaultSearches = 100;
 #else
-constexpr long DefaultSearches = 2400;
+constexpr long DefaultSearches = 3200;
 #endif
 constexpr int Shards = 8;
 // Requests that would make the plain form score more candidates than this are
 // drawn again, so that a run stays within minutes.
-constexpr std::int64_t CandidateBudget = 40000;
+constexpr std::int64_t CandidateBudget = 200000;
 
 long EnvNumber(const char* name, long fallback) {
     const char* v = std::getenv(name);
