@@ -5,6 +5,7 @@
 
 #include "engine/bits.h"
 #include <cmath>
+#include <limits>
 
 #include "engine/exact_product.h"
 #include "model/rules.h"
@@ -41,12 +42,13 @@ const LogTables& Logs() {
 
 }  // namespace
 
-void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstimate) {
+void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstimate, double ceiling) {
     const LogTables& logs = Logs();
     const std::uint8_t* counts = p.counts.data();
     position_ = &p;
     cell_ = cell;
     exactKnown_ = 0;
+    belowCeiling_ = false;
     candidates_ = p.Candidates(cell);
     positive_ = 0;
     if (candidates_ == 0) return;
@@ -110,6 +112,19 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
     }
     positive_ = alive;
     if (alive == 0) return;
+    if (ceiling < std::numeric_limits<double>::infinity()) {
+        // Without its partners' drops a candidate's stock part is stockEstimate
+        // - log2 partners: an upper bound.
+        double highest = -std::numeric_limits<double>::infinity();
+        for (TChipSet a = alive; a != 0; a &= a - 1) {
+            const int c = std::countr_zero(a);
+            highest = std::max(highest, estimate_[c] - logs.log2[p.partners[c]]);
+        }
+        if (highest + stockEstimate - common + Margin < ceiling) {
+            belowCeiling_ = true;
+            return;
+        }
+    }
 
     const int aliveCount = Count(alive);
     if (aliveCount <= BoxThreshold) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "engine/bits.h"
 #include "engine/search_position.h"
@@ -40,7 +41,14 @@ class CandidateScores {
 public:
     // stockEstimate: log2 of StockFreedom of the position, as StockEstimate
     // gives it or as carried from the level below (StockAfter).
-    void Score(const SearchPosition& position, int cell, double stockEstimate);
+    //
+    // ceiling: when every positive candidate's score is plainly below 2^ceiling
+    // (known without the stock part, which can only lower a score), scoring
+    // stops early: Positive() is known, the order and estimates are not, and
+    // BelowCeiling() says so.
+    void Score(const SearchPosition& position, int cell, double stockEstimate,
+               double ceiling = std::numeric_limits<double>::infinity());
+    bool BelowCeiling() const { return belowCeiling_; }
     static double StockEstimate(const SearchPosition& position);
     // The stock estimate of the position after laying a positive candidate.
     double StockAfter(int chip) const { return stockAfter_[chip]; }
@@ -71,6 +79,7 @@ private:
     TChipSet candidates_ = 0;
     TChipSet positive_ = 0;
     TChipSet exactKnown_ = 0;
+    bool belowCeiling_ = false;
     std::array<double, 64> estimate_;
     std::array<double, 64> stockAfter_;
     std::array<long double, 64> exact_;

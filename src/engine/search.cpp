@@ -1,7 +1,9 @@
 #include "engine/search.h"
 
 #include <bit>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/bits.h"
@@ -105,7 +107,15 @@ Search::Step Search::Extend() {
             cell = CellIndex(x, y);
     }
     if (cell == -1) return Step::Advance;
-    scores.Score(position, cell, levels[depthNow].stock);
+    // At the last level, once a complete chain is known, a cell whose every
+    // candidate scores below the first chip's best changes nothing but the
+    // variant count.
+    const bool last = depthNow + 1 == target;
+    const int first = depthNow == 0 ? -1 : std::countr_zero(levelChip[1]);
+    const double ceiling = last && deepest == target && first >= 0 && chipBest[first] >= 0
+                               ? chipBestLog[first]
+                               : std::numeric_limits<double>::infinity();
+    scores.Score(position, cell, levels[depthNow].stock, ceiling);
     recentCandidates = scores.Candidates();
     ++statistics.RankedCells;
     statistics.ScoredCandidates += Count(recentCandidates);
@@ -120,7 +130,7 @@ Search::Step Search::Extend() {
     Level& level = levels[k];
     level.width = n;
     if (k == target) {
-        level.ranked[1] = static_cast<std::int8_t>(scores.Best());
+        level.ranked[1] = static_cast<std::int8_t>(scores.BelowCeiling() ? -1 : scores.Best());
     } else {
         scores.Rank(level.ranked + 1);
         for (int r = 1; r <= n; ++r) level.stockAfter[r] = scores.StockAfter(level.ranked[r]);
@@ -132,7 +142,8 @@ Search::Step Search::Extend() {
     }
     const int chip = level.ranked[1];
     levelCell[k] = cell;
-    levelChip[k] = ChipBit(chip);
+    // Empty for a last move not worth naming: it is never recorded.
+    levelChip[k] = chip >= 0 ? ChipBit(chip) : 0;
     level.tried = 1;
     fraction = fraction / n;
     if (warnCountdown >= 0) {
@@ -180,6 +191,7 @@ Search::Step Search::Complete() {
     const int c1 = std::countr_zero(levelChip[1]);
     // A chain whose score is plainly below its first chip's best so far is
     // below the best score too, and changes nothing.
+    if (scores.BelowCeiling()) return Step::Backtrack;
     if (chipBest[c1] >= 0 && scores.Estimate(chip) + CandidateScores::Margin < chipBestLog[c1])
         return Step::Backtrack;
     const long double s = scores.Exact(chip);
