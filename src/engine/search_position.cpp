@@ -135,8 +135,11 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
         counts[q] = static_cast<std::uint8_t>(counts[q] - ((admitted[q] >> chip) & 1));
     }
     constrained |= rule[cell];
+    // Only open cells need their admitted chips: a cell under a chip of the
+    // search opens again only after this move is lifted.
+    undo.narrowedCells = rule[cell] & open;
     int k = 0;
-    for (TCellSet n = rule[cell]; n != 0; n &= n - 1) {
+    for (TCellSet n = undo.narrowedCells; n != 0; n &= n - 1) {
         const int q = std::countr_zero(n);
         undo.narrowed[k++] = admitted[q];
         admitted[q] &= compatible;
@@ -152,7 +155,7 @@ void SearchPosition::Lift(const LaidChip& undo) {
     empty |= CellBit(cell);
     open |= CellBit(cell);
     int k = 0;
-    for (TCellSet n = rule[cell]; n != 0; n &= n - 1) admitted[std::countr_zero(n)] = undo.narrowed[k++];
+    for (TCellSet n = undo.narrowedCells; n != 0; n &= n - 1) admitted[std::countr_zero(n)] = undo.narrowed[k++];
     counts = undo.counts;
     partners = undo.partners;
     weight = undo.weight;

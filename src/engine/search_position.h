@@ -52,7 +52,8 @@ struct LaidChip {
     int chip = -1;
     int cell = -1;
     TCellSet constrained = 0;
-    std::array<TChipSet, 8> narrowed;  // the admitted chips of the rule's neighbours before the move
+    TCellSet narrowedCells = 0;  // the open rule neighbours, whose admitted chips were narrowed
+    std::array<TChipSet, 8> narrowed;  // their admitted chips before the move
     std::array<std::uint8_t, 64> counts;
     std::array<std::uint8_t, 64> partners;
     std::array<std::uint8_t, 64> weight;
