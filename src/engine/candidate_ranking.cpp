@@ -26,10 +26,10 @@ struct LogTables {
     }
 };
 
-const LogTables& Logs() {
-    static const LogTables tables;
-    return tables;
-}
+// Filled before main; the search never runs during static initialisation.
+const LogTables logTables;
+
+const LogTables& Logs() { return logTables; }
 
 // Why Margin is safe: every table entry is within 2^-52 of its logarithm, and
 // an estimate adds at most about 250 terms of magnitude 6 or less, each
