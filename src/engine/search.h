@@ -48,8 +48,14 @@ struct SearchStatistics {
     bool LimitReached = false;
 };
 
-// Runs the search.  `out` must hold the caller's proposed column and row on
-// entry; everything else in it is written.
+// Runs the search from cell (x, y) for chains of `depth` moves.  `out` must
+// hold the caller's proposed column and row on entry; everything else in it is
+// written.  The position is read as the position invariants have it (a cell
+// holding neither a chip code nor NeutralCell counts as empty, a chip is free
+// when its stock entry holds its code and it lies on no cell).  A depth below
+// 1 or a board without a chip, which every caller refuses, gives the empty
+// results at once, without a message.  BranchProduct is held exactly and the
+// confirmation names it exactly, rounded down to thousands, at any depth.
 void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
                   int depth, SearchOutput& out);
 void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
