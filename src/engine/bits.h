@@ -6,10 +6,13 @@
 
 #include <cstdint>
 
+#include "engine/flavour.h"
+
 namespace kvadrilon::engine {
+inline namespace KV_ENGINE_FLAVOUR {
 
 inline int Count(std::uint64_t v) {
-#if defined(__POPCNT__)
+#if KV_ENGINE_HARDWARE_COUNT || defined(__POPCNT__)
     return __builtin_popcountll(v);
 #else
     v = v - ((v >> 1) & 0x5555555555555555ull);
@@ -19,4 +22,5 @@ inline int Count(std::uint64_t v) {
 #endif
 }
 
+}  // namespace KV_ENGINE_FLAVOUR
 }  // namespace kvadrilon::engine

@@ -12,6 +12,7 @@
 
 namespace kvadrilon {
 namespace engine {
+inline namespace KV_ENGINE_FLAVOUR {
 namespace {
 
 // log2 v, and log2 v - log2 (v - 1): the change when a factor v loses one.
@@ -234,8 +235,10 @@ int CandidateScores::Rank(std::int8_t* order) {
     return n;
 }
 
+}  // namespace KV_ENGINE_FLAVOUR
 }  // namespace engine
 
+#if !KV_ENGINE_HARDWARE_COUNT
 using engine::Count;
 
 void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int y, TChipSet& candidates,
@@ -278,5 +281,7 @@ void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int 
     candidates = c;
     positive = count;
 }
+
+#endif
 
 }  // namespace kvadrilon

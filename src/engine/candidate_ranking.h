@@ -28,6 +28,7 @@ void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int 
                     RankedList& list, std::int32_t& positive);
 
 namespace engine {
+inline namespace KV_ENGINE_FLAVOUR {
 
 // The scores of the candidates of one cell, for the search.
 //
@@ -85,5 +86,6 @@ private:
     std::array<long double, 64> exact_;
 };
 
+}  // namespace KV_ENGINE_FLAVOUR
 }  // namespace engine
 }  // namespace kvadrilon

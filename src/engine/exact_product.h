@@ -9,7 +9,10 @@
 
 #include <cstdint>
 
+#include "engine/flavour.h"
+
 namespace kvadrilon::engine {
+inline namespace KV_ENGINE_FLAVOUR {
 
 static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
               "scores need the 80-bit extended type with a 64-bit mantissa");
@@ -36,4 +39,5 @@ private:
     bool extended_ = false;
 };
 
+}  // namespace KV_ENGINE_FLAVOUR
 }  // namespace kvadrilon::engine

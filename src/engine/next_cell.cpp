@@ -7,11 +7,14 @@
 
 namespace kvadrilon {
 
+#if !KV_ENGINE_HARDWARE_COUNT
 int PickNextCell(int type, TBoard board, TStock stock) {
     return engine::PickNextCell(engine::SearchPosition::Of(type, board, stock));
 }
+#endif
 
 namespace engine {
+inline namespace KV_ENGINE_FLAVOUR {
 
 namespace {
 
@@ -43,5 +46,6 @@ int PickNextCell(const SearchPosition& position) {
     return best == None ? -1 : static_cast<int>(best & 0xff);
 }
 
+}  // namespace KV_ENGINE_FLAVOUR
 }  // namespace engine
 }  // namespace kvadrilon

@@ -15,8 +15,10 @@ namespace kvadrilon {
 int PickNextCell(int type, TBoard board, TStock stock);
 
 namespace engine {
+inline namespace KV_ENGINE_FLAVOUR {
 
 int PickNextCell(const SearchPosition& position);
 
+}  // namespace KV_ENGINE_FLAVOUR
 }  // namespace engine
 }  // namespace kvadrilon

@@ -10,6 +10,7 @@
 #include "engine/branch_product.h"
 #include "engine/candidate_ranking.h"
 #include "engine/next_cell.h"
+#include "engine/search_run.h"
 #include "engine/search_position.h"
 #include "model/rules.h"
 
@@ -284,14 +285,11 @@ void Search::Finish() {
 
 }  // namespace
 
-void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-                  int depth, SearchOutput& out) {
-    SearchStatistics statistics;
-    SearchChains(host, neighbourhood, x, y, board, stock, depth, out, statistics);
-}
+namespace engine {
+inline namespace KV_ENGINE_FLAVOUR {
 
-void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-                  int depth, SearchOutput& out, SearchStatistics& statistics) {
+void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
+               int depth, SearchOutput& out, SearchStatistics& statistics) {
     // Large enough (some ten kilobytes) to keep off the caller's stack.
     auto search = std::make_unique<Search>(host, out, statistics);
     Search& s = *search;
@@ -331,5 +329,24 @@ void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoar
         }
     }
 }
+
+}  // namespace KV_ENGINE_FLAVOUR
+}  // namespace engine
+
+#if !KV_ENGINE_HARDWARE_COUNT
+void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
+                  int depth, SearchOutput& out) {
+    SearchStatistics statistics;
+    SearchChains(host, neighbourhood, x, y, board, stock, depth, out, statistics);
+}
+
+void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
+                  int depth, SearchOutput& out, SearchStatistics& statistics) {
+    if (engine::HardwareCount())
+        engine::hardware_count::RunSearch(host, neighbourhood, x, y, board, stock, depth, out, statistics);
+    else
+        engine::RunSearch(host, neighbourhood, x, y, board, stock, depth, out, statistics);
+}
+#endif
 
 }  // namespace kvadrilon

@@ -8,6 +8,7 @@
 #include "model/rules.h"
 
 namespace kvadrilon::engine {
+inline namespace KV_ENGINE_FLAVOUR {
 namespace {
 
 constexpr bool OnBoard(int x, int y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
@@ -162,4 +163,5 @@ void SearchPosition::Lift(const LaidChip& undo) {
     constrained = undo.constrained;
 }
 
+}  // namespace KV_ENGINE_FLAVOUR
 }  // namespace kvadrilon::engine

@@ -13,6 +13,7 @@
 #include "model/chips.h"
 
 namespace kvadrilon::engine {
+inline namespace KV_ENGINE_FLAVOUR {
 
 // Bit q stands for cell index q.
 using TCellSet = std::uint64_t;
@@ -100,4 +101,5 @@ struct SearchPosition {
     TChipSet Candidates(int cell) const { return (empty & CellBit(cell)) ? admitted[cell] & free : 0; }
 };
 
+}  // namespace KV_ENGINE_FLAVOUR
 }  // namespace kvadrilon::engine

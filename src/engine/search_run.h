@@ -1,0 +1,29 @@
+// The search itself, in each build of the engine (see flavour.h).
+#pragma once
+
+#include "engine/flavour.h"
+#include "engine/search.h"
+
+namespace kvadrilon::engine {
+inline namespace KV_ENGINE_FLAVOUR {
+
+void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
+               int depth, SearchOutput& out, SearchStatistics& statistics);
+
+}  // namespace KV_ENGINE_FLAVOUR
+
+#if !KV_ENGINE_HARDWARE_COUNT
+// The build for processors with a population-count instruction.
+namespace hardware_count {
+void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
+               int depth, SearchOutput& out, SearchStatistics& statistics);
+}
+#endif
+
+// Whether this processor has the instruction; asked once.
+inline bool HardwareCount() {
+    static const bool has = __builtin_cpu_supports("popcnt");
+    return has;
+}
+
+}  // namespace kvadrilon::engine

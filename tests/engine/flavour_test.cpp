@@ -1,0 +1,44 @@
+// The engine is built twice, with and without the population-count
+// instruction, and SearchChains takes the one the processor allows; on a
+// machine that has the instruction the other build never runs otherwise.  Both
+// must give the same results and tell the host the same things.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/search_run.h"
+#include "recording_host.h"
+#include "search_cases.h"
+
+namespace kvadrilon::testing {
+namespace {
+
+TEST(EngineBuilds, BothBuildsGiveTheSameSearch) {
+    if (!engine::HardwareCount()) GTEST_SKIP() << "this processor runs only the build without the instruction";
+    std::mt19937_64 rng(77001);
+    for (int n = 0; n < 4000; ++n) {
+        const SearchCase c = RandomSearchCase(rng);
+        RecordingHost anyHost(c.answer), countHost(c.answer);
+        SearchOutput any, count;
+        any.ProposedColumn = count.ProposedColumn = c.x + 1;
+        any.ProposedRow = count.ProposedRow = c.y + 1;
+        SearchStatistics anyStatistics, countStatistics;
+        anyStatistics.CandidateLimit = countStatistics.CandidateLimit = 200000;
+        engine::any_processor::RunSearch(anyHost, c.type, c.x, c.y, c.position.board, c.position.stock, c.depth, any,
+                                         anyStatistics);
+        engine::hardware_count::RunSearch(countHost, c.type, c.x, c.y, c.position.board, c.position.stock, c.depth,
+                                          count, countStatistics);
+        ASSERT_EQ(anyStatistics.ScoredCandidates, countStatistics.ScoredCandidates) << Describe(c);
+        ASSERT_EQ(anyStatistics.LimitReached, countStatistics.LimitReached) << Describe(c);
+        ASSERT_EQ(any.VariantCount, count.VariantCount) << Describe(c);
+        ASSERT_EQ(any.ChipResults, count.ChipResults) << Describe(c);
+        ASSERT_EQ(any.ProposedColumn, count.ProposedColumn) << Describe(c);
+        ASSERT_EQ(any.ProposedRow, count.ProposedRow) << Describe(c);
+        ASSERT_EQ(any.ChainCells, count.ChainCells) << Describe(c);
+        ASSERT_EQ(any.ChainSets, count.ChainSets) << Describe(c);
+        ASSERT_EQ(anyHost.events, countHost.events) << Describe(c);
+    }
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
