@@ -75,6 +75,15 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
     // Most far cells admit every candidate: their drop is common to all, and
     // only the candidates of the others are adjusted one by one.
     for (TChipSet a = candidates_; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] = 0;
+    const auto dropAt = [&](int q, int b) {
+        const double drop = logs.drop[b];
+        const TChipSet hit = p.admitted[q] & candidates_;
+        if (hit == candidates_) common += drop;
+        else
+            for (TChipSet a = hit; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] -= drop;
+    };
+    // Under a ceiling the drops wait: most cells are settled without them.
+    const bool bounded = ceiling < std::numeric_limits<double>::infinity();
     bool flip = false;
     for (TCellSet f = farFrontier; f != 0; f &= f - 1) {
         const int q = std::countr_zero(f);
@@ -87,11 +96,7 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
         // Two sums in turn keep the additions from waiting on each other.
         (flip ? board1 : board0) += logs.log2[b];
         flip = !flip;
-        const double drop = logs.drop[b];
-        const TChipSet hit = p.admitted[q] & candidates_;
-        if (hit == candidates_) common += drop;
-        else
-            for (TChipSet a = hit; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] -= drop;
+        if (!bounded) dropAt(q, b);
     }
     const double board = board0 + board1;
     TChipSet alive = candidates_ & ~killers;
@@ -113,15 +118,28 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
     }
     positive_ = alive;
     if (alive == 0) return;
-    if (ceiling < std::numeric_limits<double>::infinity()) {
+    if (bounded) {
         // Without its partners' drops a candidate's stock part is stockEstimate
-        // - log2 partners: an upper bound.
-        double highest = -std::numeric_limits<double>::infinity();
-        for (TChipSet a = alive; a != 0; a &= a - 1) {
-            const int c = std::countr_zero(a);
-            highest = std::max(highest, estimate_[c] - logs.log2[p.partners[c]]);
+        // - log2 partners, and without the far cells' drops its board part is
+        // what it is now: an upper bound, and a closer one once those drops
+        // are in.
+        const auto highest = [&] {
+            double h = -std::numeric_limits<double>::infinity();
+            for (TChipSet a = alive; a != 0; a &= a - 1) {
+                const int c = std::countr_zero(a);
+                h = std::max(h, estimate_[c] - logs.log2[p.partners[c]]);
+            }
+            return h;
+        };
+        if (highest() + stockEstimate + Margin < ceiling) {
+            belowCeiling_ = true;
+            return;
         }
-        if (highest + stockEstimate - common + Margin < ceiling) {
+        for (TCellSet f = farFrontier; f != 0; f &= f - 1) {
+            const int q = std::countr_zero(f);
+            if (counts[q] >= 2) dropAt(q, counts[q]);
+        }
+        if (highest() + stockEstimate - common + Margin < ceiling) {
             belowCeiling_ = true;
             return;
         }

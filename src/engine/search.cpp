@@ -28,7 +28,10 @@ using engine::TCellSet;
 constexpr std::uint64_t ConfirmThreshold = 25000;
 
 std::int32_t RoundToInt(long double v) {
-    const long double r = std::nearbyintl(v);  // halves to even in the default rounding mode
+    // Halves to even in the default rounding mode.  rintl rounds as nearbyintl
+    // does and becomes one instruction, where nearbyintl saves and restores the
+    // whole floating-point environment.
+    const long double r = std::rintl(v);
     if (r >= 2147483647.0L) return 2147483647;
     if (r <= -2147483648.0L) return -2147483647 - 1;
     return static_cast<std::int32_t>(r);
