@@ -84,14 +84,16 @@ SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
         }
     }
     p.free = stockFree & ~onBoard;
+    // Each chip narrows the cells around it; the neighbourhoods are symmetric,
+    // so these are the cells whose neighbourhood holds the chip.
+    p.admitted.fill(~TChipSet{0});
+    for (TCellSet chips = ~p.open; chips != 0; chips &= chips - 1) {
+        const int cell = std::countr_zero(chips);
+        const TChipSet kin = Kin(chipOn[cell]);
+        for (TCellSet n = p.rule[cell]; n != 0; n &= n - 1) p.admitted[std::countr_zero(n)] &= kin;
+    }
     for (int cell = 0; cell < 64; ++cell) {
-        TChipSet admitted = ~TChipSet{0};
-        for (TCellSet n = p.rule[cell]; n != 0; n &= n - 1) {
-            const int chip = chipOn[std::countr_zero(n)];
-            if (chip >= 0) admitted &= Kin(chip);
-        }
-        p.admitted[cell] = admitted;
-        if (admitted != ~TChipSet{0}) p.constrained |= CellBit(cell);
+        if (p.admitted[cell] != ~TChipSet{0}) p.constrained |= CellBit(cell);
         const TCellSet occupied = ~p.empty;
         p.weight[cell] = static_cast<std::uint8_t>(2 * Count(occupied & cellTables.orthogonal[cell]) +
                                                    Count(occupied & cellTables.diagonal[cell]) +
