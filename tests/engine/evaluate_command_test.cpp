@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "engine/search.h"
@@ -35,7 +36,10 @@ Result RunCli(const std::string& arguments) {
 class EvaluateCommand : public ::testing::Test {
 protected:
     std::string Save(const std::string& name, const TestPosition& p) {
-        const std::string path = (std::filesystem::temp_directory_path() / ("kv-evaluate-" + name + ".pos")).string();
+        // A name of this process's own, so that test runs side by side never share a file.
+        static const std::string run = std::to_string(std::random_device{}());
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("kv-evaluate-" + run + "-" + name + ".pos")).string();
         EXPECT_EQ(SavePositionFile(path, p.board, p.stock).code, 0);
         files_.push_back(path);
         return path;
