@@ -37,6 +37,19 @@ std::int32_t RoundToInt(long double v) {
     return static_cast<std::int32_t>(r);
 }
 
+// The R-th root of a score, e^(ln s / R) in extended precision, rounded.  The
+// double-precision root lies within about 2^-50 of it relatively; unless it is
+// that close to a half, it rounds to the same whole number at a fraction of
+// the cost.
+std::int32_t RootOf(long double s, int spare) {
+    const double quick = std::exp(std::log(static_cast<double>(s)) / spare);
+    if (quick < 1e9) {
+        const double half = std::floor(quick) + 0.5;
+        if (std::fabs(quick - half) > 1e-9 * (quick + 1)) return static_cast<std::int32_t>(std::rint(quick));
+    }
+    return RoundToInt(std::exp(std::log(s) / static_cast<long double>(spare)));
+}
+
 std::string ConfirmationText(bool atTarget, const std::string& variants) {
     const std::string question = "\r\n                                        Хотите продолжать?";
     if (atTarget)
@@ -275,7 +288,7 @@ void Search::Finish() {
         if (s == 0) {
             out.ChipResults[c] = 0;
         } else if (spare > 0) {
-            std::int32_t v = RoundToInt(std::exp(std::log(s) / static_cast<long double>(spare)));
+            std::int32_t v = RootOf(s, spare);
             if (s == bestScore && bestScore > v) v = v + 1;
             out.ChipResults[c] = v;
         } else {
