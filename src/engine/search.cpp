@@ -38,9 +38,9 @@ std::int32_t RoundToInt(long double v) {
 }
 
 // The R-th root of a score, e^(ln s / R) in extended precision, rounded.  The
-// double-precision root lies within about 2^-50 of it relatively; unless it is
-// that close to a half, it rounds to the same whole number at a fraction of
-// the cost.
+// double-precision root lies within about 10^-13 of it relatively (ln s is at
+// most some 500); unless it is within 10^-9 of a half, it rounds to the same
+// whole number at a fraction of the cost.
 std::int32_t RootOf(long double s, int spare) {
     const double quick = std::exp(std::log(static_cast<double>(s)) / spare);
     if (quick < 1e9) {
@@ -214,7 +214,8 @@ Search::Step Search::Complete() {
     const long double s = scores.Exact(chip);
     if (s > chipBest[c1]) {
         chipBest[c1] = s;
-        chipBestLog[c1] = static_cast<double>(std::log2l(s));
+        // Within some 2^-43 of log2 s, far inside Margin.
+        chipBestLog[c1] = std::log2(static_cast<double>(s));
     }
     if (s > bestScore) {
         out.ChainSets = levelChip;
