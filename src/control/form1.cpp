@@ -88,6 +88,14 @@ void TForm1::Redraw() {
     DrawBoards(Image1.Canvas, Image2.Canvas, Neighbourhood, board, stock);
 }
 
+// Only four combinations occur: move (0 0 0), delete (0 0 1), hint (0 1 0)
+// and evaluation (1 1 0), which runs the hint step after the search.
+void TForm1::SetMode(std::int32_t evaluate, std::int32_t hint, std::int32_t remove) {
+    EvaluateMode = evaluate;
+    HintMode = hint;
+    DeleteMode = remove;
+}
+
 void TForm1::StopReplay() {
     Button9.Enabled = false;
     Button9.Visible = false;
@@ -101,35 +109,27 @@ void TForm1::N7Click() { platform_.ShowHelp(); }
 
 void TForm1::Button8Click() {
     StopReplay();
-    EvaluateMode = 0;
-    HintMode = 0;
-    DeleteMode = 0;
+    SetMode(0, 0, 0);
     Label104.Caption = "Режим хода";
 }
 
 void TForm1::Button3Click() {
     StopReplay();
-    EvaluateMode = 0;
-    HintMode = 0;
-    DeleteMode = 1;
+    SetMode(0, 0, 1);
     Label104.Caption = "Режим удаления";
     Label1.Caption.clear();
 }
 
 void TForm1::Button4Click() {
     StopReplay();
-    EvaluateMode = 0;
-    HintMode = 1;
-    DeleteMode = 0;
+    SetMode(0, 1, 0);
     Label104.Caption = "Режим подсказки";
     Label1.Caption.clear();
 }
 
 void TForm1::Button7Click() {
     StopReplay();
-    EvaluateMode = 1;
-    HintMode = 1;
-    DeleteMode = 0;
+    SetMode(1, 1, 0);
     Label104.Caption = "Режим оценки";
     Label1.Caption.clear();
 }
@@ -139,9 +139,7 @@ void TForm1::Button7Click() {
 void TForm1::N6Click() {
     StopReplay();
     TakenChip = 0;
-    EvaluateMode = 0;
-    DeleteMode = 0;
-    HintMode = 0;
+    SetMode(0, 0, 0);
     ResetPosition(board, stock);
     Redraw();
 }

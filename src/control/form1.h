@@ -99,6 +99,7 @@ private:
     void HintStep();
     // Ends an evaluated chain: Button9 disabled and hidden.
     void StopReplay();
+    void SetMode(std::int32_t evaluate, std::int32_t hint, std::int32_t remove);
 
     TPlatform& platform_;
 };

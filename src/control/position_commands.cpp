@@ -9,9 +9,7 @@ namespace kvadrilon {
 void TForm1::N3Click() {
     StopReplay();
     Label1.Caption.clear();
-    DeleteMode = 0;
-    EvaluateMode = 0;
-    HintMode = 0;
+    SetMode(0, 0, 0);
     Label104.Caption = "Режим  хода";
 
     FileDialogOptions options;
@@ -35,9 +33,7 @@ void TForm1::N4Click() {
     StopReplay();
     Label1.Caption.clear();
     Label104.Caption = "Режим хода";
-    EvaluateMode = 0;
-    DeleteMode = 0;
-    HintMode = 0;
+    SetMode(0, 0, 0);
 
     FileDialogOptions options;
     options.Filter = "Позиционные файлы *.Pos|*.Pos";
