@@ -12,10 +12,10 @@
 #include <QTranslator>
 #include <optional>
 
-#include "ui/qt/help_window.h"
-#include "ui/qt/instruction_file.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/position_folder.h"
+#include "qt/help_window.h"
+#include "qt/instruction_file.h"
+#include "qt/main_window.h"
+#include "qt/position_folder.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <optional>
 #include <vector>
 
-#include "ui/qt/image_view.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/message_boxes.h"
+#include "qt/image_view.h"
+#include "qt/main_window.h"
+#include "qt/message_boxes.h"
 
 namespace kvadrilon::testing {
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "gui_support.h"
-#include "ui/qt/help_window.h"
+#include "qt/help_window.h"
 
 namespace kvadrilon::testing {
 namespace {

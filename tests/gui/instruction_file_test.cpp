@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "gui_support.h"
-#include "ui/qt/instruction_file.h"
+#include "qt/instruction_file.h"
 
 namespace kvadrilon::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "gui_support.h"
-#include "ui/qt/file_dialogs.h"
-#include "ui/qt/position_folder.h"
+#include "qt/file_dialogs.h"
+#include "qt/position_folder.h"
 
 namespace kvadrilon::testing {
 namespace {

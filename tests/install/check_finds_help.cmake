@@ -4,8 +4,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
 # The window program learns --instructions-path together with its help
 # lookup; a source tree without it has nothing to check yet.
-file(GLOB_RECURSE window_sources ${SOURCE_DIR}/src/app/*.cpp ${SOURCE_DIR}/src/ui/qt/*.cpp
-                                 ${SOURCE_DIR}/src/ui/qt/*.h)
+file(GLOB_RECURSE window_sources ${SOURCE_DIR}/src/app/*.cpp ${SOURCE_DIR}/src/qt/*.cpp
+                                 ${SOURCE_DIR}/src/qt/*.h)
 set(has_option OFF)
 foreach(source IN LISTS window_sources)
   file(READ ${source} text)

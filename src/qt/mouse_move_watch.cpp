@@ -1,4 +1,4 @@
-#include "ui/qt/mouse_move_watch.h"
+#include "qt/mouse_move_watch.h"
 
 #include <QEvent>
 #include <QWidget>

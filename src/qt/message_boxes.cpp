@@ -1,4 +1,4 @@
-#include "ui/qt/message_boxes.h"
+#include "qt/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "ui/qt/instruction_file.h"
+#include "qt/instruction_file.h"
 
 class QPlainTextEdit;
 

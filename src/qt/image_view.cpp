@@ -1,4 +1,4 @@
-#include "ui/qt/image_view.h"
+#include "qt/image_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/qt/menu_shortcuts.h"
+#include "qt/menu_shortcuts.h"
 
 #include <QKeyEvent>
 

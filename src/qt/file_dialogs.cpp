@@ -1,10 +1,10 @@
-#include "ui/qt/file_dialogs.h"
+#include "qt/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "ui/qt/message_boxes.h"
+#include "qt/message_boxes.h"
 
 namespace kvadrilon::qt {
 

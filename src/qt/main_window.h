@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "control/form1.h"
-#include "ui/qt/qt_platform.h"
+#include "qt/qt_platform.h"
 
 class QAction;
 class QLabel;

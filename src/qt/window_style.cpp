@@ -1,4 +1,4 @@
-#include "ui/qt/window_style.h"
+#include "qt/window_style.h"
 
 #include <QFontMetrics>
 #include <QWidget>

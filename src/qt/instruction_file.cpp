@@ -1,4 +1,4 @@
-#include "ui/qt/instruction_file.h"
+#include "qt/instruction_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "ui/qt/help_window.h"
+#include "qt/help_window.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "ui/qt/message_boxes.h"
-#include "ui/qt/window_style.h"
+#include "qt/message_boxes.h"
+#include "qt/window_style.h"
 
 namespace kvadrilon::qt {
 

@@ -1,10 +1,10 @@
-#include "ui/qt/qt_platform.h"
+#include "qt/qt_platform.h"
 
 #include <QApplication>
 #include <QWidget>
 
-#include "ui/qt/file_dialogs.h"
-#include "ui/qt/message_boxes.h"
+#include "qt/file_dialogs.h"
+#include "qt/message_boxes.h"
 
 namespace kvadrilon::qt {
 

@@ -1,4 +1,4 @@
-#include "ui/qt/position_folder.h"
+#include "qt/position_folder.h"
 
 #include <QDir>
 #include <QSettings>

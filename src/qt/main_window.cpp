@@ -1,4 +1,4 @@
-#include "ui/qt/main_window.h"
+#include "qt/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <exception>
 
-#include "ui/qt/help_window.h"
-#include "ui/qt/image_view.h"
-#include "ui/qt/menu_shortcuts.h"
-#include "ui/qt/mouse_move_watch.h"
-#include "ui/qt/window_style.h"
+#include "qt/help_window.h"
+#include "qt/image_view.h"
+#include "qt/menu_shortcuts.h"
+#include "qt/mouse_move_watch.h"
+#include "qt/window_style.h"
 
 namespace kvadrilon::qt {
 
