@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "model/move.h"
+#include "model/relations.h"
+
 namespace kvadrilon {
 namespace {
 
@@ -9,7 +12,6 @@ struct DigitTables {
     // For attribute a (0 hundreds, 1 tens, 2 units) and a set of digit values
     // (bit v-1 for value v): the chips whose digit a is in the set.
     TChipSet byDigits[3][16]{};
-    TChipSet compat[64]{};
 
     constexpr DigitTables() {
         for (int a = 0; a < 3; ++a)
@@ -19,15 +21,6 @@ struct DigitTables {
                     const int digit = a == 0 ? code / 100 : a == 1 ? (code / 10) % 10 : code % 10;
                     if (values & (1 << (digit - 1))) byDigits[a][values] |= TChipSet{1} << i;
                 }
-        for (int i = 0; i < 64; ++i)
-            for (int j = 0; j < 64; ++j)
-                if (DigitsClose(ChipCode(i), ChipCode(j))) compat[i] |= TChipSet{1} << j;
-    }
-
-    static constexpr int Abs(int v) { return v < 0 ? -v : v; }
-    static constexpr bool DigitsClose(int a, int b) {
-        return Abs(a / 100 - b / 100) < 2 && Abs((a / 10) % 10 - (b / 10) % 10) < 2 &&
-               Abs(a % 10 - b % 10) < 2;
     }
 };
 
@@ -37,16 +30,16 @@ constexpr DigitTables Tables{};
 constexpr int ValuesNear(int d) {
     int set = 0;
     for (int v = 1; v <= 4; ++v)
-        if (DigitTables::Abs(d - v) < 2) set |= 1 << (v - 1);
+        if (relations::Distance(d, v) < 2) set |= 1 << (v - 1);
     return set;
 }
 
 }  // namespace
 
-TChipSet CompatMask(std::int32_t chip) { return Tables.compat[chip]; }
+TChipSet CompatMask(std::int32_t chip) { return CompatibleWith(chip); }
 
 TChipSet DigitCompatible(std::int32_t code) {
-    if (IsChipCode(code)) return Tables.compat[ChipIndex(code)];
+    if (IsChipCode(code)) return CompatibleWith(ChipIndex(code));
     return Tables.byDigits[0][ValuesNear(code / 100)] & Tables.byDigits[1][ValuesNear((code / 10) % 10)] &
            Tables.byDigits[2][ValuesNear(code % 10)];
 }
@@ -66,7 +59,7 @@ TChipSet CompatibleChips(const TStock& stock, const StockMasks& masks, std::int3
     // A free entry that does not hold its own code: compare its digits.
     for (TChipSet odd = masks.free & ~masks.canonical; odd != 0; odd &= odd - 1) {
         const int i = std::countr_zero(odd);
-        if (DigitTables::DigitsClose(code, stock[i])) result |= TChipSet{1} << i;
+        if (relations::DigitsClose(code, stock[i])) result |= TChipSet{1} << i;
     }
     return result;
 }
@@ -82,11 +75,10 @@ void CompatibleChips(TStock stock, std::int32_t code, TChipSet& result) {
 TChipSet CandidateChips(int type, const TStock& stock, const TBoard& board, int x, int y) {
     if (board[x + 1][y + 1] >= 100) return 0;
     const StockMasks masks = MasksOf(stock);
-    const std::int32_t* entries = &board[0][0];
-    const int self = 10 * (x + 1) + (y + 1);
     TChipSet result = masks.free;
-    for (int n = 0, count = NeighbourCount(type); n < count; ++n) {
-        const std::int32_t v = entries[self + NeighbourOffsets[n]];
+    for (TCellSet around = NeighbourCells(type, CellIndex(x, y)); around != 0; around &= around - 1) {
+        const int q = std::countr_zero(around);
+        const std::int32_t v = Cell(board, CellX(q), CellY(q));
         if (v != 0) result &= CompatibleChips(stock, masks, v);
     }
     return result;
@@ -97,11 +89,10 @@ void CandidateChips(int type, TStock stock, TBoard board, int x, int y, TChipSet
 }
 
 TChipSet NeighbourChips(int type, int x, int y, const TBoard& board) {
-    const std::int32_t* entries = &board[0][0];
-    const int self = 10 * (x + 1) + (y + 1);
     TChipSet result = 0;
-    for (int n = 0, count = NeighbourCount(type); n < count; ++n) {
-        const std::int32_t v = entries[self + NeighbourOffsets[n]];
+    for (TCellSet around = NeighbourCells(type, CellIndex(x, y)); around != 0; around &= around - 1) {
+        const int q = std::countr_zero(around);
+        const std::int32_t v = Cell(board, CellX(q), CellY(q));
         if (v != 0 && v != NeutralCell) result |= ChipSetOf(ChipIndex(v));
     }
     return result;
@@ -114,18 +105,13 @@ void NeighbourChips(int type, int x, int y, TBoard board, TChipSet& result) {
 void PlaceChip(TBoard board, TStock stock, int x, int y, std::int32_t code, TBoard& outBoard,
                TStock& outStock) {
     const std::int32_t k = ChipIndex(code);
-    if (board[x + 1][y + 1] == 0 && k >= 0 && k < 64 && stock[k] == code) {
-        board[x + 1][y + 1] = code;
-        stock[k] = UsedChip;
-    }
+    if (board[x + 1][y + 1] == 0 && k >= 0 && k < 64 && stock[k] == code) LayMove(board, stock, {CellIndex(x, y), code});
     outBoard = board;
     outStock = stock;
 }
 
 void LiftChip(TBoard board, TStock stock, int x, int y, TBoard& outBoard, TStock& outStock) {
-    const std::int32_t v = board[x + 1][y + 1];
-    if (IsChipCode(v)) stock[ChipIndex(v)] = v;
-    board[x + 1][y + 1] = 0;
+    LiftMove(board, stock, CellIndex(x, y));
     for (int a = 1; a <= 8; ++a)
         for (int b = 1; b <= 8; ++b) outBoard[a][b] = board[a][b];
     outStock = stock;

@@ -10,14 +10,6 @@
 
 namespace kvadrilon {
 
-// Offsets of the neighbours of a cell in the column-by-column numbering of the
-// 100 board entries: right, left, below, above, then the lower-left/upper-right
-// diagonal (type 6), then the other diagonal (type 8).
-inline constexpr int NeighbourOffsets[8] = {10, -10, 1, -1, 9, -9, 11, -11};
-// How many of those offsets a neighbourhood type uses; any value other than
-// 6 or 8 acts as 4.
-constexpr int NeighbourCount(int type) { return type == 8 ? 8 : type == 6 ? 6 : 4; }
-
 // Chips whose digits each lie within 1 of the digits of chip i (i included).
 // Only the stock decides which of them are free.
 TChipSet CompatMask(std::int32_t chip);

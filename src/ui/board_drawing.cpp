@@ -1,3 +1,6 @@
+#include <bit>
+
+#include "model/relations.h"
 #include "model/rules.h"
 #include "ui/drawing.h"
 
@@ -34,10 +37,9 @@ struct EmptyCells {
 // True when a neighbour of the type holds something other than 0 and
 // NeutralCell: only such cells are coloured by their candidate count.
 bool BordersChip(int neighbourhood, const TBoard& board, int x, int y) {
-    const std::int32_t* entries = &board[0][0];
-    const int self = 10 * (x + 1) + (y + 1);
-    for (int n = 0, count = NeighbourCount(neighbourhood); n < count; ++n) {
-        const std::int32_t v = entries[self + NeighbourOffsets[n]];
+    for (TCellSet around = NeighbourCells(neighbourhood, CellIndex(x, y)); around != 0; around &= around - 1) {
+        const int q = std::countr_zero(around);
+        const std::int32_t v = Cell(board, CellX(q), CellY(q));
         if (v != 0 && v != NeutralCell) return true;
     }
     return false;
