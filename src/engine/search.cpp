@@ -352,6 +352,11 @@ void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& 
 
 #if !KV_ENGINE_HARDWARE_COUNT
 void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
+                  int depth, SearchOutput& out, SearchStatistics& statistics, const SearchOptions&) {
+    SearchChains(host, neighbourhood, x, y, board, stock, depth, out, statistics);
+}
+
+void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
                   int depth, SearchOutput& out) {
     SearchStatistics statistics;
     SearchChains(host, neighbourhood, x, y, board, stock, depth, out, statistics);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -56,9 +57,31 @@ struct SearchStatistics {
 // 1 or a board without a chip, which every caller refuses, gives the empty
 // results at once, without a message.  BranchProduct is held exactly and the
 // confirmation names it exactly, rounded down to thousands, at any depth.
+//
+// These two run the search on the calling thread, without a stop flag.
 void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
                   int depth, SearchOutput& out);
 void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
                   int depth, SearchOutput& out, SearchStatistics& statistics);
+
+struct SearchOptions {
+    // 0: every hardware thread; 1: the search on the calling thread alone.
+    int Threads = 1;
+    // May be set from any thread; the search then ends as if the player had
+    // answered Cancel at that moment.
+    const std::atomic<bool>* Stop = nullptr;
+};
+
+// The same search on several threads.  Every output is the one the search on
+// one thread gives: results, variants, proposal, chain, the progress positions'
+// final value, the confirmation's moment and text.  Every call to the host is
+// made on the calling thread.  Progress positions never go back.
+//
+// A stop gives what Cancel gives: every ChipResults entry -1, the variants
+// counted so far, the chain recorded so far, no beep and no message.  With
+// several threads "so far" is the part of the search, in the order the search
+// on one thread walks it, that is complete when the stop is seen.
+void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
+                  int depth, SearchOutput& out, SearchStatistics& statistics, const SearchOptions& options);
 
 }  // namespace kvadrilon
