@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
-#include <memory>
 
 #include "files/file_system.h"
 #include "model/position_check.h"
@@ -22,7 +21,13 @@ FileError SystemFileError(int systemError) {
         case EACCES:
         case EPERM:
         case EROFS:
-        case EISDIR: return {FileAccessDenied, "File access denied"};
+        case EISDIR:
+        case ENXIO:
+        case ENODEV: return {FileAccessDenied, "File access denied"};
+        case ENOSPC: return {systemError, "На диске не осталось места: файл не записан."};
+#ifdef EDQUOT
+        case EDQUOT: return {systemError, "Дисковая квота исчерпана: файл не записан."};
+#endif
         default: return {systemError, "I/O error " + std::to_string(systemError)};
     }
 }
@@ -126,7 +131,7 @@ namespace {
 
 // Reads the 128 numbers through next() (a byte or -1) and checks the position.
 template <typename NextByte>
-LoadResult Decode(NextByte next, int& readError) {
+LoadResult Decode(NextByte next) {
     std::int32_t numbers[PositionNumbers] = {};
     int present = 0;
     std::string token;
@@ -134,7 +139,6 @@ LoadResult Decode(NextByte next, int& readError) {
     int c = next();
     for (int n = 0; n < PositionNumbers; ++n) {
         while (c >= 0 && c <= 32) c = next();
-        if (readError) return SystemFileError(readError);
         if (c < 0) break;
         token.clear();
         bool tooLong = false;
@@ -143,7 +147,6 @@ LoadResult Decode(NextByte next, int& readError) {
             else tooLong = true;
             c = next();
         }
-        if (readError) return SystemFileError(readError);
         if (tooLong) return NumericInputError();
         const auto r = NumberReader::ParseToken(token);
         if (r.status == NumberReader::Status::Invalid) return NumericInputError();
@@ -174,28 +177,18 @@ std::string CellText(std::int32_t cell) {
 
 LoadResult DecodePosition(std::string_view text) {
     std::size_t at = 0;
-    int noError = 0;
-    return Decode([&]() -> int { return at < text.size() ? static_cast<unsigned char>(text[at++]) : -1; },
-                  noError);
-}
-
-LoadResult DecodePosition(std::FILE* file) {
-    int readError = 0;
-    return Decode(
-        [&]() -> int {
-            const int c = std::getc(file);
-            if (c == EOF && std::ferror(file)) readError = errno ? errno : EIO;
-            return c == EOF ? -1 : c;
-        },
-        readError);
+    return Decode([&]() -> int { return at < text.size() ? static_cast<unsigned char>(text[at++]) : -1; });
 }
 
 LoadResult LoadPositionFile(const std::string& path) {
-    if (path.empty()) return SystemFileError(ENOENT);
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return SystemFileError(errno ? errno : ENOENT);
-    return DecodePosition(file.get());
+    std::string text;
+    std::uint64_t size = 0;
+    const int err = ReadRegularFile(path, MaxPositionFileBytes, text, &size);
+    if (err == EFBIG)
+        return FileError{FileTooLarge, "Файл слишком велик для файла позиции: его размер в байтах — " +
+                                           std::to_string(size) + ", а загружаются файлы не больше 1 МБ."};
+    if (err != 0) return SystemFileError(err);
+    return DecodePosition(text);
 }
 
 FileError SavePositionFile(const std::string& path, const TBoard& board, const TStock& stock) {

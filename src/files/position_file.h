@@ -3,14 +3,15 @@
 // (" 1.11000000000000E+0002") with no separator and no line break.
 //
 // Reading is tolerant of notation (any decimal number, any run of characters
-// of code 32 or less between numbers, a missing number at the end reads as 0)
-// but strict about the result: a position is returned only when it keeps the
-// invariants, otherwise an error names the first problem.  Nothing here
-// touches a game.
+// of code 32 or less between numbers, anything after the 128th number) but
+// strict about the result: a file with fewer than 128 numbers is refused with
+// their count, and a position is returned only when it keeps the invariants,
+// otherwise an error names the first problem.  Only a regular file of at most
+// MaxPositionFileBytes is read.  Nothing here touches a game.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,10 @@ namespace kvadrilon {
 inline constexpr int FieldWidth = 23;
 inline constexpr int PositionNumbers = 128;
 inline constexpr int PositionFileSize = FieldWidth * PositionNumbers;  // 2944
+// A file larger than this is refused before it is read: far above any
+// position, even one written a number per line with padding, and small
+// enough to read whole at once.
+inline constexpr std::size_t MaxPositionFileBytes = 1 << 20;
 
 // Error numbers of the file layer; any other number is the system's own.
 enum FileErrorCode : int {
@@ -30,8 +35,10 @@ enum FileErrorCode : int {
     TooManyOpenFiles = 4,
     FileAccessDenied = 5,
     InvalidNumericInput = 106,
-    // Not a system error: the numbers were read but do not form a position.
+    // Not system errors: the numbers were read but do not form a position;
+    // the file is too large to be a position file.
     InvalidPosition = 1000,
+    FileTooLarge = 1001,
 };
 
 struct FileError {
@@ -39,7 +46,10 @@ struct FileError {
     std::string text;
 };
 
-// The error for a system error number (errno), with the texts players see.
+// The error for a system error number (errno), with the texts players see:
+// the file layer's own for its numbers (a folder, a device or a FIFO is
+// "File access denied"), a Russian one for a full disk and a quota, "I/O
+// error N" for the rest.
 FileError SystemFileError(int systemError);
 FileError NumericInputError();
 
@@ -71,11 +81,11 @@ public:
 using LoadResult = std::variant<Position, FileError>;
 
 LoadResult DecodePosition(std::string_view text);
-LoadResult DecodePosition(std::FILE* file);
+// Reads the file whole (see ReadRegularFile) and decodes it; path is in the
+// system's bytes.
 LoadResult LoadPositionFile(const std::string& path);
 
-// Writes atomically: a temporary file beside the target is written, flushed
-// and closed, then renamed over the target, so a failed save leaves any
+// Writes atomically (see WriteFileAtomically), so a failed save leaves any
 // earlier file intact.  Returns an error, or code 0 on success.
 FileError SavePositionFile(const std::string& path, const TBoard& board, const TStock& stock);
 

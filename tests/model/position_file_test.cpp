@@ -179,7 +179,7 @@ TEST(PositionFile, SystemErrorsCarryTheirTexts) {
     EXPECT_EQ(SystemFileError(ENOTDIR).text, "Invalid filename");
     EXPECT_EQ(SystemFileError(EMFILE).text, "Too many open files");
     EXPECT_EQ(SystemFileError(EACCES).text, "File access denied");
-    EXPECT_EQ(SystemFileError(ENOSPC).text, "I/O error " + std::to_string(ENOSPC));
+    EXPECT_EQ(SystemFileError(EIO).text, "I/O error " + std::to_string(EIO));
 }
 
 TEST(PositionFile, AFailedSaveKeepsTheEarlierFile) {
