@@ -1,6 +1,6 @@
 #include "qt/help_window.h"
 
-#include <QFile>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -9,8 +9,28 @@
 
 namespace kvadrilon::qt {
 
+namespace {
+
+// The text box of the help window.  Under X, when no program owns the
+// selection (or the clipboard), Qt 6.4 hands a paste data without a single
+// format, and its own paste code takes the first format of that empty list
+// and crashes: a middle click, Ctrl+V or Shift+Insert would end the game.
+// Such a paste inserts nothing here; every other one goes on as usual.
+class SafePasteEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source == nullptr || source->formats().isEmpty()) return;
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
+}  // namespace
+
 TForm2::TForm2(QStringList folders, QWidget* parent)
-    : QWidget(parent, Qt::Window), folders_(std::move(folders)), memo1_(new QPlainTextEdit(this)) {
+    : QWidget(parent, Qt::Window), folders_(std::move(folders)), memo1_(new SafePasteEdit(this)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Help"));
     setFont(WindowFont());
@@ -32,13 +52,12 @@ void TForm2::FormCreate() {
     FitMemo();
     memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const QString path = FindInstructionFile(folders_);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = ReadInstructionFile(FindInstructionFile(folders_));
+    if (!bytes) {
         ShowErrorBox(nullptr, QStringLiteral("Cannot open file %1.").arg(QString::fromLatin1(InstructionFileName)));
         return;
     }
-    memo1_->setPlainText(DecodeInstructionText(file.readAll()));
+    memo1_->setPlainText(DecodeInstructionText(*bytes));
 }
 
 void TForm2::FormResize() { FitMemo(); }

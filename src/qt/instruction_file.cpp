@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <array>
+#include <string>
+
+#include "files/file_system.h"
 
 namespace kvadrilon::qt {
 
@@ -57,6 +61,14 @@ QString FindInstructionFile(const QStringList& folders) {
         if (file.isFile()) return QDir::cleanPath(file.absoluteFilePath());
     }
     return {};
+}
+
+std::optional<QByteArray> ReadInstructionFile(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    std::string bytes;
+    if (ReadRegularFile(QFile::encodeName(path).toStdString(), MaxInstructionFileBytes, bytes) != 0)
+        return std::nullopt;
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 QString DecodeInstructionText(const QByteArray& bytes) {

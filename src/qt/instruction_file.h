@@ -5,10 +5,15 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+#include <optional>
 
 namespace kvadrilon::qt {
 
 inline constexpr char InstructionFileName[] = "instruction.txt";
+// Instructions are a few pages; a larger file is not read at all, as it would
+// be held whole in memory, twice over once it is text.
+inline constexpr std::size_t MaxInstructionFileBytes = std::size_t{4} << 20;
 
 // The folders searched, in order: the current directory, the program's own
 // folder, the data folder of an installation beside it, and the data folder
@@ -18,6 +23,11 @@ QStringList InstructionFolders();
 // The first existing file "instruction.txt" in `folders`, as an absolute
 // path; empty when there is none.
 QString FindInstructionFile(const QStringList& folders = InstructionFolders());
+
+// The bytes of the file at path when it is a regular file of at most
+// MaxInstructionFileBytes that can be read; nothing otherwise (nor for an
+// empty path).  A FIFO or a device is refused without being waited on.
+std::optional<QByteArray> ReadInstructionFile(const QString& path);
 
 // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark dropped),
 // otherwise Windows-1251; line breaks become '\n'.

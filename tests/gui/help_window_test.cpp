@@ -1,8 +1,10 @@
-// The help window: its text, its missing file, its size, and F1.
+// The help window: its text, its missing file, its size, F1, and pasting.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "gui_support.h"
@@ -50,6 +52,47 @@ TEST_F(HelpWindowTest, TheTextFillsTheWindowAndWraps) {
     EXPECT_EQ(help.Memo1()->geometry(), help.rect());
     help.resize(400, 300);
     EXPECT_EQ(help.Memo1()->geometry(), help.rect());
+}
+
+TEST_F(HelpWindowTest, AFileTooLargeOrNoRegularFileReadsAsMissing) {
+    QFile large(folder.filePath(QStringLiteral("instruction.txt")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(qint64{1} << 30));  // sparse: a gigabyte of nothing
+    large.close();
+    qt::TForm2 help(QStringList{folder.path()});
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].text, QStringLiteral("Cannot open file instruction.txt."));
+    EXPECT_EQ(help.Memo1()->toPlainText(), QStringLiteral("Memo1"));
+}
+
+// Under X, with no program owning the selection or the clipboard, a middle
+// click, Ctrl+V or Shift+Insert in the text crashed inside Qt's paste code.
+// The offscreen platform has no selection, so the real X platform runs in a
+// child process under Xvfb; a crash there is a failed exit here.
+TEST(HelpWindowPaste, WithNoSelectionOwnerUnderXNothingIsInsertedAndNothingBreaks) {
+    App();
+    for (const char* tool : {"xvfb-run", "Xvfb", "xauth"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
+                                             QStringLiteral("-screen 0 1024x768x24"), QStringLiteral(KV_PASTE_PROBE)});
+    ASSERT_TRUE(probe.waitForFinished(120000)) << "the probe did not end";
+    const QString output = QString::fromUtf8(probe.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(probe.readAllStandardError());
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0) << errors.toStdString();
+    EXPECT_EQ(output.toStdString(),
+              "selection owned: 0\n"
+              "middle click: hello world\n"
+              "Ctrl+V: hello world\n"
+              "Shift+Insert: hello world\n"
+              "middle click with a selection: hello SEL world\n"
+              "Ctrl+V with a clipboard: hello SEL CLIP world\n")
+        << errors.toStdString();
 }
 
 TEST(HelpFromTheMainWindow, F1ShowsItAgainAfterItWasClosedWithWhatWasTyped) {

@@ -2,6 +2,8 @@
 // the built program.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -57,6 +59,36 @@ TEST(InstructionText, TheFirstFolderHoldingTheFileWins) {
     EXPECT_EQ(qt::FindInstructionFile({c, b}), QDir(c).filePath(QStringLiteral("instruction.txt")));
     EXPECT_EQ(qt::FindInstructionFile({a}), QString());
     EXPECT_EQ(qt::FindInstructionFile({}), QString());
+}
+
+TEST(InstructionText, OnlyARegularFileWithinTheBoundIsRead) {
+    QTemporaryDir root;
+    const auto sized = [&](const char* name, qint64 size) {
+        QFile file(root.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.resize(size));
+        return file.fileName();
+    };
+    const QString fifo = root.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const qint64 bound = static_cast<qint64>(qt::MaxInstructionFileBytes);
+    const struct {
+        QString path;
+        std::optional<qint64> size;
+    } cases[] = {
+        {sized("at-the-bound", bound), bound},
+        {sized("over-the-bound", bound + 1), std::nullopt},
+        {sized("a-terabyte", qint64{1} << 40), std::nullopt},
+        {fifo, std::nullopt},  // waited on for ever when opened to be read
+        {QStringLiteral("/dev/zero"), std::nullopt},
+        {root.path(), std::nullopt},
+        {root.filePath(QStringLiteral("missing")), std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QByteArray> bytes = qt::ReadInstructionFile(c.path);
+        EXPECT_EQ(bytes ? std::optional<qint64>(bytes->size()) : std::nullopt, c.size) << c.path.toStdString();
+    }
 }
 
 TEST(InstructionText, TheCurrentFolderComesFirstThenTheProgramsOwn) {
