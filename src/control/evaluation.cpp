@@ -5,6 +5,7 @@
 #include "control/cell_text.h"
 #include "control/form1.h"
 #include "engine/search.h"
+#include "model/move.h"
 #include "model/rules.h"
 #include "ui/drawing.h"
 
@@ -117,6 +118,8 @@ void TForm1::Button9Click() {
         StopReplay();
         return;
     }
+    // The step must fit under the type the menu shows now.
+    ReadNeighbourhood();
     ChainStep = ChainStep + 1;
     const int s = ChainStep;
     const int c = LowestChip(ChainSets[s]);
@@ -128,20 +131,28 @@ void TForm1::Button9Click() {
         // The chain was computed for the position of its evaluation; the
         // player may have changed the board since, or the chain may be
         // offered again after some of its steps were played.
-        const int x = CellX(cellIndex), y = CellY(cellIndex);
-        const std::string code = std::to_string(ChipCode(c));
-        if (Cell(board, x, y) != 0) {
-            Label1.Caption = "Ход цепочки невозможен: клетка " + CellText(x, y) + " занята";
-            stopped = true;
-        } else if (stock[c] != ChipCode(c)) {
-            Label1.Caption = "Ход цепочки невозможен: фишка " + code + " уже на доске";
-            stopped = true;
-        } else if (!Contains(CandidateChips(Neighbourhood, stock, board, x, y), c)) {
-            Label1.Caption = "Ход цепочки невозможен: фишка " + code + " не подходит к клетке " + CellText(x, y);
-            stopped = true;
-        } else {
-            Cell(board, x, y) = stock[c];
-            stock[c] = UsedChip;
+        const TMove move{cellIndex, ChipCode(c)};
+        const std::string cell = CellText(CellX(cellIndex), CellY(cellIndex));
+        const std::string code = std::to_string(move.Chip);
+        switch (CheckMove(Neighbourhood, board, stock, move)) {
+            case MoveCheck::Fits: {
+                const TPosition before = CurrentPosition();
+                LayMove(board, stock, move);
+                KeepStep(StepKind::Lay, before);
+                break;
+            }
+            case MoveCheck::CellOccupied:
+                Label1.Caption = "Ход цепочки невозможен: клетка " + cell + " занята";
+                stopped = true;
+                break;
+            case MoveCheck::ChipNotFree:
+                Label1.Caption = "Ход цепочки невозможен: фишка " + code + " уже на доске";
+                stopped = true;
+                break;
+            case MoveCheck::DoesNotFit:
+                Label1.Caption = "Ход цепочки невозможен: " + code + " не подходит к " + cell;
+                stopped = true;
+                break;
         }
     }
     Redraw();

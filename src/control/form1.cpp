@@ -1,5 +1,7 @@
 #include "control/form1.h"
 
+#include "control/cell_text.h"
+#include "model/move.h"
 #include "ui/drawing.h"
 
 namespace kvadrilon {
@@ -38,6 +40,14 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N6.ShortCut = 113;  // F2
     N5.Caption = "Выход";
     N5.ShortCut = 16472;  // Ctrl+X
+    N10.Caption = "Правка";
+    N11.Caption = "Отменить";
+    N11.ShortCut = 16474;  // Ctrl+Z
+    N11.Enabled = false;
+    N12.Caption = "Повторить";
+    N12.ShortCut = 24666;  // Ctrl+Shift+Z
+    N12.SecondShortCut = 16473;  // Ctrl+Y
+    N12.Enabled = false;
     N9.Caption = "Опции";
     N8.Caption = "Тип соседства";
     tip4.Caption = "4";
@@ -74,6 +84,7 @@ void TForm1::FormCreate() {
     DrawGrid(Image3.Canvas);
     ReadNeighbourhood();
     DrawBoards(Image1.Canvas, Image2.Canvas, Neighbourhood, board, stock);
+    MarkKept();
 }
 
 void TForm1::ReadNeighbourhood() {
@@ -140,8 +151,80 @@ void TForm1::N6Click() {
     StopReplay();
     TakenChip = 0;
     SetMode(0, 0, 0);
-    ResetPosition(board, stock);
+    const TPosition before = CurrentPosition();
+    RestorePosition(TPosition{{}, FullStock()}, board, stock);
+    KeepStep(StepKind::NewGame, before);
+    MarkKept();
     Redraw();
+}
+
+// --- history ------------------------------------------------------------
+
+void TForm1::KeepStep(StepKind kind, const TPosition& before) {
+    const TPosition after = CurrentPosition();
+    if (after == before) return;
+    HistoryStep step{kind, {}, before, after};
+    for (int q = 0; q < 64; ++q)
+        if (before.Cells[q] != after.Cells[q]) step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
+    History.Record(step);
+    ShowHistoryItems();
+}
+
+void TForm1::ShowHistoryItems() {
+    N11.Enabled = History.CanUndo();
+    N12.Enabled = History.CanRedo();
+}
+
+namespace {
+
+// What a step did, as the label below the board tells it: "213 на 3:5".
+std::string StepText(const HistoryStep& step) {
+    const std::string cell = CellText(CellX(step.Move.Cell), CellY(step.Move.Cell));
+    const std::string chip = std::to_string(step.Move.Chip);
+    switch (step.Kind) {
+        case StepKind::Lay: return chip + " на " + cell;
+        case StepKind::Lift: return "снятие " + chip + " с " + cell;
+        case StepKind::NewGame: return "новая игра";
+        case StepKind::Load: return "загрузка позиции";
+    }
+    return {};
+}
+
+}  // namespace
+
+void TForm1::N11Click() { WalkHistory(History.Undo(), true); }
+void TForm1::N12Click() { WalkHistory(History.Redo(), false); }
+
+void TForm1::WalkHistory(const HistoryStep* step, bool back) {
+    if (step == nullptr) return;
+    RestorePosition(back ? step->Before : step->After, board, stock);
+    // A taken chip or an offer of the hint board belongs to the position it
+    // was chosen in.
+    TakenChip = 0;
+    HintPending = 0;
+    HintChips.fill(0);
+    ClearImage(Image3.Canvas);
+    DrawGrid(Image3.Canvas);
+    Label1.Caption = (back ? "Отменено: " : "Повторено: ") + StepText(*step);
+    ShowHistoryItems();
+    Redraw();
+}
+
+bool TForm1::PositionUnsaved() const { return !(CurrentPosition() == kept_); }
+
+bool TForm1::FormCloseQuery() {
+    if (!PositionUnsaved()) return true;
+    switch (platform_.AskSaveChanges("Позиция изменена и не записана. Записать её перед выходом?")) {
+        case TSaveAnswer::Discard: return true;
+        case TSaveAnswer::Cancel: return false;
+        case TSaveAnswer::Save: break;
+    }
+    try {
+        return SavePosition();
+    } catch (const PlatformError& error) {
+        platform_.ShowError(error.what());
+        return false;
+    }
 }
 
 // The items act as a radio group by these handlers alone; the new type takes

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "control/history.h"
 #include "model/chips.h"
 #include "toolkit/controls.h"
 #include "toolkit/platform.h"
@@ -51,6 +52,8 @@ public:
     TButton Button3, Button4, Button7, Button8, Button9;
     TProgressBar ProgressBar1;
     TMenuItem N1, N2, N3, N4, N5, N6, N7, N8, N9, tip4, tip6, tip8;
+    // "Правка" with "Отменить" and "Повторить".
+    TMenuItem N10, N11, N12;
     std::string PositionFolder;
 
     // The designer name of the result label of chip k ("Label2", "Label4", ...).
@@ -69,6 +72,8 @@ public:
     void N5Click();       // "Выход"
     void N6Click();       // "Заново"
     void N7Click();       // help
+    void N11Click();      // "Отменить": takes the last step of the position back
+    void N12Click();      // "Повторить": lays a step taken back again
     void tip4Click();
     void tip6Click();
     void tip8Click();
@@ -87,6 +92,16 @@ public:
 
     void ReadNeighbourhood();
 
+    // Asked before the window closes: true to close.  With the position
+    // changed since the game was started, saved or loaded, the player is asked
+    // whether to save it first; a cancelled or failed save keeps the window.
+    bool FormCloseQuery();
+    // The position differs from the one last started, saved or loaded.
+    bool PositionUnsaved() const;
+
+    // Every change of the position, oldest first; undo and redo walk it.
+    PositionHistory History;
+
 private:
     void Redraw();
     void EvaluationFirstHalf(int x, int y);
@@ -100,8 +115,21 @@ private:
     // Ends an evaluated chain: Button9 disabled and hidden.
     void StopReplay();
     void SetMode(std::int32_t evaluate, std::int32_t hint, std::int32_t remove);
+    TPosition CurrentPosition() const { return PositionOf(board, stock); }
+    // Keeps the change from `before` to the position now as one step of the
+    // history, if there is a change.
+    void KeepStep(StepKind kind, const TPosition& before);
+    // The position as it is now counts as kept (started, saved or loaded).
+    void MarkKept() { kept_ = CurrentPosition(); }
+    void ShowHistoryItems();
+    // Puts the position of one side of the step back, clears what belonged to
+    // the position left and says in Label1 what happened.
+    void WalkHistory(const HistoryStep* step, bool back);
+    // Saves through the save dialog; false when the player cancels it.
+    bool SavePosition();
 
     TPlatform& platform_;
+    TPosition kept_;
 };
 
 }  // namespace kvadrilon

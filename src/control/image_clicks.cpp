@@ -2,6 +2,7 @@
 // click in each mode, and laying an offered chip from the hint board.
 #include "control/cell_text.h"
 #include "control/form1.h"
+#include "model/move.h"
 #include "model/rules.h"
 #include "ui/drawing.h"
 
@@ -29,19 +30,20 @@ void TForm1::Image1MouseDown(TMouseButton, int, int px, int py) {
     ReadNeighbourhood();
     Label104.Caption = "Режим  хода";
     const int x = PlaceOf(px), y = PlaceOf(py);
-    const TChipSet cand = CandidateChips(Neighbourhood, stock, board, x, y);
     const bool moveMode = DeleteMode == 0 && HintMode == 0 && EvaluateMode == 0;
+    const TPosition before = CurrentPosition();
 
     if (moveMode) {
         Label1.Caption = "Неправильный ход";
-        if (TakenChip != 0 && Contains(cand, ChipIndex(TakenChip))) {
+        const TMove move{CellIndex(x, y), TakenChip};
+        if (TakenChip != 0 && CheckMove(Neighbourhood, board, stock, move) == MoveCheck::Fits) {
             Label1.Caption = CellText(x, y);
             // A chip taken back in delete mode without a new stock click has
             // been laid once already and is not laid again.
-            if (ChipPlaced == 0 && Cell(board, x, y) == 0) {
-                Cell(board, x, y) = TakenChip;
+            if (ChipPlaced == 0) {
+                LayMove(board, stock, move);
                 ChipPlaced = 1;
-                stock[TakenIndex] = UsedChip;
+                KeepStep(StepKind::Lay, before);
             }
         }
     }
@@ -49,7 +51,10 @@ void TForm1::Image1MouseDown(TMouseButton, int, int px, int py) {
     CurX = x;
     CurY = y;
     if (EvaluateMode == 1) EvaluationFirstHalf(x, y);
-    if (DeleteMode == 1) RemoveChip(x, y);
+    if (DeleteMode == 1) {
+        RemoveChip(x, y);
+        KeepStep(StepKind::Lift, before);
+    }
     if (HintMode == 1) HintStep();
 
     Redraw();
@@ -58,15 +63,10 @@ void TForm1::Image1MouseDown(TMouseButton, int, int px, int py) {
 
 void TForm1::RemoveChip(int x, int y) {
     Label104.Caption = "Режим удаления";
-    std::int32_t& cell = Cell(board, x, y);
-    if (IsChipCode(cell)) {
-        stock[ChipIndex(cell)] = cell;
-        cell = 0;
-    } else if (cell == NeutralCell) {
-        // A blocked cell from a loaded file holds no chip of the stock, so
-        // clearing it gives nothing back.
-        cell = 0;
-    }
+    // A blocked cell from a loaded file holds no chip of the stock, so
+    // clearing it gives nothing back; any other value is no chip to lift.
+    const std::int32_t cell = Cell(board, x, y);
+    if (IsChipCode(cell) || cell == NeutralCell) LiftMove(board, stock, CellIndex(x, y));
 }
 
 void TForm1::HintStep() {
@@ -89,16 +89,15 @@ void TForm1::Image3MouseDown(TMouseButton, int, int x, int y) {
     if (!OnImage(x, y)) return;
     if (HintPending == 1) {
         StopReplay();
-        std::int32_t& cell = Cell(board, CurX, CurY);
-        if (cell == 0) {
+        if (Cell(board, CurX, CurY) == 0) {
             const int k = PlaceOf(x) * 8 + PlaceOf(y);
             // An offer may be stale: the chip may have been laid elsewhere or
             // the cell's neighbours may have changed since the hint step.
-            const bool stillFits = HintChips[k] != 0 && stock[k] == ChipCode(k) &&
-                                   Contains(CandidateChips(Neighbourhood, stock, board, CurX, CurY), k);
-            if (stillFits) {
-                cell = HintChips[k];
-                stock[k] = UsedChip;
+            const TMove move{CellIndex(CurX, CurY), ChipCode(k)};
+            if (HintChips[k] != 0 && CheckMove(Neighbourhood, board, stock, move) == MoveCheck::Fits) {
+                const TPosition before = CurrentPosition();
+                LayMove(board, stock, move);
+                KeepStep(StepKind::Lay, before);
             }
             HintPending = 0;
         }

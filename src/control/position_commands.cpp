@@ -3,6 +3,7 @@
 
 #include "control/form1.h"
 #include "files/position_file.h"
+#include "model/move.h"
 
 namespace kvadrilon {
 
@@ -11,7 +12,10 @@ void TForm1::N3Click() {
     Label1.Caption.clear();
     SetMode(0, 0, 0);
     Label104.Caption = "Режим  хода";
+    SavePosition();
+}
 
+bool TForm1::SavePosition() {
     FileDialogOptions options;
     options.Filter = "Позиционные файлы *.Pos|*.pos";
     options.DefaultExt = "pos";
@@ -21,12 +25,14 @@ void TForm1::N3Click() {
     options.CreatePrompt = true;
     options.OverwritePrompt = false;
     const std::optional<std::string> path = platform_.ExecuteSaveDialog(options);
-    if (!path) return;
+    if (!path) return false;
 
     // The file is replaced only once it has been written in full, so a
     // failed save leaves an earlier file of that name as it was.
     const FileError error = SavePositionFile(*path, board, stock);
     if (error.code != 0) throw PlatformError(error.text);
+    MarkKept();
+    return true;
 }
 
 void TForm1::N4Click() {
@@ -50,9 +56,10 @@ void TForm1::N4Click() {
         LoadResult loaded = LoadPositionFile(*path);
         if (const FileError* error = std::get_if<FileError>(&loaded)) throw PlatformError(error->text);
         const Position& position = std::get<Position>(loaded);
-        for (int x = 0; x < 8; ++x)
-            for (int y = 0; y < 8; ++y) Cell(board, x, y) = Cell(position.board, x, y);
-        stock = position.stock;
+        const TPosition before = CurrentPosition();
+        RestorePosition(PositionOf(position.board, position.stock), board, stock);
+        KeepStep(StepKind::Load, before);
+        MarkKept();
     }
     Redraw();
 }

@@ -34,4 +34,14 @@ TMove LiftMove(TBoard& board, TStock& stock, std::int32_t cell) {
     return lifted;
 }
 
+void MoveToCells(TBoard& board, TStock& stock, const std::array<std::int32_t, 64>& cells) {
+    std::array<bool, 64> differs{};
+    for (int q = 0; q < 64; ++q) {
+        differs[q] = Cell(board, CellX(q), CellY(q)) != cells[q];
+        if (differs[q]) LiftMove(board, stock, q);
+    }
+    for (int q = 0; q < 64; ++q)
+        if (differs[q] && cells[q] != 0) LayMove(board, stock, {q, cells[q]});
+}
+
 }  // namespace kvadrilon

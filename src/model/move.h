@@ -6,6 +6,7 @@
 // the history, the replay and the checks all see the same thing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/chips.h"
@@ -38,5 +39,12 @@ void LayMove(TBoard& board, TStock& stock, TMove move);
 // NeutralCell or any other value just leaves.  Returns what was lifted (Chip 0
 // for an empty cell, which changes nothing).
 TMove LiftMove(TBoard& board, TStock& stock, std::int32_t cell);
+
+// Brings the 64 playable cells (cell-index order) to `cells`: every cell that
+// differs is lifted first, then what `cells` holds there is laid, so a chip
+// that moves from one cell to another is free when it is laid.  The stock
+// follows the chips; for a position that keeps the invariants it ends exactly
+// as that position's stock.
+void MoveToCells(TBoard& board, TStock& stock, const std::array<std::int32_t, 64>& cells);
 
 }  // namespace kvadrilon

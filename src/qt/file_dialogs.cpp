@@ -36,6 +36,9 @@ void Prepare(QFileDialog& dialog, const FileDialogOptions& options) {
     // The model behind the dialog compares names without regard to case unless
     // told otherwise, so "*.pos" and "*.Pos" list the same files; keep it so.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    // The type reads as the game names it, "Позиционные файлы *.Pos", without
+    // the pattern appended once more.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setSizeGripEnabled(options.EnableSizing);
     if (!options.DefaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(options.DefaultExt));
 }

@@ -1,10 +1,20 @@
 #include "qt/image_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace kvadrilon::qt {
+
+namespace {
+
+constexpr int CellSize = 30;
+// The keyboard cursor: a colour that no cell, glyph or frame of the images uses.
+const QColor CursorColour(0xE0, 0x60, 0x00);
+
+}  // namespace
 
 QImage CanvasImage(const TCanvas& canvas) {
     QImage image(TCanvas::Width, TCanvas::Height, QImage::Format_RGB32);
@@ -21,23 +31,40 @@ QImage CanvasImage(const TCanvas& canvas) {
 ImageView::ImageView(const TCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setFixedSize(TCanvas::Width, TCanvas::Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 int ImageView::PixelScale(qreal ratio) {
     return std::max(1, static_cast<int>(std::floor(ratio + 1e-6)));
 }
 
+void ImageView::Refresh() {
+    if (canvas_.Version() != shownVersion_) update();
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const int scale = PixelScale(ratio);
-    QImage image = CanvasImage(canvas_);
-    if (scale > 1) image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (canvas_.Version() != shownVersion_ || scale != shownScale_) {
+        shown_ = CanvasImage(canvas_);
+        if (scale > 1) shown_ = shown_.scaled(shown_.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        shownVersion_ = canvas_.Version();
+        shownScale_ = scale;
+    }
     // The painter maps logical to device pixels by `ratio`; telling the image
     // the same ratio makes it land one image pixel per device pixel.
-    image.setDevicePixelRatio(ratio);
+    shown_.setDevicePixelRatio(ratio);
     if (!qFuzzyCompare(ratio, static_cast<qreal>(scale))) painter.fillRect(rect(), Qt::white);
-    painter.drawImage(QPointF(0, 0), image);
+    painter.drawImage(QPointF(0, 0), shown_);
+    if (CursorShown()) {
+        const qreal perPixel = static_cast<qreal>(scale) / ratio;
+        painter.setPen(QPen(CursorColour, 2 * perPixel));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF cell(CellSize * cursor_.x() * perPixel, CellSize * cursor_.y() * perPixel,
+                          CellSize * perPixel, CellSize * perPixel);
+        painter.drawRect(cell.adjusted(3 * perPixel, 3 * perPixel, -3 * perPixel, -3 * perPixel));
+    }
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
@@ -48,9 +75,49 @@ void ImageView::mousePressEvent(QMouseEvent* event) {
     event->accept();
     // A press on the blank margin of a fractional scale is no click on a cell.
     if (x < 0 || y < 0 || x >= TCanvas::Width || y >= TCanvas::Height) return;
+    cursor_ = QPoint(x / CellSize, y / CellSize);
+    keyboardPlay_ = false;
+    update();
     emit pressed(event->button(), event->modifiers(), x, y);
 }
 
 void ImageView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ImageView::MoveCursor(int dx, int dy) {
+    cursor_ = QPoint(std::clamp(cursor_.x() + dx, 0, 7), std::clamp(cursor_.y() + dy, 0, 7));
+    update();
+}
+
+void ImageView::keyPressEvent(QKeyEvent* event) {
+    const bool wasShown = keyboardPlay_;
+    switch (event->key()) {
+        case Qt::Key_Left: MoveCursor(-1, 0); break;
+        case Qt::Key_Right: MoveCursor(1, 0); break;
+        case Qt::Key_Up: MoveCursor(0, -1); break;
+        case Qt::Key_Down: MoveCursor(0, 1); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->isAutoRepeat()) break;
+            emit pressed(Qt::LeftButton, Qt::NoModifier, CellSize * cursor_.x() + CellSize / 2,
+                         CellSize * cursor_.y() + CellSize / 2);
+            break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    keyboardPlay_ = true;
+    if (!wasShown) update();
+    event->accept();
+}
+
+void ImageView::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) keyboardPlay_ = true;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void ImageView::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
 
 }  // namespace kvadrilon::qt

@@ -1,10 +1,19 @@
 // One of the three 240 by 240 images of the main window, shown from its
 // canvas.  A canvas pixel is one screen pixel; on a high-density screen it is
 // scaled by a whole number without smoothing, so cells and glyphs stay sharp.
+//
+// The image also plays from the keyboard: it has a cursor cell, moved by the
+// arrow keys and by clicks, and Enter or Space press the cursor cell as the
+// left mouse button would.  The cursor is drawn over the canvas, never into
+// it, and only while the image has the keyboard focus and is being played
+// from the keyboard: reached with Tab or Shift+Tab, or a key pressed in it
+// since the last mouse press.  A player using the mouse sees the canvas alone.
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
+#include <cstdint>
 
 #include "toolkit/canvas.h"
 
@@ -19,6 +28,11 @@ public:
     ImageView(const TCanvas& canvas, QWidget* parent);
 
     QSize sizeHint() const override { return {TCanvas::Width, TCanvas::Height}; }
+    // The cursor cell: column and row, 0..7 each.
+    QPoint Cursor() const { return cursor_; }
+    bool CursorShown() const { return hasFocus() && keyboardPlay_; }
+    // Repaints when the canvas was drawn on since it was last shown.
+    void Refresh();
 
 signals:
     // A mouse button went down on canvas pixel (x, y), 0..239 each.
@@ -29,12 +43,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The second press of a double click is one more ordinary press.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Device pixels per canvas pixel: the device's ratio rounded down, at least 1.
     static int PixelScale(qreal ratio);
+    void MoveCursor(int dx, int dy);
 
     const TCanvas& canvas_;
+    QImage shown_;
+    std::uint64_t shownVersion_ = ~std::uint64_t{0};
+    int shownScale_ = 0;
+    QPoint cursor_{0, 0};
+    bool keyboardPlay_ = false;
 };
 
 }  // namespace kvadrilon::qt

@@ -1,7 +1,9 @@
 #include "qt/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,10 +13,15 @@
 #include <QPushButton>
 #include <exception>
 
+#include <QPlainTextEdit>
+
+#include "qt/file_dialogs.h"
 #include "qt/help_window.h"
 #include "qt/image_view.h"
 #include "qt/menu_shortcuts.h"
+#include "qt/message_boxes.h"
 #include "qt/mouse_move_watch.h"
+#include "qt/number_label.h"
 #include "qt/window_style.h"
 
 namespace kvadrilon::qt {
@@ -22,6 +29,13 @@ namespace kvadrilon::qt {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// File names travel through the game in the system's own encoding, so that a
+// name that is not valid UTF-8 still opens.
+std::optional<std::string> Path(const std::optional<QString>& file) {
+    if (!file) return std::nullopt;
+    return QFile::encodeName(*file).toStdString();
+}
 
 TMouseButton GameButton(Qt::MouseButton button) {
     switch (button) {
@@ -49,11 +63,13 @@ const QColor Silver(0xC0, 0xC0, 0xC0);
 // The client area below the menu that the designed positions refer to.
 constexpr int SurfaceWidth = 756;
 constexpr int SurfaceHeight = 558;
+// The variant count's label stands this far from the left edge.
+constexpr int Label106Left = 720;
 
 }  // namespace
 
 Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
-    : QMainWindow(parent), platform_(*this), form_(platform_, positionFolder.toStdString()) {
+    : QMainWindow(parent), form_(*this, QFile::encodeName(positionFolder).toStdString()) {
     setObjectName(QStringLiteral("Form1"));
     setFont(WindowFont());
     setCursor(Qt::UpArrowCursor);
@@ -111,7 +127,10 @@ ImageView* Form1Window::AddImage(TImage& control, const QString& name, int left,
 QAction* Form1Window::AddItem(QMenu* menu, TMenuItem& control, const QString& name, void (TForm1::*click)()) {
     auto* action = menu->addAction(Text(control.Caption));
     action->setObjectName(name);
-    action->setShortcut(ShortCutKeySequence(control.ShortCut));
+    QList<QKeySequence> keys;
+    for (int shortCut : {control.ShortCut, control.SecondShortCut})
+        if (const QKeySequence key = ShortCutKeySequence(shortCut); !key.isEmpty()) keys << key;
+    action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, [this, click] { Handle([this, click] { (form_.*click)(); }); });
     items_.emplace_back(&control, action);
     return action;
@@ -137,10 +156,14 @@ void Form1Window::BuildControls() {
         {form_.Label1, "Label1", 16, 264},       {form_.Label3, "Label3", 320, 264},
         {form_.Label105, "Label105", 96, 280},   {form_.Label103, "Label103", 392, 280},
         {form_.Label109, "Label109", 616, 224},  {form_.Label104, "Label104", 600, 368},
-        {form_.Label107, "Label107", 600, 400},  {form_.Label106, "Label106", 720, 400},
-        {form_.Label72, "Label72", 608, 472},
+        {form_.Label107, "Label107", 600, 400},  {form_.Label72, "Label72", 608, 472},
     };
     for (const auto& l : labels) labels_.emplace_back(&l.control, AddLabel(QString::fromLatin1(l.name), l.left, l.top));
+    // A count too long for the room to the right edge goes on below.
+    auto* label106 = new NumberLabel(SurfaceWidth - Label106Left - 2, surface_);
+    label106->setObjectName(QStringLiteral("Label106"));
+    label106->move(Label106Left, 400);
+    labels_.emplace_back(&form_.Label106, label106);
 
     // The result grid in the stock's order: chip k in column k div 8, row k mod 8.
     for (int k = 0; k < 64; ++k) {
@@ -181,6 +204,10 @@ void Form1Window::BuildControls() {
     setTabOrder(button7, edit1_);
     setTabOrder(edit1_, button8);
     setTabOrder(button8, button9);
+    // The images come last: the board, the stock, the hint board.
+    setTabOrder(button9, images_[0]);
+    setTabOrder(images_[0], images_[1]);
+    setTabOrder(images_[1], images_[2]);
 
     WatchHover(button7, form_.Button7.ShowHint, &TForm1::Button7MouseMove);
     WatchHover(button8, form_.Button8.ShowHint, &TForm1::Button8MouseMove);
@@ -206,6 +233,11 @@ void Form1Window::BuildMenu() {
     AddItem(n1, form_.N6, QStringLiteral("N6"), &TForm1::N6Click);
     AddItem(n1, form_.N5, QStringLiteral("N5"), &TForm1::N5Click);
 
+    QMenu* n10 = mainMenu1->addMenu(Text(form_.N10.Caption));
+    n10->setObjectName(QStringLiteral("N10"));
+    AddItem(n10, form_.N11, QStringLiteral("N11"), &TForm1::N11Click);
+    AddItem(n10, form_.N12, QStringLiteral("N12"), &TForm1::N12Click);
+
     QMenu* n9 = mainMenu1->addMenu(Text(form_.N9.Caption));
     n9->setObjectName(QStringLiteral("N9"));
     QMenu* n8 = n9->addMenu(Text(form_.N8.Caption));
@@ -222,21 +254,33 @@ void Form1Window::BuildMenu() {
 
     QList<QKeySequence> shortcuts;
     for (const auto& [control, action] : items_) {
-        if (!action->shortcut().isEmpty()) shortcuts << action->shortcut();
+        shortcuts << action->shortcuts();
+        // Every item but "Выход" also answers while the help window is active.
+        if (control != &form_.N5) action->setShortcutContext(Qt::ApplicationShortcut);
     }
     edit1_->installEventFilter(new MenuShortcutGuard(shortcuts, edit1_));
+}
+
+QList<QKeySequence> Form1Window::ApplicationShortcuts() const {
+    QList<QKeySequence> shortcuts;
+    for (const auto& [control, action] : items_)
+        if (action->shortcutContext() == Qt::ApplicationShortcut) shortcuts << action->shortcuts();
+    return shortcuts;
+}
+
+void Form1Window::SetHelpWindow(TForm2* help) {
+    help_ = help;
+    // The help text's own keys (its undo among them) give way to the menu's.
+    if (help_) help_->Memo1()->installEventFilter(new MenuShortcutGuard(ApplicationShortcuts(), help_->Memo1()));
 }
 
 void Form1Window::Handle(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        // What the handler changed before it failed shows behind the box.
-        CopyControls();
-        platform_.ShowError(error.what());
+        ShowError(error.what());
     } catch (...) {
-        CopyControls();
-        platform_.ShowError("Неизвестная ошибка");
+        ShowError("Неизвестная ошибка");
     }
     CopyControls();
 }
@@ -261,30 +305,81 @@ void Form1Window::CopyControls() {
     for (const auto& [control, action] : items_) {
         action->setText(Text(control->Caption));
         action->setChecked(control->Checked);
+        action->setEnabled(control->Enabled);
     }
     edit1_->setMaxLength(form_.Edit1.MaxLength > 0 ? form_.Edit1.MaxLength : 32767);
     const QString depth = Text(form_.Edit1.Text);
     if (edit1_->text() != depth) edit1_->setText(depth);
     progressBar1_->setRange(form_.ProgressBar1.Min, form_.ProgressBar1.Max);
     progressBar1_->setValue(form_.ProgressBar1.Position);
-    for (ImageView* image : images_) image->update();
+    for (ImageView* image : images_) image->Refresh();
 }
 
-void Form1Window::RepaintProgressBar() {
+// --- the game's modal services -------------------------------------------
+// A box or dialog shows over the window as the handler has left it so far.
+
+std::optional<std::string> Form1Window::ExecuteOpenDialog(const FileDialogOptions& options) {
+    CopyControls();
+    return Path(RunOpenDialog(this, options));
+}
+
+std::optional<std::string> Form1Window::ExecuteSaveDialog(const FileDialogOptions& options) {
+    CopyControls();
+    return Path(RunSaveDialog(this, options));
+}
+
+void Form1Window::ShowMessage(const std::string& text) {
+    CopyControls();
+    ShowMessageBox(this, Text(text));
+}
+
+bool Form1Window::ConfirmWarning(const std::string& text) {
+    CopyControls();
+    return ShowWarningBox(this, Text(text));
+}
+
+void Form1Window::ShowError(const std::string& text) {
+    CopyControls();
+    ShowErrorBox(this, Text(text));
+}
+
+TSaveAnswer Form1Window::AskSaveChanges(const std::string& text) {
+    CopyControls();
+    switch (AskYesNoCancel(this, Text(text))) {
+        case QMessageBox::Yes: return TSaveAnswer::Save;
+        case QMessageBox::No: return TSaveAnswer::Discard;
+        default: return TSaveAnswer::Cancel;
+    }
+}
+
+void Form1Window::Beep() { QApplication::beep(); }
+
+void Form1Window::RepaintWindow() {
+    CopyControls();
+    repaint();
+}
+
+void Form1Window::RepaintProgress() {
     progressBar1_->setValue(form_.ProgressBar1.Position);
     progressBar1_->repaint();
 }
 
-void Form1Window::ShowHelpWindow() {
+void Form1Window::ShowHelp() {
     if (!help_) return;
     help_->show();
     help_->raise();
     help_->activateWindow();
 }
 
-void Form1Window::CloseWindow() { close(); }
+void Form1Window::CloseMainWindow() { close(); }
 
 void Form1Window::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    Handle([&] { close = form_.FormCloseQuery(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
     // The help window lives as long as the main window and goes with it.
     if (help_) help_->hide();
     QMainWindow::closeEvent(event);

@@ -1,6 +1,7 @@
-// The main window "Квадрилон": owns the game (TForm1) and its Qt services,
-// forwards every event to a TForm1 handler and, after each, copies the
-// controls' state onto the widgets and shows the three canvases.
+// The main window "Квадрилон": owns the game (TForm1) and serves as its window
+// system.  It forwards every event to a TForm1 handler and, after each,
+// copies the controls' state onto the widgets once and shows the canvases
+// that changed.
 #pragma once
 
 #include <QMainWindow>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "control/form1.h"
-#include "qt/qt_platform.h"
+#include "toolkit/platform.h"
 
 class QAction;
 class QLabel;
@@ -20,9 +21,10 @@ class QPushButton;
 namespace kvadrilon::qt {
 
 class ImageView;
+class MenuShortcutGuard;
 class TForm2;
 
-class Form1Window : public QMainWindow, public WindowHost {
+class Form1Window : public QMainWindow, private TPlatform {
     Q_OBJECT
 public:
     // Runs FormCreate; the window is not shown yet.
@@ -30,24 +32,32 @@ public:
     ~Form1Window() override;
 
     TForm1& Form() { return form_; }
-    void SetHelpWindow(TForm2* help) { help_ = help; }
+    void SetHelpWindow(TForm2* help);
 
     // Runs one handler of the game: a failure is shown in the error box and
     // the program goes on; the widgets follow the controls afterwards.
     void Handle(const std::function<void()>& handler);
-
-    // WindowHost
-    QWidget* DialogParent() override { return this; }
-    void CopyControls() override;
-    void RepaintProgressBar() override;
-    void ShowHelpWindow() override;
-    void CloseWindow() override;
+    // Copies the game's control state onto the widgets.
+    void CopyControls();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // TPlatform: the game's modal services.
+    std::optional<std::string> ExecuteOpenDialog(const FileDialogOptions& options) override;
+    std::optional<std::string> ExecuteSaveDialog(const FileDialogOptions& options) override;
+    void ShowMessage(const std::string& text) override;
+    bool ConfirmWarning(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void Beep() override;
+    void RepaintWindow() override;
+    void RepaintProgress() override;
+    void ShowHelp() override;
+    void CloseMainWindow() override;
+    TSaveAnswer AskSaveChanges(const std::string& text) override;
+
     QLabel* AddLabel(const QString& name, int left, int top, const QString& caption = {});
     QPushButton* AddButton(TButton& control, const QString& name, int left, int top, int width, int height,
                            void (TForm1::*click)());
@@ -57,12 +67,15 @@ private:
     void WatchHover(QWidget* widget, const bool& showHint, void (TForm1::*mouseMove)());
     void BuildControls();
     void BuildMenu();
+    // The shortcuts that also act from the help window; Ctrl+X is not one of
+    // them, since there it cuts text.
+    QList<QKeySequence> ApplicationShortcuts() const;
 
-    QtPlatform platform_;
     TForm1 form_;
     TForm2* help_ = nullptr;
     QWidget* surface_ = nullptr;
     bool surfacePressed_ = false;
+    bool closing_ = false;
 
     std::vector<std::pair<const TLabel*, QLabel*>> labels_;
     std::vector<std::pair<const TButton*, QPushButton*>> buttons_;

@@ -1,6 +1,7 @@
 // The program's modal boxes, each titled with the application's name.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -17,5 +18,8 @@ void ShowMessageBox(QWidget* parent, const QString& text);
 bool ShowWarningBox(QWidget* parent, const QString& text);
 // A question with Yes and No; true for Yes.
 bool AskQuestion(QWidget* parent, const QString& text);
+// A question with Yes, No and Cancel: the button pressed (Cancel when the box
+// is closed otherwise).
+QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& text);
 
 }  // namespace kvadrilon::qt

@@ -34,6 +34,7 @@ void TCanvas::LineTo(int x, int y) {
     const int fromX = penX_, fromY = penY_;
     penX_ = x;
     penY_ = y;
+    ++version_;
     const int dx = x - fromX, dy = y - fromY;
     const int steps = std::max(std::abs(dx), std::abs(dy));
     if (steps == 0) return;

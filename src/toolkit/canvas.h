@@ -39,12 +39,16 @@ public:
     int PenY() const { return penY_; }
     TColor Pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * Width + x]; }
     const std::array<TColor, Width * Height>& Pixels() const { return pixels_; }
+    // Grows with every line drawn, so that a view knows when to show the
+    // raster anew.
+    std::uint64_t Version() const { return version_; }
 
 private:
     void Plot(int x, int y);
 
     int penX_ = 0;
     int penY_ = 0;
+    std::uint64_t version_ = 0;
     std::array<TColor, Width * Height> pixels_;
 };
 

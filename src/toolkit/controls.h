@@ -37,7 +37,9 @@ struct TProgressBar {
 struct TMenuItem {
     std::string Caption;
     bool Checked = false;
-    int ShortCut = 0;  // key code, plus 16384 for Ctrl
+    bool Enabled = true;
+    int ShortCut = 0;  // key code, plus 8192 for Shift, 16384 for Ctrl
+    int SecondShortCut = 0;  // another key for the same item; 0: none
 };
 
 struct TImage {

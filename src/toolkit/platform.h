@@ -19,6 +19,9 @@ struct FileDialogOptions {
     bool OverwritePrompt = false;  // ask before replacing an existing file
 };
 
+// The answers to "save the game before quitting?".
+enum class TSaveAnswer { Save, Discard, Cancel };
+
 class TPlatform {
 public:
     virtual ~TPlatform() = default;
@@ -39,6 +42,9 @@ public:
     // Repaint only the progress bar at once.
     virtual void RepaintProgress() = 0;
     virtual void ShowHelp() = 0;
+    // A modal question with the buttons "Да" (save), "Нет" (do not save) and
+    // "Отмена" (stay).
+    virtual TSaveAnswer AskSaveChanges(const std::string& text) = 0;
     virtual void CloseMainWindow() = 0;
 };
 

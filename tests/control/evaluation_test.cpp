@@ -272,8 +272,7 @@ TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
              g.Put(nx, y, far);
          },
          [&](int cell, int chip) {
-             return "Ход цепочки невозможен: фишка " + std::to_string(ChipCode(chip)) + " не подходит к клетке " +
-                    cellText(cell);
+             return "Ход цепочки невозможен: " + std::to_string(ChipCode(chip)) + " не подходит к " + cellText(cell);
          }},
     };
     for (const Stale& c : cases) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <deque>
 #include <map>
 #include <random>
 
@@ -39,6 +40,8 @@ enum class Effect {
     Replay,      // at most one chip of the chain laid on an empty cell
     NewGame,     // the start position
     Load,        // the position of the chosen file, or nothing on failure
+    Undo,        // the position before the last step in effect
+    Redo,        // the position after the next step taken back
 };
 
 // How often the interesting things happened in a run, so that a run that
@@ -46,6 +49,7 @@ enum class Effect {
 struct PlayCounts {
     std::uint64_t laid = 0, removed = 0, searches = 0, cancelled = 0, replayed = 0, replayRefused = 0;
     std::uint64_t loaded = 0, loadFailed = 0, saved = 0, saveFailed = 0, depthRefused = 0;
+    std::uint64_t undone = 0, redone = 0;
 };
 
 class RandomPlay {
@@ -183,6 +187,16 @@ private:
             fileCommand = true;
             effect = Effect::Load;
             expected = Load();
+        } else if (command < 97) {
+            last_ = "undo";
+            effect = Effect::Undo;
+            expected = done_ > 0 ? steps_[done_ - 1].first : Position2{f.board, f.stock};
+            Guard(false, [&] { f.N11Click(); });
+        } else if (command < 98) {
+            last_ = "redo";
+            effect = Effect::Redo;
+            expected = done_ < steps_.size() ? steps_[done_].second : Position2{f.board, f.stock};
+            Guard(false, [&] { f.N12Click(); });
         } else {
             static constexpr void (TForm1::*others[])() = {
                 &TForm1::FormClick,        &TForm1::N5Click,          &TForm1::N7Click,
@@ -191,6 +205,7 @@ private:
             Guard(false, [&] { (f.*others[Pick(6)])(); });
         }
         Check(was, full ? &*full : nullptr, effect, expected, fileCommand);
+        KeepShadowHistory(was, effect);
         for (const ScriptedPlatform::Call& call : game_.platform.log) {
             counts_.searches += call.name == "Beep";
             counts_.cancelled += call.name == "ConfirmWarning" && !game_.platform.ConfirmDefault;
@@ -204,6 +219,25 @@ private:
         if (effect == Effect::Load && failed_) ++counts_.loadFailed;
         if (last_.rfind("save", 0) == 0 && last_ != "save, cancelled") ++(failed_ ? counts_.saveFailed : counts_.saved);
         if (command < 30 && failed_) ++counts_.depthRefused;
+    }
+
+    // The steps the game's history should hold: every change of the position
+    // but undo and redo, which walk them.
+    void KeepShadowHistory(const Position2& was, Effect effect) {
+        const TForm1& f = game_.form;
+        const Position2 now{f.board, f.stock};
+        if (effect == Effect::Undo) {
+            if (done_ > 0) --done_, ++counts_.undone;
+        } else if (effect == Effect::Redo) {
+            if (done_ < steps_.size()) ++done_, ++counts_.redone;
+        } else if (!(now == was)) {
+            steps_.resize(done_);
+            steps_.emplace_back(was, now);
+            if (steps_.size() > PositionHistory::Capacity) steps_.pop_front();
+            done_ = steps_.size();
+        }
+        EXPECT_EQ(f.N11.Enabled, done_ > 0);
+        EXPECT_EQ(f.N12.Enabled, done_ < steps_.size());
     }
 
     // Runs a handler; an error is allowed only where the player can cause one.
@@ -250,7 +284,8 @@ private:
         return p;
     }
 
-    std::optional<Position2> ExpectReplay(int) {
+    // A chain step fits under the type the menu shows at the press.
+    std::optional<Position2> ExpectReplay(int type) {
         const TForm1& f = game_.form;
         Position2 p{f.board, f.stock};
         const int s = f.ChainStep + 1;
@@ -260,7 +295,7 @@ private:
         if (c < 0 || cell < 0 || cell > 63) return p;
         const int x = CellX(cell), y = CellY(cell);
         if (Cell(f.board, x, y) == 0 && f.stock[c] == ChipCode(c) &&
-            Contains(CandidateChips(f.Neighbourhood, f.stock, f.board, x, y), c)) {
+            Contains(CandidateChips(type, f.stock, f.board, x, y), c)) {
             Cell(p.board, x, y) = ChipCode(c);
             p.stock[c] = UsedChip;
         }
@@ -324,8 +359,10 @@ private:
         if (const PositionFault fault = CheckPosition(f.board, f.stock))
             ADD_FAILURE() << "invariant broken: " << DescribeFault(fault);
 
-        // No cell goes from one value to another, except through a new game or a load.
-        if (effect != Effect::NewGame && !(effect == Effect::Load && !failed_)) {
+        // No cell goes from one value to another, except through a new game, a
+        // load, or a walk through the history (which may take either back).
+        const bool wholePosition = effect == Effect::NewGame || effect == Effect::Undo || effect == Effect::Redo;
+        if (!wholePosition && !(effect == Effect::Load && !failed_)) {
             for (int i = 0; i < 64; ++i) {
                 const std::int32_t was = Cell(before.board, CellX(i), CellY(i)), now = Cell(f.board, CellX(i), CellY(i));
                 if (was != now && was != 0 && now != 0) ADD_FAILURE() << "cell " << i << " overwritten";
@@ -390,6 +427,8 @@ private:
     std::string last_;
     bool failed_ = false;
     PlayCounts counts_;
+    std::deque<std::pair<Position2, Position2>> steps_;  // before and after each step
+    std::size_t done_ = 0;
 };
 
 TEST(RandomPlay, EveryCommandKeepsTheGameSound) {
@@ -405,10 +444,11 @@ TEST(RandomPlay, EveryCommandKeepsTheGameSound) {
         std::cout << "laid " << n.laid << ", removed " << n.removed << ", searches " << n.searches << " (cancelled "
                   << n.cancelled << "), chain moves " << n.replayed << " (refused " << n.replayRefused << "), loads "
                   << n.loaded << " (failed " << n.loadFailed << "), saves " << n.saved << " (failed " << n.saveFailed
-                  << "), depth texts refused " << n.depthRefused << "\n";
+                  << "), depth texts refused " << n.depthRefused << ", undone " << n.undone << ", redone " << n.redone
+                  << "\n";
         if (commands >= 100000) {
             for (std::uint64_t c : {n.laid, n.removed, n.searches, n.cancelled, n.replayed, n.replayRefused, n.loaded,
-                                    n.loadFailed, n.saved, n.saveFailed, n.depthRefused})
+                                    n.loadFailed, n.saved, n.saveFailed, n.depthRefused, n.undone, n.redone})
                 EXPECT_GT(c, 0u) << "a long run should reach every kind of command";
         }
     }

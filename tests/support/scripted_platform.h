@@ -27,6 +27,8 @@ public:
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<bool> confirmAnswers;
     bool ConfirmDefault = true;
+    // Answers to the question before quitting an unsaved game; when empty, "Нет".
+    std::deque<TSaveAnswer> saveChangesAnswers;
 
     std::vector<Call> log;
     // Called with every call as it is logged, to look at the game meanwhile.
@@ -56,6 +58,13 @@ public:
     void RepaintProgress() override { Log({"RepaintProgress", {}}); }
     void ShowHelp() override { Log({"ShowHelp", {}}); }
     void CloseMainWindow() override { Log({"CloseMainWindow", {}}); }
+    TSaveAnswer AskSaveChanges(const std::string& text) override {
+        Log({"AskSaveChanges", text});
+        if (saveChangesAnswers.empty()) return TSaveAnswer::Discard;
+        const TSaveAnswer answer = saveChangesAnswers.front();
+        saveChangesAnswers.pop_front();
+        return answer;
+    }
 
     int Count(const std::string& name) const {
         return static_cast<int>(

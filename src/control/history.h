@@ -1,0 +1,62 @@
+// The history of positions that undo and redo walk.
+//
+// A step keeps the whole position before and after it (512 bytes each), so an
+// undo restores exactly what was there whatever the step did, and a redo lays
+// it again exactly.  The oldest steps go once the history is full.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+#include "model/chips.h"
+#include "model/move.h"
+
+namespace kvadrilon {
+
+// The 64 playable cells in cell-index order and the stock.
+struct TPosition {
+    std::array<std::int32_t, 64> Cells{};
+    TStock Stock{};
+
+    bool operator==(const TPosition&) const = default;
+};
+
+TPosition PositionOf(const TBoard& board, const TStock& stock);
+// Writes the position's cells and stock; the border ring is left as it is.
+void RestorePosition(const TPosition& position, TBoard& board, TStock& stock);
+
+enum class StepKind {
+    Lay,      // one chip laid: a move, a hint placement or a chain step
+    Lift,     // one cell cleared: a removal
+    NewGame,
+    Load,
+};
+
+struct HistoryStep {
+    StepKind Kind = StepKind::Lay;
+    TMove Move;  // for Lay and Lift: the cell and what was laid or lifted
+    TPosition Before, After;
+};
+
+class PositionHistory {
+public:
+    // About 10 MB when full.
+    static constexpr std::size_t Capacity = 10000;
+
+    // A new step: what could have been redone is dropped.
+    void Record(const HistoryStep& step);
+    bool CanUndo() const { return done_ > 0; }
+    bool CanRedo() const { return done_ < steps_.size(); }
+    // The step taken back or laid again; nullptr when there is none.
+    const HistoryStep* Undo();
+    const HistoryStep* Redo();
+    std::size_t Size() const { return steps_.size(); }
+
+private:
+    std::deque<HistoryStep> steps_;
+    std::size_t done_ = 0;  // steps_[0 .. done_) are in effect
+};
+
+}  // namespace kvadrilon
