@@ -129,6 +129,16 @@ NumberReader::Result NumberReader::ParseToken(std::string_view token) {
 
 namespace {
 
+// "число", "числа" or "чисел", as Russian counts: 1, 21, 101 число;
+// 2-4, 22-24 числа; 0, 5-20, 25-30 чисел.
+std::string NumbersWord(long long count) {
+    const long long lastTwo = count % 100, last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return "чисел";
+    if (last == 1) return "число";
+    if (last >= 2 && last <= 4) return "числа";
+    return "чисел";
+}
+
 // Reads the 128 numbers through next() (a byte or -1) and checks the position.
 template <typename NextByte>
 LoadResult Decode(NextByte next) {
@@ -157,8 +167,8 @@ LoadResult Decode(NextByte next) {
         ++present;
     }
     if (present < PositionNumbers)
-        return FileError{InvalidPosition, "В файле " + std::to_string(present) +
-                                              " чисел вместо 128: позиция записана не полностью."};
+        return FileError{InvalidPosition, "В файле " + std::to_string(present) + " " + NumbersWord(present) +
+                                              " вместо 128: позиция записана не полностью."};
     Position pos;
     for (int i = 0; i < 64; ++i) {
         Cell(pos.board, CellX(i), CellY(i)) = numbers[2 * i];
