@@ -1,11 +1,18 @@
-# The Debian package that `cpack -G DEB` left in the build folder: its
-# control fields and that it installs the game under /usr.
+# The Debian package of this build, made afresh by `cpack -G DEB` into a
+# folder of the test's own: its control fields and that it installs the game
+# under /usr.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
-file(GLOB packages ${BUILD_DIR}/kvadrilon_${VERSION}_*.deb)
+set(package_dir ${WORK_DIR}/package)
+file(REMOVE_RECURSE ${package_dir})
+execute_process(COMMAND ${CPACK_COMMAND} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${package_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  kv_fail("cpack -G DEB failed:\n${out}${err}")
+endif()
+file(GLOB packages ${package_dir}/kvadrilon_${VERSION}_*.deb)
 if(NOT packages)
-  kv_skip("no kvadrilon_${VERSION}_*.deb in ${BUILD_DIR}; run cpack -G DEB there first")
-  return()
+  kv_fail("cpack left no kvadrilon_${VERSION}_*.deb in ${package_dir}")
 endif()
 find_program(dpkg_deb dpkg-deb)
 if(NOT dpkg_deb)
