@@ -7,7 +7,7 @@
 //   board 2 4         click the board cell in column 2, row 4 (from 0)
 //   board 2 4 right   the same with the right mouse button
 //   hintboard 213     click the place of chip 213 on the hint board
-//   move, delete, hint, evaluate, replay, new, tip4, tip6, tip8
+//   move, delete, hint, evaluate, replay, new, tip4, tip6, tip8, undo, redo
 //   depth 05          type the text into the depth box
 //   put 7 7 112       lay chip 112 on the cell directly, as a loaded file would
 //                     (777 puts a NeutralCell; 0 empties the cell and frees its chip)
@@ -91,6 +91,10 @@ private:
             form.Button9Click();
         } else if (word == "new") {
             form.N6Click();
+        } else if (word == "undo") {
+            form.N11Click();
+        } else if (word == "redo") {
+            form.N12Click();
         } else if (word == "tip4") {
             form.tip4Click();
         } else if (word == "tip6") {
