@@ -2,7 +2,6 @@
 // position file: the result grid, the variant count, the proposed cell and
 // the chain, as text or as one line of JSON.
 #include <QCommandLineParser>
-#include <QFile>
 #include <QTextStream>
 
 #include <chrono>
@@ -12,24 +11,35 @@
 #include <string>
 #include <variant>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/file_names.h"
 #include "engine/search.h"
 #include "files/position_file.h"
 #include "model/chips.h"
 
 namespace kvadrilon::cli {
+
+const char EvaluateHelp[] =
+    "kvadrilon-cli evaluate FILE.pos --cell C:R [--depth N] [--neighbourhood 4|6|8]\n"
+    "                     [--confirm continue|cancel] [--repeat K] [--json]\n"
+    "\n"
+    "Оценивает ход в клетку C:R позиции из FILE.pos, как щелчок в режиме оценки: оценки фишек,\n"
+    "число вариантов, предложенная клетка и цепочка, текстом или одной строкой JSON.\n"
+    "  --cell C:R                   клетка: столбец и строка, от 1 до 8\n"
+    "  --depth N                    длина цепочки (05)\n"
+    "  --neighbourhood 4|6|8        тип соседства (4)\n"
+    "  --confirm continue|cancel    ответ на вопрос, продолжать ли долгий счёт (continue)\n"
+    "  --repeat K                   повторить счёт K раз и показать среднее время\n"
+    "  --json                       ответ одной строкой JSON\n"
+    "  --help, --version            справка, версия\n";
+
 namespace {
 
 // The window's depth box holds two digits; a larger depth changes no search.
 constexpr int DeepestSearch = 99;
 
-int EvaluateUsage(const QString& problem) {
-    QTextStream err(stderr);
-    if (!problem.isEmpty()) err << "kvadrilon-cli evaluate: " << problem << "\n";
-    err << "usage: kvadrilon-cli evaluate FILE.pos --cell C:R [--depth N] [--neighbourhood 4|6|8]\n"
-           "                     [--confirm continue|cancel] [--repeat K] [--json]\n";
-    return 2;
-}
+int EvaluateUsage(const QString& problem) { return UsageError("evaluate", problem, EvaluateHelp); }
 
 class CommandLineHost : public SearchHost {
 public:
@@ -115,8 +125,10 @@ int EvaluateCommand(const QStringList& arguments) {
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One line of JSON."));
     for (const auto* option : {&cellOption, &depthOption, &neighbourhoodOption, &confirmOption, &repeatOption, &jsonOption})
         parser.addOption(*option);
+    AddStandardOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE.pos"), QStringLiteral("The position file."));
     if (!parser.parse(arguments)) return EvaluateUsage(parser.errorText());
+    if (const auto answered = AnswerStandardOptions(parser, EvaluateHelp)) return *answered;
     if (parser.positionalArguments().size() != 1) return EvaluateUsage(QStringLiteral("one position file is needed"));
     if (!parser.isSet(cellOption)) return EvaluateUsage(QStringLiteral("--cell is needed"));
     const auto cell = ParseCell(parser.value(cellOption));
@@ -136,7 +148,7 @@ int EvaluateCommand(const QStringList& arguments) {
         return EvaluateUsage(QStringLiteral("the repeat count is 1 to 1000000, not \"%1\"").arg(parser.value(repeatOption)));
     const bool json = parser.isSet(jsonOption);
 
-    const LoadResult loaded = LoadPositionFile(QFile::encodeName(parser.positionalArguments().first()).toStdString());
+    const LoadResult loaded = LoadPositionFile(LocalPath(parser.positionalArguments().first()));
     if (const auto* error = std::get_if<FileError>(&loaded)) {
         QTextStream(stderr) << QString::fromStdString(error->text) << "\n";
         return 1;

@@ -1,14 +1,43 @@
+// kvadrilon-cli: the game's commands without a window.  The first argument
+// names the command, which parses the rest; --help and --version answer at
+// this level too.
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/file_names.h"
 
 namespace {
 
-int Usage() {
-    QTextStream(stderr) << "usage: kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] --board OUT.png --stock OUT.png\n"
-                           "       kvadrilon-cli evaluate FILE.pos --cell C:R [--depth N] [--neighbourhood 4|6|8]\n"
-                           "                     [--confirm continue|cancel] [--repeat K] [--json]\n";
+using namespace kvadrilon::cli;
+
+struct Command {
+    const char* name;
+    int (*run)(const QStringList& arguments);
+    const char* help;
+};
+
+// A new command is one line here and its declarations in commands.h.
+constexpr Command Commands[] = {
+    {"render", &RenderCommand, RenderHelp},
+    {"evaluate", &EvaluateCommand, EvaluateHelp},
+};
+
+QString ProgramUsage() {
+    QString text;
+    for (const Command& command : Commands) {
+        text += text.isEmpty() ? QStringLiteral("usage: ") : QStringLiteral("       ");
+        text += UsageLines(command.help);
+    }
+    return text + QStringLiteral("       kvadrilon-cli COMMAND --help\n"
+                                 "       kvadrilon-cli --help | --version\n");
+}
+
+int WrongUse(const QString& problem) {
+    QTextStream err(stderr);
+    if (!problem.isEmpty()) err << "kvadrilon-cli: " << problem << "\n";
+    err << ProgramUsage();
     return 2;
 }
 
@@ -17,12 +46,22 @@ int Usage() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvadrilon-cli"));
-    QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2) return Usage();
-    const QString command = arguments.at(1);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KV_VERSION));
+    // From the bytes of argv, so that any file name reaches the file layer as it was given.
+    QStringList arguments = DecodeArguments(argc, argv);
+    if (arguments.size() < 2) return WrongUse(QStringLiteral("не указана команда"));
+    const QString first = arguments.at(1);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        QTextStream(stdout) << ProgramUsage();
+        return 0;
+    }
+    if (first == QLatin1String("--version")) {
+        QTextStream(stdout) << VersionLine() << "\n";
+        return 0;
+    }
     // Each command parses its own options; the program name stays first.
     arguments.removeAt(1);
-    if (command == QLatin1String("render")) return kvadrilon::cli::RenderCommand(arguments);
-    if (command == QLatin1String("evaluate")) return kvadrilon::cli::EvaluateCommand(arguments);
-    return Usage();
+    for (const Command& command : Commands)
+        if (first == QLatin1String(command.name)) return command.run(arguments);
+    return WrongUse(QStringLiteral("неизвестная команда «%1»").arg(ShownName(first)));
 }

@@ -1,25 +1,37 @@
 // kvadrilon-cli render: the board and stock images of a position file, as
 // DrawBoards paints them, written as 240 by 240 PNG files.
+#include <QBuffer>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QImage>
 #include <QTextStream>
 
+#include <sys/stat.h>
+
+#include <string>
 #include <variant>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/file_names.h"
+#include "files/file_system.h"
 #include "files/position_file.h"
 #include "ui/drawing.h"
 
 namespace kvadrilon::cli {
+
+const char RenderHelp[] =
+    "kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] --board OUT.png --stock OUT.png\n"
+    "\n"
+    "Рисует доску и запас позиции из FILE.pos так, как их показывает окно, в два файла PNG 240 на 240.\n"
+    "Каждый файл записывается целиком или остаётся прежним.\n"
+    "  --neighbourhood 4|6|8  тип соседства (4)\n"
+    "  --board OUT.png        файл для доски\n"
+    "  --stock OUT.png        файл для запаса\n"
+    "  --help, --version      справка, версия\n";
+
 namespace {
 
-int RenderUsage(const QString& problem) {
-    QTextStream err(stderr);
-    if (!problem.isEmpty()) err << "kvadrilon-cli render: " << problem << "\n";
-    err << "usage: kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] --board OUT.png --stock OUT.png\n";
-    return 2;
-}
+int RenderUsage(const QString& problem) { return UsageError("render", problem, RenderHelp); }
 
 // One canvas pixel per image pixel; COLORREF keeps red in its low byte.
 QImage ToImage(const TCanvas& canvas) {
@@ -33,6 +45,15 @@ QImage ToImage(const TCanvas& canvas) {
         }
     }
     return image;
+}
+
+// Whether two names are the same file: the same name, or, when both exist,
+// the same file on the same device (a link, another spelling of the path).
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
@@ -49,18 +70,27 @@ int RenderCommand(const QStringList& arguments) {
     parser.addOption(neighbourhoodOption);
     parser.addOption(boardOption);
     parser.addOption(stockOption);
+    AddStandardOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE.pos"), QStringLiteral("The position file."));
     if (!parser.parse(arguments)) return RenderUsage(parser.errorText());
+    if (const auto answered = AnswerStandardOptions(parser, RenderHelp)) return *answered;
     if (parser.positionalArguments().size() != 1) return RenderUsage(QStringLiteral("one position file is needed"));
     if (!parser.isSet(boardOption) || !parser.isSet(stockOption))
         return RenderUsage(QStringLiteral("both --board and --stock are needed"));
     const QString type = parser.value(neighbourhoodOption);
     if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
         return RenderUsage(QStringLiteral("the neighbourhood type is 4, 6 or 8, not \"%1\"").arg(type));
-    const QString boardPath = parser.value(boardOption), stockPath = parser.value(stockOption);
-    if (boardPath.isEmpty() || stockPath.isEmpty()) return RenderUsage(QStringLiteral("an output file name is empty"));
+    const QString boardName = parser.value(boardOption), stockName = parser.value(stockOption);
+    if (boardName.isEmpty() || stockName.isEmpty()) return RenderUsage(QStringLiteral("an output file name is empty"));
+    const std::string input = LocalPath(parser.positionalArguments().first());
+    const std::string boardPath = LocalPath(boardName), stockPath = LocalPath(stockName);
+    if (SameFile(boardPath, input) || SameFile(stockPath, input))
+        return RenderUsage(QStringLiteral("картинка записалась бы на место файла позиции %1")
+                               .arg(ShownName(parser.positionalArguments().first())));
+    if (SameFile(boardPath, stockPath))
+        return RenderUsage(QStringLiteral("доска и запас не могут быть записаны в один файл %1").arg(ShownName(boardName)));
 
-    const LoadResult loaded = LoadPositionFile(QFile::encodeName(parser.positionalArguments().first()).toStdString());
+    const LoadResult loaded = LoadPositionFile(input);
     if (const auto* error = std::get_if<FileError>(&loaded)) {
         QTextStream(stderr) << QString::fromStdString(error->text) << "\n";
         return 1;
@@ -69,9 +99,27 @@ int RenderCommand(const QStringList& arguments) {
 
     TCanvas board, stock;
     DrawBoards(board, stock, type.toInt(), position.board, position.stock);
-    for (const auto& [canvas, path] : {std::pair{&board, boardPath}, std::pair{&stock, stockPath}}) {
-        if (!ToImage(*canvas).save(path, "PNG")) {
-            QTextStream(stderr) << "kvadrilon-cli render: cannot write " << path << "\n";
+    // Both images are made before either file is touched; each file is then
+    // replaced whole or left as it was.
+    QByteArray images[2];
+    for (int k = 0; k < 2; ++k) {
+        QBuffer buffer(&images[k]);
+        if (!buffer.open(QIODevice::WriteOnly) || !ToImage(k == 0 ? board : stock).save(&buffer, "PNG")) {
+            QTextStream(stderr) << "kvadrilon-cli render: не удалось построить картинку PNG\n";
+            return 1;
+        }
+    }
+    const struct {
+        const std::string& path;
+        const QString& name;
+        const QByteArray& bytes;
+    } outputs[] = {{boardPath, boardName, images[0]}, {stockPath, stockName, images[1]}};
+    for (const auto& output : outputs) {
+        const int err = WriteFileAtomically(output.path, std::string_view(output.bytes.constData(),
+                                                                          static_cast<std::size_t>(output.bytes.size())));
+        if (err != 0) {
+            QTextStream(stderr) << "kvadrilon-cli render: не удалось записать " << ShownName(output.name) << ": "
+                                << QString::fromStdString(SystemFileError(err).text) << "\n";
             return 1;
         }
     }
