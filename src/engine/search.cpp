@@ -1,10 +1,17 @@
 #include "engine/search.h"
 
-#include <bit>
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "engine/bits.h"
 #include "engine/branch_product.h"
@@ -26,6 +33,9 @@ using engine::SearchPosition;
 using engine::TCellSet;
 
 constexpr std::uint64_t ConfirmThreshold = 25000;
+// Cells ranked between two looks at the stop flag: a few milliseconds of work
+// at most, and nothing measurable in the loop.
+constexpr int PollInterval = 1024;
 
 std::int32_t RoundToInt(long double v) {
     // Halves to even in the default rounding mode.  rintl rounds as nearbyintl
@@ -58,6 +68,29 @@ std::string ConfirmationText(bool atTarget, const std::string& variants) {
     return "Программе необходимо просчитать более " + variants + " вариантов." + question;
 }
 
+// A host that is told nothing: the helpers of a search on several threads.
+class NoHost : public SearchHost {
+public:
+    void SetProgress(int) override {}
+    bool Confirm(const std::string&) override { return true; }
+    void Repaint() override {}
+    void Beep() override {}
+    void Message(const std::string&) override {}
+};
+
+// A host that only remembers the last progress position and answers the
+// confirmation as told: for searching again to learn one exact position.
+class QuietHost : public NoHost {
+public:
+    explicit QuietHost(bool answer) : answer_(answer) {}
+    void SetProgress(int position) override { last = position; }
+    bool Confirm(const std::string&) override { return answer_; }
+    int last = -1;
+
+private:
+    bool answer_;
+};
+
 // One level of the chain: its cell, the ranked chips tried there and the move
 // now on the board.
 struct Level {
@@ -75,6 +108,75 @@ struct Level {
     // of the chip now laid.
     double stockAfter[64];
 };
+
+// A recorded chain, one byte per cell and chip; -1 past its end.
+struct CompactChain {
+    std::int8_t cell[64];
+    std::int8_t chip[64];
+
+    void From(const SearchOutput& out) {
+        for (int k = 0; k < 64; ++k) {
+            cell[k] = static_cast<std::int8_t>(out.ChainCells[k]);
+            chip[k] = static_cast<std::int8_t>(out.ChainSets[k] == 0 ? -1 : std::countr_zero(out.ChainSets[k]));
+        }
+    }
+    void To(SearchOutput& out) const {
+        for (int k = 0; k < 64; ++k) {
+            out.ChainCells[k] = cell[k];
+            out.ChainSets[k] = chip[k] < 0 ? 0 : ChipBit(chip[k]);
+        }
+    }
+};
+
+// What the search below one node found, all that the search around it needs
+// to go on as if it had walked there itself.
+struct Findings {
+    std::int64_t variants = 0;
+    std::int64_t rankedCells = 0;
+    std::int64_t scoredCandidates = 0;
+    // The largest Fraction at a complete chain, formed from the node's Fraction
+    // as the walk above it left it; the walk's own rounding makes it differ
+    // from the one-thread value in the last places at most.
+    long double bestFraction = 0;
+    bool fullChainFound = false;
+    int depthProgress = -1;  // the last position set from the depth reached, -1: none
+    int deepest = 0;
+    long double bestScore = 0;
+    long double chipBest = -1;  // of the chain's first chip
+    CompactChain chain;         // the chain recorded last
+};
+
+// A node at the level where the tree is cut, with what the walk above it knows.
+struct Job {
+    std::int8_t cell[64];
+    std::int8_t chip[64];
+    std::uint8_t width[64];
+    long double fraction = 1;
+    std::uint64_t branching = 1;
+};
+
+struct JobResult {
+    enum : int { Free, Claimed, Done };
+    std::atomic<int> state{Free};
+    // Whether the search below the node entered a level.
+    bool entered = false;
+    Findings all;
+    // The confirmation's condition held at a node below: the findings up to it
+    // and what the confirmation would say there.
+    bool paused = false;
+    bool pausedAtTarget = false;
+    BranchProduct pausedProduct;
+    Findings before;
+};
+
+enum class Role : std::uint8_t {
+    Alone,    // the whole search on the calling thread
+    Driver,   // the calling thread's walk, taking the subtrees below the cut from the helpers
+    Worker,   // a helper, searching the subtree below one node
+    Planner,  // the walk down to the cut, listing the nodes there
+};
+
+struct Pool;
 
 struct Search {
     SearchHost& host;
@@ -104,19 +206,84 @@ struct Search {
     CandidateScores scores;
     SearchStatistics& statistics;
 
+    Role role = Role::Alone;
+    const std::atomic<bool>* stop = nullptr;
+    int pollCountdown = 1;  // the first cell looks at once
+    bool cancelled = false;
+    // Worker: the level of the node whose subtree is searched, and whether the
+    // search entered a level below it.
+    int floor = -1;
+    bool unwound = false;
+    // Driver and Planner: the level of the nodes where the tree is cut.
+    int cutLevel = -1;
+    Pool* pool = nullptr;
+    // Driver and Worker: the last position the depth reached would have set.
+    int depthProgress = -1;
+    // Worker: where the findings go.
+    JobResult* result = nullptr;
+    // Planner: the nodes at the cut, and whether to list them or only count them.
+    std::vector<Job>* jobs = nullptr;
+    std::int64_t jobCount = 0;
+    std::int64_t jobLimit = 0;
+    // Driver: the highest position shown so far, and whether Fraction is
+    // the one-thread value (the driver walked the whole tree).
+    int shown = -1;
+    bool exactFraction = false;
+
     Search(SearchHost& h, SearchOutput& o, SearchStatistics& st) : host(h), out(o), statistics(st) {}
 
-    enum class Step { Extend, Complete, Advance, Backtrack, Finish, Stop };
+    enum class Step { Extend, Complete, Advance, Backtrack, Finish, Stop, Done, Job };
 
+    void Setup(int neighbourhood, const TBoard& board, const TStock& stock, int depth);
+    Step Run(Step step);
     Step Extend();
+    Step ExtendHere();
     Step Complete();
     Step Advance();
     Step Backtrack();
+    Step Settle();
+    Step Resume();
     void Finish();
     bool Confirm();
+
+    void FractionProgress();
+    void DepthProgress(int position);
+
+    // Worker
+    void StartJob(const SearchPosition& root, const Job& job, int level);
+    void Report(Findings& f) const;
+    // Driver
+    void Apply(const Findings& f);
+    void ShowProgress();
+    long double Slack() const;
 };
 
 Search::Step Search::Extend() {
+    if (depthNow == cutLevel) {
+        if (role == Role::Planner) {
+            if (jobs != nullptr) {
+                Job& job = (*jobs)[static_cast<std::size_t>(jobCount)];
+                for (int k = 1; k <= depthNow; ++k) {
+                    job.cell[k] = static_cast<std::int8_t>(levelCell[k]);
+                    job.chip[k] = static_cast<std::int8_t>(std::countr_zero(levelChip[k]));
+                    job.width[k] = static_cast<std::uint8_t>(levels[k].width);
+                }
+                job.fraction = fraction;
+                job.branching = levels[depthNow].branching;
+            }
+            if (++jobCount > jobLimit) return Step::Stop;
+            return Step::Advance;
+        }
+        return Step::Job;
+    }
+    return ExtendHere();
+}
+
+Search::Step Search::ExtendHere() {
+    if (--pollCountdown == 0) {
+        pollCountdown = PollInterval;
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) return Step::Stop;
+    }
     int cell = engine::PickNextCell(position);
     if (depthNow == 0) {
         firstPick = cell;
@@ -183,14 +350,35 @@ Search::Step Search::Extend() {
 }
 
 bool Search::Confirm() {
+    if (role == Role::Planner) return true;  // it only walks, and keeps the branching products
     warnCountdown = -1;
     BranchProduct product;
     for (int k = 1; k <= depthNow; ++k) product.MultiplyBy(static_cast<std::uint32_t>(levels[k].width));
+    if (role == Role::Worker) {
+        // Whether the player is asked here is known only when the search
+        // before this node is merged: keep what the search knows here.
+        result->paused = true;
+        result->pausedAtTarget = depthNow == target;
+        result->pausedProduct = product;
+        Report(result->before);
+        return true;
+    }
     const bool go = host.Confirm(ConfirmationText(depthNow == target, product.ThousandsText()));
     out.ProposedColumn = levelCell[1] / 8 + 1;
     out.ProposedRow = levelCell[1] % 8 + 1;
     if (go) host.Repaint();
+    else cancelled = true;
     return go;
+}
+
+void Search::FractionProgress() {
+    if (role == Role::Alone) host.SetProgress(RoundToInt(bestFraction * 100));
+    else if (role == Role::Driver) ShowProgress();
+}
+
+void Search::DepthProgress(int position) {
+    if (role == Role::Alone) host.SetProgress(position);
+    else depthProgress = position;
 }
 
 Search::Step Search::Complete() {
@@ -202,7 +390,7 @@ Search::Step Search::Complete() {
     last.tried = n;
     if (fraction > bestFraction) {
         bestFraction = fraction;
-        host.SetProgress(RoundToInt(bestFraction * 100));
+        FractionProgress();
     }
     const int chip = last.ranked[1];
     const int c1 = std::countr_zero(levelChip[1]);
@@ -235,6 +423,7 @@ Search::Step Search::Complete() {
 
 Search::Step Search::Advance() {
     const int k = depthNow;
+    if (k == floor) return Step::Done;
     Level& level = levels[k];
     if (level.tried >= level.width) return Step::Backtrack;
     fraction = fraction * (level.tried + 1) / level.tried;
@@ -257,10 +446,24 @@ Search::Step Search::Backtrack() {
         }
         if (level.width != 0 && warnCountdown > 0) --warnCountdown;
         if (depthNow > 0) --depthNow;
+        if (depthNow == floor) {
+            unwound = true;
+            return Step::Done;
+        }
         if (levels[depthNow].tried < levels[depthNow].width || depthNow == 0) break;
     }
-    if (depthNow > 0 && !fullChainFound) host.SetProgress((depthNow * 100) / target);
+    return Settle();
+}
+
+Search::Step Search::Settle() {
+    if (depthNow > 0 && !fullChainFound) DepthProgress((depthNow * 100) / target);
     return levels[depthNow].tried < levels[depthNow].width ? Step::Advance : Step::Finish;
+}
+
+// Back at the current level once the subtree below its chip is searched.
+Search::Step Search::Resume() {
+    if (levels[depthNow].tried < levels[depthNow].width || depthNow == 0) return Settle();
+    return Backtrack();
 }
 
 void Search::Finish() {
@@ -300,51 +503,427 @@ void Search::Finish() {
     host.Message("Оценка завершена");
 }
 
+void Search::Setup(int neighbourhood, const TBoard& board, const TStock& stock, int depth) {
+    position = SearchPosition::Of(neighbourhood, board, stock);
+    startFree = position.free;
+    levels[0].stock = CandidateScores::StockEstimate(position);
+    const int f = Count(position.free);
+    if (depth < f) {
+        target = depth;
+        spare = f - depth;
+    } else {
+        target = f;
+        spare = 0;
+    }
+    warnCountdown = 10 * std::int64_t{depth};
+    out.VariantCount = 0;
+    chipBest.fill(-1);
+    levelCell.fill(-1);
+    levelChip.fill(0);
+    out.ChipResults.fill(-1);
+    out.ChainCells = levelCell;
+    out.ChainSets = levelChip;
+}
+
+// ---------------------------------------------------------------------------
+// The search on several threads.
+//
+// The tree is cut at a level near the top.  A walk down to the cut lists the
+// nodes there in depth-first order; helpers search the subtrees below them, in
+// that order, each on its own copy of the position; the calling thread walks
+// the levels above the cut exactly as the search on one thread does, and at
+// each node of the cut merges what the helper found below it as if it had
+// walked there itself.  Counts add up, best scores and Fractions take the
+// larger value, and a recorded chain replaces the one before it by the same
+// rules, so the merged results are the one-thread ones.
+//
+// The confirmation is asked at the first node, in depth-first order, where its
+// condition holds after the warm-up.  The warm-up is walked by the calling
+// thread itself; a helper searches as if its node came after the warm-up and
+// keeps what it knows at the first node below where the condition holds.  Work
+// past the point that is answered Cancel is thrown away.
+//
+// Fraction, and with it the progress, is rounded anew at every step of the
+// one-thread walk, so its last places depend on the whole walk before.  The
+// merged value differs from it by less than Slack() relatively; a position is
+// shown only when the rounding cannot go another way, and in the rare case
+// where the final position hangs on those places (a Fraction whose hundredfold
+// is a half), the search is walked again on one thread to learn it.
+// ---------------------------------------------------------------------------
+
+struct Pool {
+    const SearchPosition* root = nullptr;
+    int level = 0;
+    std::vector<Job> jobs;
+    std::unique_ptr<JobResult[]> results;
+    std::atomic<std::size_t> cursor{0};
+    std::atomic<bool> quit{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::vector<std::thread> threads;
+    std::size_t next = 0;  // the driver's next node at the cut
+
+    // Filled in by the driver before the helpers start.
+    int target = 0, spare = 0, x = 0, y = 0;
+    TChipSet startFree = 0;
+
+    void Work();
+    Search::Step Take(Search& driver);
+    void Stop() {
+        quit.store(true);
+        for (auto& t : threads) t.join();
+        threads.clear();
+    }
+};
+
+void Search::StartJob(const SearchPosition& root, const Job& job, int level) {
+    position = root;
+    levelCell.fill(-1);
+    levelChip.fill(0);
+    for (int k = 1; k <= level; ++k) {
+        levelCell[k] = job.cell[k];
+        levelChip[k] = ChipBit(job.chip[k]);
+        levels[k].width = job.width[k];
+        levels[k].tried = 0;
+        levels[k].laid = false;
+        position.Lay(job.chip[k], job.cell[k], levels[k].move);
+    }
+    levels[level].branching = job.branching;
+    levels[level].stock = CandidateScores::StockEstimate(position);
+    depthNow = level;
+    floor = level;
+    unwound = false;
+    fraction = job.fraction;
+    bestFraction = 0;
+    bestScore = 0;
+    chipBest.fill(-1);
+    deepest = level;
+    fullChainFound = false;
+    warnCountdown = 0;
+    depthProgress = -1;
+    out.VariantCount = 0;
+    out.ChainCells = levelCell;
+    out.ChainSets = levelChip;
+    statistics.RankedCells = 0;
+    statistics.ScoredCandidates = 0;
+}
+
+void Search::Report(Findings& f) const {
+    f.variants = out.VariantCount;
+    f.rankedCells = statistics.RankedCells;
+    f.scoredCandidates = statistics.ScoredCandidates;
+    f.bestFraction = bestFraction;
+    f.fullChainFound = fullChainFound;
+    f.depthProgress = depthProgress;
+    f.deepest = deepest;
+    f.bestScore = bestScore;
+    f.chipBest = chipBest[std::countr_zero(levelChip[1])];
+    f.chain.From(out);
+}
+
+void Pool::Work() {
+    NoHost host;
+    SearchOutput out;
+    SearchStatistics statistics;
+    auto search = std::make_unique<Search>(host, out, statistics);
+    Search& s = *search;
+    s.role = Role::Worker;
+    s.stop = &quit;
+    s.target = target;
+    s.spare = spare;
+    s.x = x;
+    s.y = y;
+    s.startFree = startFree;
+    while (!quit.load(std::memory_order_relaxed)) {
+        const std::size_t j = cursor.fetch_add(1);
+        if (j >= jobs.size()) break;
+        JobResult& r = results[j];
+        int expected = JobResult::Free;
+        if (!r.state.compare_exchange_strong(expected, JobResult::Claimed)) continue;
+        s.result = &r;
+        r.paused = false;
+        s.StartJob(*root, jobs[j], level);
+        const Search::Step end = s.Run(Search::Step::Extend);
+        if (end != Search::Step::Done) break;  // told to quit
+        r.entered = s.unwound;
+        s.Report(r.all);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            r.state.store(JobResult::Done, std::memory_order_release);
+        }
+        finished.notify_all();
+    }
+}
+
+long double Search::Slack() const {
+    // Every step of Fraction is one multiplication or division by a whole
+    // number, off by at most 2^-64 relatively; a ranked cell costs at most
+    // five such steps, in the one-thread walk and in the merged one alike.
+    if (exactFraction) return 0;
+    const long double steps = 16.0L * static_cast<long double>(statistics.RankedCells) + 4096.0L;
+    return steps * 0x1p-63L;
+}
+
+void Search::ShowProgress() {
+    if (!fullChainFound) return;
+    const int p = RoundToInt(bestFraction * (1 - Slack()) * 100);
+    if (p > shown) {
+        shown = p;
+        host.SetProgress(p);
+    }
+}
+
+void Search::Apply(const Findings& f) {
+    out.VariantCount += f.variants;
+    statistics.RankedCells += f.rankedCells;
+    statistics.ScoredCandidates += f.scoredCandidates;
+    if (f.bestFraction > bestFraction) bestFraction = f.bestFraction;
+    if (!fullChainFound && f.depthProgress >= 0) depthProgress = f.depthProgress;
+    fullChainFound = fullChainFound || f.fullChainFound;
+    const int c1 = std::countr_zero(levelChip[1]);
+    if (f.chipBest > chipBest[c1]) {
+        chipBest[c1] = f.chipBest;
+        chipBestLog[c1] = std::log2(static_cast<double>(f.chipBest));
+    }
+    if (f.bestScore > 0) {
+        bool take = f.bestScore > bestScore;
+        if (f.bestScore == bestScore)
+            take = Count(Kin(std::countr_zero(out.ChainSets[1])) & startFree) < Count(Kin(c1) & startFree);
+        if (take) {
+            f.chain.To(out);
+            bestScore = std::max(bestScore, f.bestScore);
+        }
+    } else if (f.deepest > deepest) {
+        f.chain.To(out);
+    }
+    deepest = std::max(deepest, f.deepest);
+}
+
+Search::Step Pool::Take(Search& d) {
+    JobResult& r = results[next++];
+    int expected = JobResult::Free;
+    const bool mine = r.state.compare_exchange_strong(expected, JobResult::Claimed);
+    // Before the warm-up ends the countdown runs on through the subtree, which
+    // the helpers do not follow: the driver walks it itself.
+    if (mine || d.warnCountdown > 0) return d.ExtendHere();
+    if (r.state.load(std::memory_order_acquire) != JobResult::Done) {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (r.state.load(std::memory_order_acquire) != JobResult::Done) {
+            if (d.stop != nullptr && d.stop->load(std::memory_order_relaxed)) return Search::Step::Stop;
+            finished.wait_for(lock, std::chrono::milliseconds(1));
+        }
+    }
+    if (d.warnCountdown == 0 && r.paused) {
+        d.warnCountdown = -1;
+        const bool go = d.host.Confirm(ConfirmationText(r.pausedAtTarget, r.pausedProduct.ThousandsText()));
+        d.out.ProposedColumn = d.levelCell[1] / 8 + 1;
+        d.out.ProposedRow = d.levelCell[1] % 8 + 1;
+        if (!go) {
+            d.Apply(r.before);
+            d.cancelled = true;
+            return Search::Step::Stop;
+        }
+        d.host.Repaint();
+    }
+    d.Apply(r.all);
+    ++d.statistics.Subtrees;
+    d.ShowProgress();
+    return r.entered ? d.Resume() : Search::Step::Advance;
+}
+
+Search::Step Search::Run(Step step) {
+    while (true) {
+        switch (step) {
+            case Step::Extend: step = Extend(); break;
+            case Step::Complete: step = Complete(); break;
+            case Step::Advance: step = Advance(); break;
+            case Step::Backtrack: step = Backtrack(); break;
+            case Step::Job: step = pool->Take(*this); break;
+            case Step::Finish:
+            case Step::Stop:
+            case Step::Done: return step;
+        }
+    }
+}
+
+struct Request {
+    int neighbourhood, x, y;
+    const TBoard& board;
+    const TStock& stock;
+    int depth;
+};
+
+void RunAlone(SearchHost& host, const Request& q, SearchOutput& out, SearchStatistics& statistics,
+              const std::atomic<bool>* stop) {
+    // Large enough (some ten kilobytes) to keep off the caller's stack.
+    auto search = std::make_unique<Search>(host, out, statistics);
+    Search& s = *search;
+    s.x = q.x;
+    s.y = q.y;
+    s.stop = stop;
+    s.Setup(q.neighbourhood, q.board, q.stock, q.depth);
+    // Every caller refuses these: no depth, or a board without a chip.
+    if (q.depth < 1 || Count(s.position.free) >= 64) return;
+    const Search::Step end = s.Run(Search::Step::Extend);
+    if (end == Search::Step::Finish) {
+        s.Finish();
+    } else if (!s.cancelled && !statistics.LimitReached && s.levelCell[1] >= 0) {
+        // Stopped: as if the player had answered Cancel now.
+        out.ProposedColumn = s.levelCell[1] / 8 + 1;
+        out.ProposedRow = s.levelCell[1] % 8 + 1;
+    }
+}
+
+// The exact position the one-thread search ends on, when the merged Fraction
+// cannot tell it; -2 when stopped meanwhile.
+int WalkAgainForProgress(const Request& q, bool answer, const std::atomic<bool>* stop) {
+    QuietHost host(answer);
+    SearchOutput out;
+    SearchStatistics statistics;
+    RunAlone(host, q, out, statistics, stop);
+    if (stop != nullptr && stop->load()) return -2;
+    return host.last;
+}
+
+// The position the one-thread search would have set last, -1 for none, -2
+// when it cannot be told (stopped while finding out).
+int LastPosition(const Search& d, const Request& q, bool answer, const std::atomic<bool>* stop) {
+    if (!d.fullChainFound) return d.depthProgress;
+    const long double slack = d.Slack();
+    const int low = RoundToInt(d.bestFraction * (1 - slack) * 100);
+    const int high = RoundToInt(d.bestFraction * (1 + slack) * 100);
+    if (low == high) return low;
+    return WalkAgainForProgress(q, answer, stop);
+}
+
+// Walks down to a level and counts its nodes (at most limit + 1), listing
+// them when asked.
+std::int64_t Plan(const Request& q, int level, std::int64_t limit, std::vector<Job>* jobs,
+                  const std::atomic<bool>* stop) {
+    NoHost quiet;
+    SearchOutput out;
+    SearchStatistics statistics;
+    auto planner = std::make_unique<Search>(quiet, out, statistics);
+    Search& p = *planner;
+    p.role = Role::Planner;
+    p.x = q.x;
+    p.y = q.y;
+    p.stop = stop;
+    p.Setup(q.neighbourhood, q.board, q.stock, q.depth);
+    p.warnCountdown = 0;  // keeps the branching products, and never asks
+    p.cutLevel = level;
+    p.jobLimit = limit;
+    p.jobs = jobs;
+    p.Run(Search::Step::Extend);
+    return p.jobCount;
+}
+
+// Ends a search of the driver: the last progress position, then the results.
+bool Conclude(Search& d, const Request& q, SearchHost& host, SearchOutput& out, Search::Step end,
+               const SearchOptions& options) {
+    if (end == Search::Step::Finish) {
+        const int last = LastPosition(d, q, true, options.Stop);
+        if (last == -2) {
+            // Stopped while learning the last position: the search as it
+            // stands before its results are written.
+            out.ProposedColumn = d.levelCell[1] / 8 + 1;
+            out.ProposedRow = d.levelCell[1] % 8 + 1;
+            return true;
+        }
+        if (last >= 0 && last != d.shown) host.SetProgress(last);
+        d.Finish();
+    } else if (d.cancelled) {
+        const int last = LastPosition(d, q, false, options.Stop);
+        if (last >= 0 && last != d.shown) host.SetProgress(last);
+    } else if (d.levelCell[1] >= 0) {
+        out.ProposedColumn = d.levelCell[1] / 8 + 1;
+        out.ProposedRow = d.levelCell[1] % 8 + 1;
+    }
+    return true;
+}
+
+bool RunShared(SearchHost& host, const Request& q, SearchOutput& out, SearchStatistics& statistics,
+               const SearchOptions& options, int threads) {
+    auto driver = std::make_unique<Search>(host, out, statistics);
+    Search& d = *driver;
+    d.role = Role::Driver;
+    d.x = q.x;
+    d.y = q.y;
+    d.stop = options.Stop;
+    d.Setup(q.neighbourhood, q.board, q.stock, q.depth);
+    if (d.target < 2 || Count(d.position.free) >= 64) return false;
+
+    // Deep enough for some fifty subtrees a thread, for the load to even out.
+    const std::int64_t wanted = 48 * static_cast<std::int64_t>(threads);
+    constexpr std::int64_t Most = 16384;
+    int level = 1;
+    std::int64_t count = 0;
+    for (int l = 1; l <= d.target - 1; ++l) {
+        const std::int64_t c = Plan(q, l, Most, nullptr, options.Stop);
+        if (options.Stop != nullptr && options.Stop->load()) return false;
+        if (c > Most) break;
+        level = l;
+        count = c;
+        if (c >= wanted) break;
+    }
+    // A tree this small is searched faster than the helpers start: the
+    // driver walks it alone, and its Fraction is the one-thread one.
+    if (count < 2 * threads) {
+        d.exactFraction = true;
+        return Conclude(d, q, host, out, d.Run(Search::Step::Extend), options);
+    }
+
+    auto pool = std::make_unique<Pool>();
+    pool->level = level;
+    pool->jobs.resize(static_cast<std::size_t>(count));
+    Plan(q, level, count, &pool->jobs, options.Stop);
+    if (options.Stop != nullptr && options.Stop->load()) return false;
+    pool->results = std::make_unique<JobResult[]>(static_cast<std::size_t>(count));
+    const SearchPosition root = d.position;
+    pool->root = &root;
+    d.cutLevel = level;
+    d.pool = pool.get();
+    pool->target = d.target;
+    pool->spare = d.spare;
+    pool->x = q.x;
+    pool->y = q.y;
+    pool->startFree = d.startFree;
+    try {
+        for (int t = 1; t < threads; ++t) pool->threads.emplace_back([&pool] { pool->Work(); });
+    } catch (const std::system_error&) {
+        // Fewer helpers than asked for; the driver takes what they leave.
+    }
+
+    const Search::Step end = d.Run(Search::Step::Extend);
+    pool->Stop();
+    return Conclude(d, q, host, out, end, options);
+}
+
 }  // namespace
 
 namespace engine {
 inline namespace KV_ENGINE_FLAVOUR {
 
 void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-               int depth, SearchOutput& out, SearchStatistics& statistics) {
-    // Large enough (some ten kilobytes) to keep off the caller's stack.
-    auto search = std::make_unique<Search>(host, out, statistics);
-    Search& s = *search;
-    s.x = x;
-    s.y = y;
-    s.position = SearchPosition::Of(neighbourhood, board, stock);
-    s.startFree = s.position.free;
-    s.levels[0].stock = CandidateScores::StockEstimate(s.position);
-    const int f = Count(s.position.free);
-    if (depth < f) {
-        s.target = depth;
-        s.spare = f - depth;
-    } else {
-        s.target = f;
-        s.spare = 0;
+               int depth, SearchOutput& out, SearchStatistics& statistics, const SearchOptions& options) {
+    const Request q{neighbourhood, x, y, board, stock, depth};
+    if (options.Stop != nullptr && options.Stop->load()) {
+        // Stopped before it began: what Cancel leaves, with nothing counted.
+        out.VariantCount = 0;
+        out.ChipResults.fill(-1);
+        out.ChainCells.fill(-1);
+        out.ChainSets.fill(0);
+        return;
     }
-    s.warnCountdown = 10 * std::int64_t{depth};
-    out.VariantCount = 0;
-    s.chipBest.fill(-1);
-    s.levelCell.fill(-1);
-    s.levelChip.fill(0);
-    out.ChipResults.fill(-1);
-    out.ChainCells = s.levelCell;
-    out.ChainSets = s.levelChip;
-    // Every caller refuses these: no depth, or a board without a chip.
-    if (depth < 1 || f >= 64) return;
-
-    Search::Step step = Search::Step::Extend;
-    while (true) {
-        switch (step) {
-            case Search::Step::Extend: step = s.Extend(); break;
-            case Search::Step::Complete: step = s.Complete(); break;
-            case Search::Step::Advance: step = s.Advance(); break;
-            case Search::Step::Backtrack: step = s.Backtrack(); break;
-            case Search::Step::Finish: s.Finish(); return;
-            case Search::Step::Stop: return;
-        }
-    }
+    int threads = options.Threads;
+    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::min(threads, 256);
+    // A candidate budget stops the search at one exact candidate: only the
+    // walk on one thread knows where that is.
+    if (threads > 1 && statistics.CandidateLimit == 0 && depth >= 2 &&
+        RunShared(host, q, out, statistics, options, threads))
+        return;
+    RunAlone(host, q, out, statistics, options.Stop);
 }
 
 }  // namespace KV_ENGINE_FLAVOUR
@@ -352,22 +931,22 @@ void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& 
 
 #if !KV_ENGINE_HARDWARE_COUNT
 void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-                  int depth, SearchOutput& out, SearchStatistics& statistics, const SearchOptions&) {
-    SearchChains(host, neighbourhood, x, y, board, stock, depth, out, statistics);
+                  int depth, SearchOutput& out, SearchStatistics& statistics, const SearchOptions& options) {
+    if (engine::HardwareCount())
+        engine::hardware_count::RunSearch(host, neighbourhood, x, y, board, stock, depth, out, statistics, options);
+    else
+        engine::RunSearch(host, neighbourhood, x, y, board, stock, depth, out, statistics, options);
 }
 
 void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
                   int depth, SearchOutput& out) {
     SearchStatistics statistics;
-    SearchChains(host, neighbourhood, x, y, board, stock, depth, out, statistics);
+    SearchChains(host, neighbourhood, x, y, board, stock, depth, out, statistics, SearchOptions{});
 }
 
 void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
                   int depth, SearchOutput& out, SearchStatistics& statistics) {
-    if (engine::HardwareCount())
-        engine::hardware_count::RunSearch(host, neighbourhood, x, y, board, stock, depth, out, statistics);
-    else
-        engine::RunSearch(host, neighbourhood, x, y, board, stock, depth, out, statistics);
+    SearchChains(host, neighbourhood, x, y, board, stock, depth, out, statistics, SearchOptions{});
 }
 #endif
 

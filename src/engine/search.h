@@ -39,7 +39,8 @@ struct SearchOutput {
 };
 
 // What a search cost, for benchmarks and tests: the cells whose candidates
-// were ranked and the candidates scored in them.
+// were ranked and the candidates scored in them.  A candidate budget makes the
+// search run on the calling thread alone.
 struct SearchStatistics {
     std::int64_t RankedCells = 0;
     std::int64_t ScoredCandidates = 0;
@@ -47,6 +48,11 @@ struct SearchStatistics {
     // stops where it is and says so (0: no limit).  For tests that must stay small.
     std::int64_t CandidateLimit = 0;
     bool LimitReached = false;
+    // On several threads: the subtrees that helpers searched and the calling
+    // thread merged (0 when the search ran on the calling thread alone).  The
+    // counts above are the one-thread search's all the same: work that helpers
+    // did and the search threw away (past a Cancel or a stop) is not in them.
+    std::int64_t Subtrees = 0;
 };
 
 // Runs the search from cell (x, y) for chains of `depth` moves.  `out` must

@@ -8,7 +8,8 @@ namespace kvadrilon::engine {
 inline namespace KV_ENGINE_FLAVOUR {
 
 void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-               int depth, SearchOutput& out, SearchStatistics& statistics);
+               int depth, SearchOutput& out, SearchStatistics& statistics,
+               const SearchOptions& options = {});
 
 }  // namespace KV_ENGINE_FLAVOUR
 
@@ -16,7 +17,8 @@ void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& 
 // The build for processors with a population-count instruction.
 namespace hardware_count {
 void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-               int depth, SearchOutput& out, SearchStatistics& statistics);
+               int depth, SearchOutput& out, SearchStatistics& statistics,
+               const SearchOptions& options = {});
 }
 #endif
 

@@ -1,10 +1,13 @@
-// The engine against the plain form on many random evaluation requests: every
-// output must agree exactly.  KV_DIFF_SEED and KV_DIFF_SEARCHES widen a local run.
+// The engine against the plain form on many random evaluation requests, and
+// the engine on several threads against the engine on one: every output must
+// agree exactly.  KV_DIFF_SEED and KV_DIFF_SEARCHES widen a local run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "engine/search.h"
 #include "literal_search.h"
@@ -33,8 +36,52 @@ long EnvNumber(const char* name, long fallback) {
 }
 
 struct Tally {
-    long searches = 0, redrawn = 0, confirmedContinue = 0, confirmedCancel = 0, fullDepth = 0;
+    long searches = 0, redrawn = 0, confirmedContinue = 0, confirmedCancel = 0, fullDepth = 0, shared = 0;
 };
+
+int HardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+// The same request on 2, 3 and every hardware thread: every output, the
+// statistics and everything said to the host but the progress positions must
+// be the one-thread search's; the positions never go back and end on its last.
+::testing::AssertionResult SameOnThreads(const SearchCase& c, const SearchOutput& alone,
+                                         const RecordingHost& aloneHost, const SearchStatistics& aloneStatistics,
+                                         Tally& tally) {
+    for (int threads : {2, 3, HardwareThreads()}) {
+        RecordingHost host(c.answer);
+        SearchOutput out;
+        out.ProposedColumn = c.x + 1;
+        out.ProposedRow = c.y + 1;
+        SearchStatistics statistics;
+        SearchOptions options;
+        options.Threads = threads;
+        SearchChains(host, c.type, c.x, c.y, c.position.board, c.position.stock, c.depth, out, statistics, options);
+        if (statistics.Subtrees > 0) ++tally.shared;
+        auto fail = [&](const std::string& what) {
+            return ::testing::AssertionFailure() << what << " differs on " << threads << " threads in\n" << Describe(c);
+        };
+        if (out.VariantCount != alone.VariantCount)
+            return fail("VariantCount " + std::to_string(out.VariantCount) + " vs " + std::to_string(alone.VariantCount));
+        if (out.ChipResults != alone.ChipResults) return fail("ChipResults");
+        if (out.ProposedColumn != alone.ProposedColumn || out.ProposedRow != alone.ProposedRow) return fail("proposal");
+        if (out.ChainCells != alone.ChainCells) return fail("ChainCells");
+        if (out.ChainSets != alone.ChainSets) return fail("ChainSets");
+        if (host.Dialogue() != aloneHost.Dialogue()) return fail("dialogue");
+        if (host.lastProgress != aloneHost.lastProgress)
+            return fail("last progress " + std::to_string(host.lastProgress) + " vs " +
+                        std::to_string(aloneHost.lastProgress));
+        if (!host.ProgressNeverBack()) {
+            std::string seen;
+            for (const auto& e : host.events) seen += e.substr(0, 12) + "; ";
+            return fail("progress going back (" + seen + ")");
+        }
+        if (host.callsElsewhere != 0) return fail("host calls off the calling thread");
+        if (statistics.RankedCells != aloneStatistics.RankedCells ||
+            statistics.ScoredCandidates != aloneStatistics.ScoredCandidates)
+            return fail("statistics");
+    }
+    return ::testing::AssertionSuccess();
+}
 
 ::testing::AssertionResult SameSearch(const SearchCase& c, Tally& tally) {
     RecordingHost fastHost(c.answer), plainHost(c.answer);
@@ -75,7 +122,7 @@ struct Tally {
     for (std::size_t e = 0; e < fastHost.events.size(); ++e)
         if (fastHost.events[e] != plainHost.events[e])
             return fail("event " + std::to_string(e) + " (" + fastHost.events[e] + " vs " + plainHost.events[e] + ")");
-    return ::testing::AssertionSuccess();
+    return SameOnThreads(c, fast, fastHost, statistics, tally);
 }
 
 class Differential : public ::testing::TestWithParam<int> {};
@@ -96,7 +143,7 @@ TEST_P(Differential, EngineAgreesWithPlainFormOnRandomRequests) {
     }
     std::cout << "shard " << shard << ": " << tally.searches << " searches, " << tally.redrawn << " drawn again, "
               << tally.confirmedContinue << " confirmed, " << tally.confirmedCancel << " cancelled, "
-              << tally.fullDepth << " covering every free chip\n";
+              << tally.fullDepth << " covering every free chip, " << tally.shared << " runs shared out\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, Differential, ::testing::Range(0, Shards));
