@@ -178,7 +178,12 @@ void RemoveStaleTemporaries(const std::string& prefix) {
         struct stat st {};
         if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
         if (now - st.st_mtime < StaleTemporarySeconds) continue;
-        Descriptor fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+        // Opened only to take its lock; a save may have given it a mode that
+        // lets its owner write but not read.
+        const int flags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+        int raw = ::open(name.c_str(), O_RDONLY | flags);
+        if (raw < 0) raw = ::open(name.c_str(), O_WRONLY | flags);
+        Descriptor fd(raw);
         struct stat opened {}, again {};
         if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || opened.st_ino != st.st_ino ||
             opened.st_dev != st.st_dev || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
@@ -297,7 +302,8 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
             if (::fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid) != 0) {
             }
         }
-        if (::fchmod(fd.get(), old.st_mode & 0777) != 0) err = errno;
+        // A file system that keeps no modes (a FAT stick) still takes the save.
+        if (::fchmod(fd.get(), old.st_mode & 0777) != 0 && errno != EPERM && errno != EOPNOTSUPP) err = errno;
     }
     if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
     // Renamed while still open and locked, so that no other save takes it
