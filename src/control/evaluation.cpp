@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/cell_text.h"
+#include "control/evaluation_entry.h"
 #include "control/form1.h"
 #include "engine/search.h"
 #include "model/move.h"
@@ -13,29 +14,21 @@ namespace kvadrilon {
 
 namespace {
 
-// The window as the search sees it while it runs inside the board click.
-class FormSearchHost final : public SearchHost {
+// The search as it runs on the worker: what it asks of the window goes to the
+// interface thread, in order.
+class WorkerSearchHost final : public SearchHost {
 public:
-    FormSearchHost(TProgressBar& bar, TPlatform& platform) : bar_(bar), platform_(platform) {}
+    explicit WorkerSearchHost(WorkerChannel& channel) : channel_(channel) {}
 
-    void SetProgress(int position) override {
-        bar_.Position = position;
-        platform_.RepaintProgress();
-    }
-    bool Confirm(const std::string& text) override { return platform_.ConfirmWarning(text); }
-    void Repaint() override { platform_.RepaintWindow(); }
-    void Beep() override { platform_.Beep(); }
-    void Message(const std::string& text) override { platform_.ShowMessage(text); }
+    void SetProgress(int position) override { channel_.SetProgress(position); }
+    bool Confirm(const std::string& text) override { return channel_.Confirm(text); }
+    void Repaint() override { channel_.Post(WorkerRequest::Repaint); }
+    void Beep() override { channel_.Post(WorkerRequest::Beep); }
+    void Message(const std::string& text) override { channel_.Post(WorkerRequest::Message, text); }
 
 private:
-    TProgressBar& bar_;
-    TPlatform& platform_;
+    WorkerChannel& channel_;
 };
-
-// The largest depth the two-character box can hold; a longer text set by
-// other means is taken as that, which changes no search (no chain is longer
-// than 63 moves) and keeps the search's own counters in range.
-constexpr std::int32_t DeepestSearch = 99;
 
 bool IsBoardCell(std::int32_t column, std::int32_t row) {
     return column >= 0 && column < 8 && row >= 0 && row < 8;
@@ -43,40 +36,108 @@ bool IsBoardCell(std::int32_t column, std::int32_t row) {
 
 }  // namespace
 
-std::int32_t TForm1::ReadDepth() const { return StrToInt(Edit1.Text); }
+std::int32_t TForm1::ReadDepth() const { return DepthOfText(Edit1.Text); }
 
-void TForm1::EvaluationFirstHalf(int x, int y) {
+bool TForm1::EvaluationFirstHalf(int x, int y) {
     // A text that is no number ends the click here: the status text and the
     // remembered cell of its first steps stay, the position is untouched.
-    const std::int32_t depth = ReadDepth();
-    TBoard searchBoard;
-    TStock searchStock;
-    PrepareSearchBoard(board, searchBoard, searchStock);
-    if (FreeChipCount(searchStock) == 64) {
-        platform_.ShowMessage("Сделайте первый ход сначала!");
-        return;
+    EvaluationRequest request;
+    request.Depth = ReadDepth();
+    request.Board = board;
+    request.Stock = stock;
+    request.Column = x;
+    request.Row = y;
+    switch (CheckEvaluation(request)) {
+        case EvaluationRefusal::EmptyBoard: platform_.ShowMessage("Сделайте первый ход сначала!"); return false;
+        case EvaluationRefusal::DepthBelowOne: return false;
+        case EvaluationRefusal::None: break;
     }
-    if (depth < 1) return;
 
     Label104.Caption = "Режим счёта";
     platform_.RepaintWindow();
     ReadNeighbourhood();
+    request.Neighbourhood = Neighbourhood;
 
-    FormSearchHost host(ProgressBar1, platform_);
-    SearchOutput out;
-    // With no empty cell the search names no cell and leaves these as they
-    // are: the proposal is then the clicked cell itself.
-    out.ProposedColumn = x + 1;
-    out.ProposedRow = y + 1;
-    SearchChains(host, Neighbourhood, x, y, board, stock, std::min(depth, DeepestSearch), out);
+    searchX_ = x;
+    searchY_ = y;
+    Button10.Visible = true;
+    SearchOptions options;
+    options.Threads = SearchThreads;
+    if (!worker_) worker_ = std::make_unique<Worker>();
+    worker_->Start([this, request, options](WorkerChannel& channel) mutable {
+        WorkerSearchHost host(channel);
+        SearchStatistics statistics;
+        options.Stop = &channel.StopFlag();
+        RunEvaluation(host, request, searchOut_, statistics, options);
+    });
+    if (!BackgroundSearch) {
+        while (Searching()) {
+            worker_->WaitForNews(std::chrono::milliseconds(20));
+            PollSearch();
+        }
+    }
+    return true;
+}
+
+void TForm1::PollSearch() {
+    if (!Searching() || polling_) return;
+    polling_ = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{polling_};
+
+    const auto showProgress = [this](int position) {
+        // Before the search's first report the bar stays where it was.
+        if (position < 0 || position == ProgressBar1.Position) return;
+        ProgressBar1.Position = position;
+        platform_.RepaintProgress();
+    };
+    while (std::optional<WorkerRequest> request = worker_->TakeRequest()) {
+        showProgress(request->progress);
+        switch (request->kind) {
+            case WorkerRequest::Confirm:
+                // A stop has answered the question already.
+                worker_->Answer(!worker_->StopRequested() && platform_.ConfirmWarning(request->text));
+                break;
+            case WorkerRequest::Repaint: platform_.RepaintWindow(); break;
+            case WorkerRequest::Beep: platform_.Beep(); break;
+            case WorkerRequest::Message: platform_.ShowMessage(request->text); break;
+        }
+    }
+    showProgress(worker_->Progress());
+    if (!worker_->Done()) return;
+    worker_->Join();
+    Button10.Visible = false;
+    FinishEvaluation();
+    FinishBoardClick();
+}
+
+void TForm1::Button10Click() {
+    if (Searching()) worker_->RequestStop();
+}
+
+void TForm1::StopSearchAndWait() {
+    if (!Searching()) return;
+    worker_->RequestStop();
+    while (Searching()) {
+        worker_->WaitForNews(std::chrono::milliseconds(20));
+        PollSearch();
+    }
+}
+
+void TForm1::FinishEvaluation() {
+    const SearchOutput& out = searchOut_;
     ChainCells = out.ChainCells;
     ChainSets = out.ChainSets;
+    // With no empty cell the search names no cell: the proposal is then the
+    // clicked cell itself.
     if (IsBoardCell(out.ProposedColumn - 1, out.ProposedRow - 1)) {
         CurX = out.ProposedColumn;
         CurY = out.ProposedRow;
     } else {
-        CurX = x + 1;
-        CurY = y + 1;
+        CurX = searchX_ + 1;
+        CurY = searchY_ + 1;
     }
 
     ShowChainCounts(out.ChipResults);
@@ -113,6 +174,7 @@ void TForm1::EvaluationSecondHalf() {
 }
 
 void TForm1::Button9Click() {
+    if (Searching()) return;
     // The chain holds steps 1..63; a press past its end plays nothing.
     if (ChainStep < 0 || ChainStep >= 63) {
         StopReplay();

@@ -27,6 +27,8 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     Button9.Caption = "Сделать оценёный ход";
     Button9.Enabled = false;
     Button9.Visible = false;
+    Button10.Caption = "Прервать оценку";
+    Button10.Visible = false;
     ProgressBar1.Min = 0;
     ProgressBar1.Max = 100;
     ProgressBar1.Position = 0;
@@ -119,12 +121,14 @@ void TForm1::N7Click() { platform_.ShowHelp(); }
 // --- modes --------------------------------------------------------------
 
 void TForm1::Button8Click() {
+    if (Searching()) return;
     StopReplay();
     SetMode(0, 0, 0);
     Label104.Caption = "Режим хода";
 }
 
 void TForm1::Button3Click() {
+    if (Searching()) return;
     StopReplay();
     SetMode(0, 0, 1);
     Label104.Caption = "Режим удаления";
@@ -132,6 +136,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
+    if (Searching()) return;
     StopReplay();
     SetMode(0, 1, 0);
     Label104.Caption = "Режим подсказки";
@@ -139,6 +144,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button7Click() {
+    if (Searching()) return;
     StopReplay();
     SetMode(1, 1, 0);
     Label104.Caption = "Режим оценки";
@@ -148,6 +154,7 @@ void TForm1::Button7Click() {
 // A new game keeps the labels, the hint and the last chain: only the
 // position, the taken chip and the mode start afresh.
 void TForm1::N6Click() {
+    if (Searching()) return;
     StopReplay();
     TakenChip = 0;
     SetMode(0, 0, 0);
@@ -192,8 +199,12 @@ std::string StepText(const HistoryStep& step) {
 
 }  // namespace
 
-void TForm1::N11Click() { WalkHistory(History.Undo(), true); }
-void TForm1::N12Click() { WalkHistory(History.Redo(), false); }
+void TForm1::N11Click() {
+    if (!Searching()) WalkHistory(History.Undo(), true);
+}
+void TForm1::N12Click() {
+    if (!Searching()) WalkHistory(History.Redo(), false);
+}
 
 void TForm1::WalkHistory(const HistoryStep* step, bool back) {
     if (step == nullptr) return;
@@ -213,6 +224,8 @@ void TForm1::WalkHistory(const HistoryStep* step, bool back) {
 bool TForm1::PositionUnsaved() const { return !(CurrentPosition() == kept_); }
 
 bool TForm1::FormCloseQuery() {
+    // A search still running stops first; its click ends as after a stop.
+    StopSearchAndWait();
     if (!PositionUnsaved()) return true;
     switch (platform_.AskSaveChanges("Позиция изменена и не записана. Записать её перед выходом?")) {
         case TSaveAnswer::Discard: return true;
@@ -230,18 +243,21 @@ bool TForm1::FormCloseQuery() {
 // The items act as a radio group by these handlers alone; the new type takes
 // effect at the next redraw or board click.
 void TForm1::tip4Click() {
+    if (Searching()) return;
     tip4.Checked = true;
     tip6.Checked = false;
     tip8.Checked = false;
 }
 
 void TForm1::tip6Click() {
+    if (Searching()) return;
     tip4.Checked = false;
     tip6.Checked = true;
     tip8.Checked = false;
 }
 
 void TForm1::tip8Click() {
+    if (Searching()) return;
     tip4.Checked = false;
     tip6.Checked = false;
     tip8.Checked = true;

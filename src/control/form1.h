@@ -8,9 +8,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "control/history.h"
+#include "control/worker.h"
+#include "engine/search.h"
 #include "model/chips.h"
 #include "toolkit/controls.h"
 #include "toolkit/platform.h"
@@ -50,11 +53,31 @@ public:
     std::array<TLabel, 64> ResultLabels;
     TEdit Edit1;
     TButton Button3, Button4, Button7, Button8, Button9;
+    // "Прервать оценку": shown only while a search runs.
+    TButton Button10;
     TProgressBar ProgressBar1;
     TMenuItem N1, N2, N3, N4, N5, N6, N7, N8, N9, tip4, tip6, tip8;
     // "Правка" with "Отменить" and "Повторить".
     TMenuItem N10, N11, N12;
     std::string PositionFolder;
+
+    // --- the search on its worker ---------------------------------------
+    // The window sets this: a board click then starts its search and returns,
+    // and the window calls PollSearch until the search has ended.  Without it
+    // a board click waits for its search.
+    bool BackgroundSearch = false;
+    // How many threads a search uses; 0: every hardware thread.
+    int SearchThreads = 0;
+    // A search is running: everything that would change the position, the
+    // mode, the depth or the neighbourhood type does nothing meanwhile.
+    bool Searching() const { return worker_ != nullptr && worker_->Started(); }
+    // Hands the search's requests (the confirmation, repaints, the beep, the
+    // final message) to the window in order, shows its progress, and ends the
+    // board click once the search has returned.
+    void PollSearch();
+    // Stops a running search and waits until the board click has ended as
+    // after a stop.
+    void StopSearchAndWait();
 
     // The designer name of the result label of chip k ("Label2", "Label4", ...).
     static std::string ResultLabelName(int k);
@@ -67,6 +90,7 @@ public:
     void Button4Click();  // "Подсказка"
     void Button7Click();  // "Оценка"
     void Button9Click();  // "Сделать оценёный ход"
+    void Button10Click(); // "Прервать оценку", and Esc: stops the search at once
     void N3Click();       // "Запись"
     void N4Click();       // "Загрузка"
     void N5Click();       // "Выход"
@@ -104,7 +128,12 @@ public:
 
 private:
     void Redraw();
-    void EvaluationFirstHalf(int x, int y);
+    // True when it started a search; the board click then ends in
+    // FinishEvaluation once the search has returned.
+    bool EvaluationFirstHalf(int x, int y);
+    void FinishEvaluation();
+    // The board click's last steps: the hint step, the redraw, the frames.
+    void FinishBoardClick();
     void EvaluationSecondHalf();
     void ShowChainCounts(const std::array<std::int32_t, 64>& results);
     // The depth box as a number; throws PlatformError on a text that is none.
@@ -130,6 +159,11 @@ private:
 
     TPlatform& platform_;
     TPosition kept_;
+    SearchOutput searchOut_;  // written by the worker, read once it is joined
+    // Declared after what its job writes, so that it is joined first.
+    std::unique_ptr<Worker> worker_;
+    int searchX_ = 0, searchY_ = 0;
+    bool polling_ = false;
 };
 
 }  // namespace kvadrilon

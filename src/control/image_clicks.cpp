@@ -10,6 +10,7 @@ namespace kvadrilon {
 
 // Every mouse button acts alike, so the button and the shift state are not read.
 void TForm1::Image2MouseDown(TMouseButton, int, int x, int y) {
+    if (Searching()) return;
     if (!OnImage(x, y)) return;
     StopReplay();
     const int k = PlaceOf(x) * 8 + PlaceOf(y);
@@ -26,6 +27,7 @@ void TForm1::Image2MouseDown(TMouseButton, int, int x, int y) {
 }
 
 void TForm1::Image1MouseDown(TMouseButton, int, int px, int py) {
+    if (Searching()) return;
     if (!OnImage(px, py)) return;
     ReadNeighbourhood();
     Label104.Caption = "Режим  хода";
@@ -50,13 +52,17 @@ void TForm1::Image1MouseDown(TMouseButton, int, int px, int py) {
 
     CurX = x;
     CurY = y;
-    if (EvaluateMode == 1) EvaluationFirstHalf(x, y);
+    // A search ends the click once it has returned (FinishEvaluation).
+    if (EvaluateMode == 1 && EvaluationFirstHalf(x, y)) return;
     if (DeleteMode == 1) {
         RemoveChip(x, y);
         KeepStep(StepKind::Lift, before);
     }
-    if (HintMode == 1) HintStep();
+    FinishBoardClick();
+}
 
+void TForm1::FinishBoardClick() {
+    if (HintMode == 1) HintStep();
     Redraw();
     if (EvaluateMode == 1) EvaluationSecondHalf();
 }
@@ -86,6 +92,7 @@ void TForm1::HintStep() {
 }
 
 void TForm1::Image3MouseDown(TMouseButton, int, int x, int y) {
+    if (Searching()) return;
     if (!OnImage(x, y)) return;
     if (HintPending == 1) {
         StopReplay();

@@ -8,6 +8,7 @@
 namespace kvadrilon {
 
 void TForm1::N3Click() {
+    if (Searching()) return;
     StopReplay();
     Label1.Caption.clear();
     SetMode(0, 0, 0);
@@ -36,6 +37,7 @@ bool TForm1::SavePosition() {
 }
 
 void TForm1::N4Click() {
+    if (Searching()) return;
     StopReplay();
     Label1.Caption.clear();
     Label104.Caption = "Режим хода";

@@ -14,6 +14,8 @@
 #include <exception>
 
 #include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTimer>
 
 #include "qt/file_dialogs.h"
 #include "qt/help_window.h"
@@ -22,6 +24,7 @@
 #include "qt/message_boxes.h"
 #include "qt/mouse_move_watch.h"
 #include "qt/number_label.h"
+#include "qt/settings.h"
 #include "qt/window_style.h"
 
 namespace kvadrilon::qt {
@@ -77,6 +80,15 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     palette.setColor(QPalette::Window, Silver);
     setPalette(palette);
     setAutoFillBackground(true);
+
+    // Searches run on the game's worker; the window stays live meanwhile.
+    form_.BackgroundSearch = true;
+    form_.SearchThreads = SearchThreadsSetting();
+    searchTimer_ = new QTimer(this);
+    searchTimer_->setInterval(33);
+    connect(searchTimer_, &QTimer::timeout, this, [this] { Handle([this] { form_.PollSearch(); }); });
+    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stop, &QShortcut::activated, this, [this] { Handle([this] { form_.Button10Click(); }); });
 
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("Form1Surface"));
@@ -192,6 +204,7 @@ void Form1Window::BuildControls() {
     QPushButton* button4 = AddButton(form_.Button4, QStringLiteral("Button4"), 592, 88, 75, 25, &TForm1::Button4Click);
     QPushButton* button7 = AddButton(form_.Button7, QStringLiteral("Button7"), 592, 120, 75, 25, &TForm1::Button7Click);
     QPushButton* button9 = AddButton(form_.Button9, QStringLiteral("Button9"), 568, 152, 121, 25, &TForm1::Button9Click);
+    AddButton(form_.Button10, QStringLiteral("Button10"), 568, 280, 121, 25, &TForm1::Button10Click);
 
     progressBar1_ = new QProgressBar(surface_);
     progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -282,6 +295,10 @@ void Form1Window::Handle(const std::function<void()>& handler) {
     } catch (...) {
         ShowError("Неизвестная ошибка");
     }
+    if (form_.Searching() != searchTimer_->isActive()) {
+        if (form_.Searching()) searchTimer_->start();
+        else searchTimer_->stop();
+    }
     CopyControls();
 }
 
@@ -296,17 +313,23 @@ void Form1Window::CopyControls() {
         label->setVisible(control->Visible);
         label->setToolTip(control->ShowHint ? Text(control->Hint) : QString());
     }
+    // While a search runs only what leaves the game as it is stays enabled:
+    // the stop button, the help and the exit.
+    const bool searching = form_.Searching();
     for (const auto& [control, button] : buttons_) {
         button->setText(Text(control->Caption));
-        button->setEnabled(control->Enabled);
+        button->setEnabled(control->Enabled && (!searching || control == &form_.Button10));
         button->setVisible(control->Visible);
         button->setToolTip(control->ShowHint ? Text(control->Hint) : QString());
     }
     for (const auto& [control, action] : items_) {
         action->setText(Text(control->Caption));
         action->setChecked(control->Checked);
-        action->setEnabled(control->Enabled);
+        const bool keepsTheGame = control == &form_.N5 || control == &form_.N7 || control == &form_.N1 ||
+                                  control == &form_.N2 || control == &form_.N9 || control == &form_.N10;
+        action->setEnabled(control->Enabled && (!searching || keepsTheGame));
     }
+    edit1_->setEnabled(!searching);
     edit1_->setMaxLength(form_.Edit1.MaxLength > 0 ? form_.Edit1.MaxLength : 32767);
     const QString depth = Text(form_.Edit1.Text);
     if (edit1_->text() != depth) edit1_->setText(depth);

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace kvadrilon::qt {
 
@@ -75,7 +76,8 @@ private:
     TForm2* help_ = nullptr;
     QWidget* surface_ = nullptr;
     bool surfacePressed_ = false;
-    bool closing_ = false;
+    // Polls a running search about 30 times a second.
+    QTimer* searchTimer_ = nullptr;
 
     std::vector<std::pair<const TLabel*, QLabel*>> labels_;
     std::vector<std::pair<const TButton*, QPushButton*>> buttons_;

@@ -41,6 +41,7 @@ TEST_F(EvaluationTest, AnEvaluationFromTheBoardToTheLastEvaluatedMove) {
         barFollowsTheGame &= Child<QProgressBar>("ProgressBar1")->value() == Form().ProgressBar1.Position;
     };
     ClickCell("Image1", 4, 3);
+    ASSERT_TRUE(WaitForSearch());
     answers.onBox = nullptr;
 
     ASSERT_FALSE(answers.boxes.empty());

@@ -162,6 +162,11 @@ public:
         QTest::keyClick(focus && focus->window() == window_.get() ? focus : window_.get(), key, modifiers);
     }
     void Press(const char* button) { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
+    // A search runs in the background: waits until the click that started
+    // it has ended, as a player waits for the result grid.
+    bool WaitForSearch(int milliseconds = 60000) {
+        return QTest::qWaitFor([this] { return !Form().Searching(); }, milliseconds);
+    }
 
 private:
     QTemporaryDir folderRoot_;

@@ -1,0 +1,29 @@
+#include "control/evaluation_entry.h"
+
+#include <algorithm>
+
+#include "toolkit/platform.h"
+
+namespace kvadrilon {
+
+std::int32_t DepthOfText(const std::string& text) { return StrToInt(text); }
+
+EvaluationRefusal CheckEvaluation(const EvaluationRequest& request) {
+    TBoard searchBoard;
+    TStock searchStock;
+    PrepareSearchBoard(request.Board, searchBoard, searchStock);
+    if (FreeChipCount(searchStock) == 64) return EvaluationRefusal::EmptyBoard;
+    if (request.Depth < 1) return EvaluationRefusal::DepthBelowOne;
+    return EvaluationRefusal::None;
+}
+
+void RunEvaluation(SearchHost& host, const EvaluationRequest& request, SearchOutput& out,
+                   SearchStatistics& statistics, const SearchOptions& options) {
+    out = SearchOutput{};
+    out.ProposedColumn = request.Column + 1;
+    out.ProposedRow = request.Row + 1;
+    SearchChains(host, request.Neighbourhood, request.Column, request.Row, request.Board, request.Stock,
+                 std::min(request.Depth, DeepestSearch), out, statistics, options);
+}
+
+}  // namespace kvadrilon

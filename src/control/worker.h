@@ -1,0 +1,88 @@
+// A thread of its own for a long computation (a search, a solve) while the
+// interface thread stays live.
+//
+// The two threads share only what is here: the progress value, the stop flag,
+// and a queue of what the computation asks of the window (a confirmation it
+// waits for, a repaint, a beep, a message) in the order it asked.  The
+// computation works on its own copy of the position; its result is read once
+// the thread has been joined.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace kvadrilon {
+
+struct WorkerRequest {
+    enum Kind { Confirm, Repaint, Beep, Message };
+    Kind kind = Repaint;
+    std::string text;
+    int progress = 0;  // the progress value when it was asked
+};
+
+class Worker;
+
+// What the computation sees of the worker, on its own thread.
+class WorkerChannel {
+public:
+    explicit WorkerChannel(Worker& worker) : worker_(worker) {}
+    void SetProgress(int position);
+    // Waits for the interface thread's answer; a stop answers false.
+    bool Confirm(const std::string& text);
+    void Post(WorkerRequest::Kind kind, std::string text = {});
+    const std::atomic<bool>& StopFlag() const;
+
+private:
+    Worker& worker_;
+};
+
+class Worker {
+public:
+    Worker() = default;
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+    // Stops and joins a computation still running.
+    ~Worker();
+
+    // Runs `job` on a new thread; one job at a time.
+    void Start(std::function<void(WorkerChannel&)> job);
+    // True from Start until Join.
+    bool Started() const { return thread_.joinable(); }
+    // The job has returned and every request it made has been taken.
+    bool Done() const;
+    // Asks the job to stop; it ends as soon as it looks at the flag, and a
+    // confirmation it waits for is answered false.
+    void RequestStop();
+    bool StopRequested() const { return stop_.load(); }
+    void Join();
+
+    // Interface thread: the next request, oldest first.
+    std::optional<WorkerRequest> TakeRequest();
+    // The answer to the confirmation taken last.
+    void Answer(bool goOn);
+    int Progress() const { return progress_.load(std::memory_order_relaxed); }
+    // Waits until there is a request, the job has returned, or the time is up.
+    void WaitForNews(std::chrono::milliseconds timeout);
+
+private:
+    friend class WorkerChannel;
+
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> progress_{0};
+    mutable std::mutex mutex_;
+    std::condition_variable news_;    // to the interface thread
+    std::condition_variable answer_;  // to the job
+    std::deque<WorkerRequest> requests_;
+    std::optional<bool> answerValue_;
+    bool returned_ = false;
+};
+
+}  // namespace kvadrilon
