@@ -4,16 +4,24 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <iomanip>
+#include <thread>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
 
+#include <unistd.h>
+
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/file_names.h"
+#include "control/evaluation_entry.h"
 #include "engine/search.h"
 #include "files/position_file.h"
 #include "model/chips.h"
@@ -22,7 +30,7 @@ namespace kvadrilon::cli {
 
 const char EvaluateHelp[] =
     "kvadrilon-cli evaluate FILE.pos --cell C:R [--depth N] [--neighbourhood 4|6|8]\n"
-    "                     [--confirm continue|cancel] [--repeat K] [--json]\n"
+    "                     [--confirm continue|cancel] [--threads N] [--repeat K] [--json] [--progress]\n"
     "\n"
     "Оценивает ход в клетку C:R позиции из FILE.pos, как щелчок в режиме оценки: оценки фишек,\n"
     "число вариантов, предложенная клетка и цепочка, текстом или одной строкой JSON.\n"
@@ -30,21 +38,31 @@ const char EvaluateHelp[] =
     "  --depth N                    длина цепочки (05)\n"
     "  --neighbourhood 4|6|8        тип соседства (4)\n"
     "  --confirm continue|cancel    ответ на вопрос, продолжать ли долгий счёт (continue)\n"
+    "  --threads N                  сколько потоков считает (все ядра машины)\n"
     "  --repeat K                   повторить счёт K раз и показать среднее время\n"
     "  --json                       ответ одной строкой JSON\n"
+    "  --progress                   полоса хода счёта и в режиме --json\n"
+    "Долгий счёт на терминале показывает полосу хода на stderr; Ctrl+C прерывает его, как\n"
+    "«Прервать оценку» в окне: выводятся результаты, посчитанные до остановки, код выхода 130.\n"
     "  --help, --version            справка, версия\n";
 
 namespace {
 
-// The window's depth box holds two digits; a larger depth changes no search.
-constexpr int DeepestSearch = 99;
-
 int EvaluateUsage(const QString& problem) { return UsageError("evaluate", problem, EvaluateHelp); }
+
+// Set by Ctrl+C; the search looks at it as the window's stop button.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void Interrupt(int) { interrupted.store(true); }
 
 class CommandLineHost : public SearchHost {
 public:
     explicit CommandLineHost(bool answer) : answer_(answer) {}
-    void SetProgress(int position) override { progress = position; }
+    void SetProgress(int position) override {
+        progress = position;
+        shown.store(position, std::memory_order_relaxed);
+    }
     bool Confirm(const std::string& text) override {
         confirmation = text;
         return answer_;
@@ -55,9 +73,47 @@ public:
 
     std::optional<int> progress;
     std::optional<std::string> confirmation;
+    std::atomic<int> shown{0};  // read by the progress bar's thread
 
 private:
     bool answer_;
+};
+
+// A bar on stderr for a search that has run half a second: "[#####     ]  50%".
+class ProgressBar {
+public:
+    ProgressBar(bool enabled, const std::atomic<int>& position) : enabled_(enabled), position_(position) {
+        if (enabled_) thread_ = std::thread([this] { Run(); });
+    }
+    ~ProgressBar() {
+        done_.store(true);
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Run() {
+        const auto start = std::chrono::steady_clock::now();
+        bool drawn = false;
+        while (!done_.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)) continue;
+            const int p = std::clamp(position_.load(std::memory_order_relaxed), 0, 100);
+            const int filled = p * 30 / 100;
+            std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                         std::string(static_cast<std::size_t>(30 - filled), ' ').c_str(), p);
+            std::fflush(stderr);
+            drawn = true;
+        }
+        if (drawn) {
+            std::fprintf(stderr, "\r%38s\r", "");
+            std::fflush(stderr);
+        }
+    }
+
+    bool enabled_;
+    const std::atomic<int>& position_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
 };
 
 // The text a result label shows.
@@ -123,7 +179,11 @@ int EvaluateCommand(const QStringList& arguments) {
     const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Run the search K times."),
                                           QStringLiteral("K"), QStringLiteral("1"));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One line of JSON."));
-    for (const auto* option : {&cellOption, &depthOption, &neighbourhoodOption, &confirmOption, &repeatOption, &jsonOption})
+    const QCommandLineOption threadsOption(QStringLiteral("threads"), QStringLiteral("Threads of the search."),
+                                           QStringLiteral("N"));
+    const QCommandLineOption progressOption(QStringLiteral("progress"), QStringLiteral("A progress bar on stderr."));
+    for (const auto* option : {&cellOption, &depthOption, &neighbourhoodOption, &confirmOption, &repeatOption,
+                               &jsonOption, &threadsOption, &progressOption})
         parser.addOption(*option);
     AddStandardOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE.pos"), QStringLiteral("The position file."));
@@ -147,6 +207,14 @@ int EvaluateCommand(const QStringList& arguments) {
     if (!repeatOk || repeat < 1 || repeat > 1000000)
         return EvaluateUsage(QStringLiteral("the repeat count is 1 to 1000000, not \"%1\"").arg(parser.value(repeatOption)));
     const bool json = parser.isSet(jsonOption);
+    int threads = 0;  // every hardware thread
+    if (parser.isSet(threadsOption)) {
+        bool threadsOk = false;
+        threads = parser.value(threadsOption).toInt(&threadsOk);
+        if (!threadsOk || threads < 1 || threads > 1024)
+            return EvaluateUsage(QStringLiteral("the thread count is 1 to 1024, not \"%1\"").arg(parser.value(threadsOption)));
+    }
+    const bool progress = isatty(fileno(stderr)) && (!json || parser.isSet(progressOption));
 
     const LoadResult loaded = LoadPositionFile(LocalPath(parser.positionalArguments().first()));
     if (const auto* error = std::get_if<FileError>(&loaded)) {
@@ -156,40 +224,60 @@ int EvaluateCommand(const QStringList& arguments) {
     const Position& position = std::get<Position>(loaded);
 
     QTextStream out(stdout);
-    TBoard searchBoard;
-    TStock searchStock;
-    PrepareSearchBoard(position.board, searchBoard, searchStock);
-    if (FreeChipCount(searchStock) == 64) {
-        out << (json ? QStringLiteral("{\"refused\": \"empty board\"}") : QStringLiteral("Сделайте первый ход сначала!"))
-            << "\n";
-        return 0;
-    }
-    if (depth < 1) {
-        out << (json ? QStringLiteral("{\"refused\": \"depth\"}") : QStringLiteral("no search: the depth is below 1"))
-            << "\n";
-        return 0;
+    const auto [column, row] = *cell;
+    EvaluationRequest request;
+    request.Board = position.board;
+    request.Stock = position.stock;
+    request.Column = column - 1;
+    request.Row = row - 1;
+    request.Neighbourhood = type.toInt();
+    request.Depth = depth;
+    switch (CheckEvaluation(request)) {
+        case EvaluationRefusal::EmptyBoard:
+            out << (json ? QStringLiteral("{\"refused\": \"empty board\"}") : QStringLiteral("Сделайте первый ход сначала!"))
+                << "\n";
+            return 0;
+        case EvaluationRefusal::DepthBelowOne:
+            out << (json ? QStringLiteral("{\"refused\": \"depth\"}") : QStringLiteral("no search: the depth is below 1"))
+                << "\n";
+            return 0;
+        case EvaluationRefusal::None: break;
     }
 
-    const auto [column, row] = *cell;
     const bool goOn = answer == QLatin1String("continue");
-    CommandLineHost host(goOn);
+    interrupted.store(false);
+    const auto previousHandler = std::signal(SIGINT, Interrupt);
+    SearchOptions options;
+    options.Threads = threads;
+    options.Stop = &interrupted;
+    std::optional<int> firstProgress;
+    std::optional<std::string> firstConfirmation;
     SearchOutput result;
     std::chrono::nanoseconds total{0};
-    for (int run = 0; run < repeat; ++run) {
+    int runs = 0;
+    for (int run = 0; run < repeat && !interrupted.load(); ++run) {
         CommandLineHost runHost(goOn);
         SearchOutput runResult;
-        runResult.ProposedColumn = column;
-        runResult.ProposedRow = row;
+        SearchStatistics statistics;
         const auto start = std::chrono::steady_clock::now();
-        SearchChains(runHost, type.toInt(), column - 1, row - 1, position.board, position.stock,
-                     std::min(depth, DeepestSearch), runResult);
+        {
+            ProgressBar bar(progress, runHost.shown);
+            RunEvaluation(runHost, request, runResult, statistics, options);
+        }
         total += std::chrono::steady_clock::now() - start;
+        ++runs;
         if (run == 0) {
-            host = runHost;
+            firstProgress = runHost.progress;
+            firstConfirmation = runHost.confirmation;
             result = runResult;
         }
     }
-    const long long meanNs = static_cast<long long>(total.count() / repeat);
+    std::signal(SIGINT, previousHandler);
+    const long long meanNs = static_cast<long long>(total.count() / std::max(runs, 1));
+    struct {
+        std::optional<int> progress;
+        std::optional<std::string> confirmation;
+    } host{firstProgress, firstConfirmation};
     const std::string proposed = CellText(result.ProposedColumn, result.ProposedRow);
 
     std::ostringstream text;
@@ -231,7 +319,8 @@ int EvaluateCommand(const QStringList& arguments) {
         text << "search: " << meanNs << " ns\n";
     }
     out << QString::fromStdString(text.str());
-    return 0;
+    // Stopped by Ctrl+C: the results so far are out, and the status says so.
+    return interrupted.load() ? 130 : 0;
 }
 
 }  // namespace kvadrilon::cli

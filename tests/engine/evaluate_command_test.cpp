@@ -152,3 +152,46 @@ TEST_F(EvaluateCommand, TextShowsTheGridAsTheWindowLaysItOut) {
 
 }  // namespace
 }  // namespace kvadrilon::testing
+
+namespace kvadrilon::testing {
+namespace {
+
+// Everything of the JSON answer but the time it took.
+std::string WithoutTime(const std::string& json) { return json.substr(0, json.find("\"search_ns\"")); }
+
+TEST_F(EvaluateCommand, AnyThreadCountGivesTheSameAnswer) {
+    TestPosition p = CompleteBoard(6);
+    for (int c = 20; c < 64; c += 2) Lift(p, {c});
+    const std::string file = Save("threads", p);
+    const Result one = RunCli(file + " --cell 3:5 --depth 6 --json --threads 1");
+    ASSERT_EQ(one.status, 0);
+    for (const char* threads : {"2", "3", "16"}) {
+        const Result many = RunCli(file + " --cell 3:5 --depth 6 --json --threads " + threads);
+        EXPECT_EQ(WithoutTime(many.output), WithoutTime(one.output)) << threads;
+    }
+    for (const char* bad : {"0", "-2", "x", "100000"}) EXPECT_EQ(RunCli(file + " --cell 3:5 --threads " + bad).status, 2);
+}
+
+TEST_F(EvaluateCommand, CtrlCStopsTheSearchPrintsTheResultsSoFarAndExitsWith130) {
+    TestPosition p;
+    PlaceChip(p.board, p.stock, 3, 3, 222, p.board, p.stock);
+    const std::string file = Save("interrupted", p);
+    // A search of many minutes, interrupted after half a second.
+    const std::string command = "timeout --preserve-status -s INT 0.5 " + std::string(KV_CLI) + " evaluate " + file +
+                                " --cell 4:5 --depth 14 --json 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    std::string allX = "\"results\": [";
+    for (int k = 0; k < 64; ++k) allX += (k ? ", -1" : "-1");
+    EXPECT_NE(output.find(allX + "]"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
