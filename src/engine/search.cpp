@@ -568,7 +568,15 @@ struct Pool {
     TChipSet startFree = 0;
 
     void Work();
+    void Prepare(Search& s) const;
+    // Claims the next free node and searches below it; false when none is left.
+    bool Help(Search& helper);
     Search::Step Take(Search& driver);
+    // The driver's own helper, for the time it would otherwise wait.
+    std::unique_ptr<Search> driverHelper;
+    NoHost helperHost;
+    SearchOutput helperOut;
+    SearchStatistics helperStatistics;
     void Stop() {
         quit.store(true);
         for (auto& t : threads) t.join();
@@ -627,24 +635,32 @@ void Pool::Work() {
     SearchStatistics statistics;
     auto search = std::make_unique<Search>(host, out, statistics);
     Search& s = *search;
-    s.role = Role::Worker;
     s.stop = &quit;
+    Prepare(s);
+    while (!quit.load(std::memory_order_relaxed) && Help(s)) {
+    }
+}
+
+void Pool::Prepare(Search& s) const {
+    s.role = Role::Worker;
     s.target = target;
     s.spare = spare;
     s.x = x;
     s.y = y;
     s.startFree = startFree;
-    while (!quit.load(std::memory_order_relaxed)) {
+}
+
+bool Pool::Help(Search& s) {
+    while (true) {
         const std::size_t j = cursor.fetch_add(1);
-        if (j >= jobs.size()) break;
+        if (j >= jobs.size()) return false;
         JobResult& r = results[j];
         int expected = JobResult::Free;
         if (!r.state.compare_exchange_strong(expected, JobResult::Claimed)) continue;
         s.result = &r;
         r.paused = false;
         s.StartJob(*root, jobs[j], level);
-        const Search::Step end = s.Run(Search::Step::Extend);
-        if (end != Search::Step::Done) break;  // told to quit
+        if (s.Run(Search::Step::Extend) != Search::Step::Done) return false;  // told to stop
         r.entered = s.unwound;
         s.Report(r.all);
         {
@@ -652,6 +668,7 @@ void Pool::Work() {
             r.state.store(JobResult::Done, std::memory_order_release);
         }
         finished.notify_all();
+        return true;
     }
 }
 
@@ -706,12 +723,20 @@ Search::Step Pool::Take(Search& d) {
     // Before the warm-up ends the countdown runs on through the subtree, which
     // the helpers do not follow: the driver walks it itself.
     if (mine || d.warnCountdown > 0) return d.ExtendHere();
-    if (r.state.load(std::memory_order_acquire) != JobResult::Done) {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (r.state.load(std::memory_order_acquire) != JobResult::Done) {
-            if (d.stop != nullptr && d.stop->load(std::memory_order_relaxed)) return Search::Step::Stop;
-            finished.wait_for(lock, std::chrono::milliseconds(1));
+    // While a helper searches below this node, the driver searches below
+    // the next free one, and waits only when none is left.
+    while (r.state.load(std::memory_order_acquire) != JobResult::Done) {
+        if (d.stop != nullptr && d.stop->load(std::memory_order_relaxed)) return Search::Step::Stop;
+        if (!driverHelper) {
+            driverHelper = std::make_unique<Search>(helperHost, helperOut, helperStatistics);
+            driverHelper->stop = d.stop;
+            Prepare(*driverHelper);
         }
+        if (Help(*driverHelper)) continue;
+        if (d.stop != nullptr && d.stop->load(std::memory_order_relaxed)) return Search::Step::Stop;
+        std::unique_lock<std::mutex> lock(mutex);
+        finished.wait_for(lock, std::chrono::milliseconds(1),
+                          [&] { return r.state.load(std::memory_order_acquire) == JobResult::Done; });
     }
     if (d.warnCountdown == 0 && r.paused) {
         d.warnCountdown = -1;
