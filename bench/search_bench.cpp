@@ -1,12 +1,26 @@
 // The chain search, the engine against the plain form, on fixed positions:
-// few chips, a mid-game and a crowded board, at several depths.  Each run
-// reports the time per scored candidate; the Ratio runs report how many times
-// faster the engine is.
+// few chips, a mid-game and a crowded board, at several depths, and deep
+// searches of seconds on one thread.
+//
+// Before the runs the program prints a signature: the candidates scored and
+// the variants counted by each fixed request.  A change that alters the
+// search's shape changes it; a change that only makes it faster does not.
+//
+// Engine and Plain report the time per scored candidate; Ratio how many times
+// faster the engine is than the plain form, on one thread and on every
+// hardware thread; Threads the one-thread and all-threads times of the deep
+// searches side by side, in the same run, the speed-up, and the processor time
+// of all threads over that of one.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <cstdio>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/search.h"
 // The plain form is the tests' oracle; each benchmark program is built from one
@@ -17,6 +31,7 @@
 namespace {
 
 using namespace kvadrilon;
+using Clock = std::chrono::steady_clock;
 
 class QuietHost : public SearchHost {
 public:
@@ -27,7 +42,7 @@ public:
     void Message(const std::string&) override {}
 };
 
-struct Request {
+struct Position {
     const char* name;
     testing::TestPosition position;
     int type, x, y;
@@ -36,8 +51,8 @@ struct Request {
 // A complete board with some chips lifted: complete chains exist, so the
 // search has a real tree to walk.  The start cell (0, 0) holds a chip, so the
 // search begins on the most constrained empty cell.
-Request MakeRequest(const char* name, int type, int lifted, bool scattered) {
-    Request r{name, testing::CompleteBoard(type), type, 0, 0};
+Position MakePosition(const char* name, int type, int lifted, bool scattered) {
+    Position r{name, testing::CompleteBoard(type), type, 0, 0};
     std::mt19937_64 rng(static_cast<std::uint64_t>(lifted * 10 + type));
     for (int n = 0, c = 63; n < lifted;) {
         const int cell = scattered ? static_cast<int>(rng() % 64) : c--;
@@ -48,45 +63,79 @@ Request MakeRequest(const char* name, int type, int lifted, bool scattered) {
     return r;
 }
 
-const Request& Position(int which) {
-    static const Request requests[3] = {
-        MakeRequest("few chips", 6, 60, true),
-        MakeRequest("mid-game", 4, 40, false),
-        MakeRequest("crowded", 4, 24, false),
+const Position& PositionOf(int which) {
+    static const Position positions[5] = {
+        MakePosition("few chips", 6, 60, true),    MakePosition("mid-game", 4, 40, false),
+        MakePosition("crowded", 4, 24, false),     MakePosition("ten chips", 4, 54, true),
+        MakePosition("twenty chips", 4, 44, false),
     };
-    return requests[which];
+    return positions[which];
 }
 
-std::int64_t ScoredCandidates(const Request& r, int depth) {
-    QuietHost host;
+int AllThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+struct Outcome {
     SearchOutput out;
     SearchStatistics statistics;
-    SearchChains(host, r.type, r.x, r.y, r.position.board, r.position.stock, depth, out, statistics);
-    return statistics.ScoredCandidates;
+    double seconds = 0;
+    double processorSeconds = 0;  // of every thread of the program
+};
+
+Outcome Search(const Position& r, int depth, int threads) {
+    QuietHost host;
+    Outcome o;
+    SearchOptions options;
+    options.Threads = threads;
+    const auto t0 = Clock::now();
+    const std::clock_t c0 = std::clock();
+    SearchChains(host, r.type, r.x, r.y, r.position.board, r.position.stock, depth, o.out, o.statistics, options);
+    o.processorSeconds = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+    o.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    return o;
 }
 
-void Label(benchmark::State& state, const Request& r, int depth, std::int64_t candidates) {
-    state.SetLabel(std::string(r.name) + ", depth " + std::to_string(depth) + ", " + std::to_string(candidates) +
-                   " candidates");
+bool Same(const Outcome& a, const Outcome& b) {
+    return a.out.VariantCount == b.out.VariantCount && a.out.ChipResults == b.out.ChipResults &&
+           a.out.ProposedColumn == b.out.ProposedColumn && a.out.ProposedRow == b.out.ProposedRow &&
+           a.out.ChainCells == b.out.ChainCells && a.out.ChainSets == b.out.ChainSets &&
+           a.statistics.ScoredCandidates == b.statistics.ScoredCandidates;
+}
+
+std::string Name(const Position& r, int depth) { return std::string(r.name) + ", depth " + std::to_string(depth); }
+
+// The fixed requests (position, depth), which the plain form also runs.
+const std::vector<std::pair<int, int>>& FixedRequests() {
+    static const std::vector<std::pair<int, int>> requests = {
+        {0, 2}, {0, 4}, {0, 6}, {1, 4}, {1, 6}, {1, 8}, {2, 8}, {2, 12}, {2, 20},
+    };
+    return requests;
+}
+
+// Deep searches, of one to six seconds on one thread.
+const std::vector<std::pair<int, int>>& DeepRequests() {
+    static const std::vector<std::pair<int, int>> requests = {
+        {0, 11}, {1, 16}, {3, 13}, {3, 14}, {4, 14},
+    };
+    return requests;
+}
+
+void Engine(benchmark::State& state) {
+    const Position& r = PositionOf(static_cast<int>(state.range(0)));
+    const int depth = static_cast<int>(state.range(1));
+    std::int64_t candidates = 0;
+    for (auto _ : state) {
+        Outcome o = Search(r, depth, 1);
+        candidates = o.statistics.ScoredCandidates;
+        benchmark::DoNotOptimize(o);
+    }
+    state.SetLabel(Name(r, depth));
     state.counters["per_candidate"] = benchmark::Counter(static_cast<double>(candidates),
                                                          benchmark::Counter::kIsIterationInvariantRate |
                                                              benchmark::Counter::kInvert);
 }
 
-void Engine(benchmark::State& state) {
-    const Request& r = Position(static_cast<int>(state.range(0)));
-    const int depth = static_cast<int>(state.range(1));
-    QuietHost host;
-    for (auto _ : state) {
-        SearchOutput out;
-        SearchChains(host, r.type, r.x, r.y, r.position.board, r.position.stock, depth, out);
-        benchmark::DoNotOptimize(out);
-    }
-    Label(state, r, depth, ScoredCandidates(r, depth));
-}
-
 void Plain(benchmark::State& state) {
-    const Request& r = Position(static_cast<int>(state.range(0)));
+    const Position& r = PositionOf(static_cast<int>(state.range(0)));
     const int depth = static_cast<int>(state.range(1));
     QuietHost host;
     for (auto _ : state) {
@@ -94,50 +143,123 @@ void Plain(benchmark::State& state) {
         literal::SearchChains(host, r.type, r.x, r.y, r.position.board, r.position.stock, depth, out);
         benchmark::DoNotOptimize(out);
     }
-    Label(state, r, depth, ScoredCandidates(r, depth));
+    state.SetLabel(Name(r, depth));
+    state.counters["per_candidate"] =
+        benchmark::Counter(static_cast<double>(Search(r, depth, 0).statistics.ScoredCandidates),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// One plain search against as many engine searches as fit in the same time.
+// Engine searches for as long as this, each time, to be timed well.
+double EngineTime(const Position& r, int depth, int threads) {
+    const auto t0 = Clock::now();
+    long runs = 0;
+    double seconds = 0;
+    do {
+        Outcome o = Search(r, depth, threads);
+        benchmark::DoNotOptimize(o);
+        ++runs;
+        seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    } while (seconds < 0.05);
+    return seconds / static_cast<double>(runs);
+}
+
+// One plain search against as many engine searches, on one thread and on all,
+// as fit in some tens of milliseconds.
 void Ratio(benchmark::State& state) {
-    const Request& r = Position(static_cast<int>(state.range(0)));
+    const Position& r = PositionOf(static_cast<int>(state.range(0)));
     const int depth = static_cast<int>(state.range(1));
     QuietHost host;
-    using Clock = std::chrono::steady_clock;
-    double plainSeconds = 0, engineSeconds = 0;
-    long engineRuns = 0;
+    double plainSeconds = 0, oneSeconds = 0, allSeconds = 0;
     for (auto _ : state) {
         SearchOutput out;
         const auto t0 = Clock::now();
         literal::SearchChains(host, r.type, r.x, r.y, r.position.board, r.position.stock, depth, out);
-        const auto t1 = Clock::now();
-        plainSeconds += std::chrono::duration<double>(t1 - t0).count();
-        auto t2 = Clock::now(), t3 = t2;
-        do {
-            SearchChains(host, r.type, r.x, r.y, r.position.board, r.position.stock, depth, out);
-            ++engineRuns;
-            t3 = Clock::now();
-        } while (std::chrono::duration<double>(t3 - t2).count() < 0.02);
-        engineSeconds += std::chrono::duration<double>(t3 - t2).count();
+        plainSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         benchmark::DoNotOptimize(out);
+        oneSeconds += EngineTime(r, depth, 1);
+        allSeconds += EngineTime(r, depth, 0);
     }
-    const double plainPerSearch = plainSeconds / static_cast<double>(state.iterations());
-    const double enginePerSearch = engineSeconds / static_cast<double>(engineRuns);
-    const auto candidates = static_cast<double>(ScoredCandidates(r, depth));
-    state.SetLabel(std::string(r.name) + ", depth " + std::to_string(depth));
-    state.counters["plain_over_engine"] = plainPerSearch / enginePerSearch;
-    state.counters["engine_ns_per_candidate"] = enginePerSearch * 1e9 / candidates;
-    state.counters["plain_ns_per_candidate"] = plainPerSearch * 1e9 / candidates;
+    const double n = static_cast<double>(state.iterations());
+    const auto candidates = static_cast<double>(Search(r, depth, 0).statistics.ScoredCandidates);
+    state.SetLabel(Name(r, depth));
+    state.counters["plain_over_engine"] = plainSeconds / oneSeconds;
+    state.counters["plain_over_all_threads"] = plainSeconds / allSeconds;
+    state.counters["engine_ns_per_candidate"] = oneSeconds / n * 1e9 / candidates;
+    state.counters["plain_ns_per_candidate"] = plainSeconds / n * 1e9 / candidates;
 }
 
-void Requests(benchmark::internal::Benchmark* b) {
-    for (int depth : {2, 4, 6}) b->Args({0, depth});
-    for (int depth : {4, 6, 8}) b->Args({1, depth});
-    for (int depth : {8, 12, 20}) b->Args({2, depth});
+// One thread and every hardware thread in turn on the same deep request; the
+// outputs must agree.
+void Threads(benchmark::State& state) {
+    const Position& r = PositionOf(static_cast<int>(state.range(0)));
+    const int depth = static_cast<int>(state.range(1));
+    std::vector<double> one, all, work;
+    for (auto _ : state) {
+        const Outcome a = Search(r, depth, 1);
+        const Outcome b = Search(r, depth, 0);
+        if (!Same(a, b)) {
+            state.SkipWithError("the search on every thread differs from the one on one thread");
+            return;
+        }
+        one.push_back(a.seconds);
+        all.push_back(b.seconds);
+        work.push_back(b.processorSeconds / a.processorSeconds);
+        state.SetIterationTime(a.seconds + b.seconds);
+    }
+    std::sort(one.begin(), one.end());
+    std::sort(all.begin(), all.end());
+    std::sort(work.begin(), work.end());
+    const double oneMedian = one[one.size() / 2], allMedian = all[all.size() / 2];
+    state.SetLabel(Name(r, depth));
+    state.counters["threads"] = AllThreads();
+    state.counters["one_thread_s"] = oneMedian;
+    state.counters["all_threads_s"] = allMedian;
+    state.counters["speedup"] = oneMedian / allMedian;
+    // Processor time of all threads over that of one: the work the sharing
+    // adds; on a busy machine the speed-up falls short of threads / this.
+    state.counters["work_ratio"] = work[work.size() / 2];
+}
+
+void Fixed(benchmark::internal::Benchmark* b) {
+    for (const auto& [position, depth] : FixedRequests()) b->Args({position, depth});
     b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(Engine)->Apply(Requests);
-BENCHMARK(Plain)->Apply(Requests);
-BENCHMARK(Ratio)->Apply(Requests)->Iterations(3);
+void Deep(benchmark::internal::Benchmark* b) {
+    for (const auto& [position, depth] : DeepRequests()) b->Args({position, depth});
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+}
+
+BENCHMARK(Engine)->Apply(Fixed);
+BENCHMARK(Plain)->Apply(Fixed);
+BENCHMARK(Ratio)->Apply(Fixed)->Iterations(3);
+BENCHMARK(Threads)->Apply(Deep);
+
+void PrintSignature() {
+    std::int64_t candidates = 0, variants = 0;
+    std::printf("Signature (scored candidates, variants):\n");
+    auto line = [&](const std::pair<int, int>& request) {
+        const Position& r = PositionOf(request.first);
+        const Outcome o = Search(r, request.second, 0);
+        std::printf("  %-28s %12lld %12lld\n", Name(r, request.second).c_str(),
+                    static_cast<long long>(o.statistics.ScoredCandidates), static_cast<long long>(o.out.VariantCount));
+        candidates += o.statistics.ScoredCandidates;
+        variants += o.out.VariantCount;
+    };
+    for (const auto& request : FixedRequests()) line(request);
+    for (const auto& request : DeepRequests()) line(request);
+    std::printf("  %-28s %12lld %12lld\n\n", "all", static_cast<long long>(candidates),
+                static_cast<long long>(variants));
+    std::fflush(stdout);
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    PrintSignature();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

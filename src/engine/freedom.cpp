@@ -6,6 +6,7 @@
 
 #include "engine/exact_product.h"
 #include "engine/search_position.h"
+#include "model/relations.h"
 #include "model/rules.h"
 
 namespace kvadrilon {
@@ -18,7 +19,7 @@ long double StockFreedom(TStock stock) {
         if (stock[i] != UsedChip) free |= engine::ChipBit(i);
     engine::ExactProduct product;
     for (TChipSet f = free; f != 0; f &= f - 1)
-        product.Times(static_cast<std::uint32_t>(Count(CompatMask(std::countr_zero(f)) & free)));
+        product.Times(static_cast<std::uint32_t>(Count(CompatibleWith(std::countr_zero(f)) & free)));
     return product.Value();
 }
 

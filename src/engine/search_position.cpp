@@ -11,26 +11,12 @@ namespace kvadrilon::engine {
 inline namespace KV_ENGINE_FLAVOUR {
 namespace {
 
-constexpr bool OnBoard(int x, int y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
-
 CellTables MakeCellTables() {
-    // (dx, dy) in the order of the rule's neighbour table: right, left, below,
-    // above, above right, below left, below right, above left.
-    constexpr int dx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
-    constexpr int dy[8] = {0, 0, 1, -1, -1, 1, 1, -1};
-    constexpr int counts[3] = {4, 6, 8};
     CellTables t;
     for (int cell = 0; cell < 64; ++cell) {
         const int x = CellX(cell), y = CellY(cell);
-        for (int slot = 0; slot < 3; ++slot)
-            for (int n = 0; n < counts[slot]; ++n)
-                if (OnBoard(x + dx[n], y + dy[n])) t.rule[slot][cell] |= CellBit(CellIndex(x + dx[n], y + dy[n]));
-        for (int n = 0; n < 8; ++n) {
-            if (!OnBoard(x + dx[n], y + dy[n])) continue;
-            const TCellSet bit = CellBit(CellIndex(x + dx[n], y + dy[n]));
-            if (n < 4) t.orthogonal[cell] |= bit;
-            else t.diagonal[cell] |= bit;
-        }
+        t.orthogonal[cell] = NeighbourCells(4, cell);
+        t.diagonal[cell] = NeighbourCells(8, cell) & ~NeighbourCells(4, cell);
         int edge = 0;
         if ((7 - x) * x * y * (7 - y) == 0) edge += 4;
         if ((7 - x) * x + (7 - y) * y == 0) edge += 3;
@@ -67,7 +53,7 @@ void DecrementWhere(std::uint8_t* bytes, std::uint64_t set) {
 
 SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
     SearchPosition p;
-    p.rule = cellTables.rule[TypeSlot(type)];
+    p.rule = NeighbourTable[NeighbourSlot(type)].data();
     std::array<int, 64> chipOn{};
     TChipSet onBoard = 0;
     for (int cell = 0; cell < 64; ++cell) {

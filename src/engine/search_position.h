@@ -11,42 +11,30 @@
 
 #include "engine/bits.h"
 #include "model/chips.h"
+#include "model/relations.h"
 
 namespace kvadrilon::engine {
 inline namespace KV_ENGINE_FLAVOUR {
 
 // Bit q stands for cell index q.
-using TCellSet = std::uint64_t;
+using TCellSet = kvadrilon::TCellSet;
 
 constexpr TCellSet CellBit(int cell) { return TCellSet{1} << cell; }
 constexpr TChipSet ChipBit(int chip) { return TChipSet{1} << chip; }
 
-// The cells next to each cell: those of a neighbourhood type (4, 6, 8; any
-// other value acts as 4), and the eight around it split into the orthogonal
-// and the diagonal ones, which give the weight of the next-cell choice.
+// The eight cells around each cell split into the orthogonal and the diagonal
+// ones, and the edge and corner terms: the weight of the next-cell choice,
+// which counts all eight whatever the neighbourhood type.  Taken from the
+// model's neighbour table, as the rule's neighbours are.
 struct CellTables {
-    TCellSet rule[3][64]{};
     TCellSet orthogonal[64]{};
     TCellSet diagonal[64]{};
     std::uint8_t edgeWeight[64]{};
 };
 const CellTables& Cells();
-constexpr int TypeSlot(int type) { return type == 8 ? 2 : type == 6 ? 1 : 0; }
 
 // The chips whose digits each lie within 1 of chip i's, i included.
-constexpr std::array<TChipSet, 64> MakeKinTable() {
-    std::array<TChipSet, 64> table{};
-    constexpr auto close = [](int a, int b) { return a - b < 2 && b - a < 2; };
-    for (int i = 0; i < 64; ++i)
-        for (int j = 0; j < 64; ++j) {
-            const int a = ChipCode(i), b = ChipCode(j);
-            if (close(a / 100, b / 100) && close(a / 10 % 10, b / 10 % 10) && close(a % 10, b % 10))
-                table[i] |= TChipSet{1} << j;
-        }
-    return table;
-}
-inline constexpr std::array<TChipSet, 64> KinTable = MakeKinTable();
-inline TChipSet Kin(int chip) { return KinTable[chip]; }
+inline TChipSet Kin(int chip) { return CompatibleWith(chip); }
 
 // What laying a chip changed, to undo it; written in full by every move.
 struct LaidChip {

@@ -13,10 +13,16 @@
 namespace kvadrilon::testing {
 namespace {
 
+#ifdef KV_SANITIZED
+constexpr int Requests = 400;
+#else
+constexpr int Requests = 4000;
+#endif
+
 TEST(EngineBuilds, BothBuildsGiveTheSameSearch) {
     if (!engine::HardwareCount()) GTEST_SKIP() << "this processor runs only the build without the instruction";
     std::mt19937_64 rng(77001);
-    for (int n = 0; n < 4000; ++n) {
+    for (int n = 0; n < Requests; ++n) {
         const SearchCase c = RandomSearchCase(rng);
         RecordingHost anyHost(c.answer), countHost(c.answer);
         SearchOutput any, count;
