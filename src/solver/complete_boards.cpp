@@ -1,0 +1,117 @@
+#include "solver/complete_boards.h"
+
+#include <cstdlib>
+
+namespace kvadrilon {
+
+namespace {
+
+constexpr int DigitOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+
+int ChipOfDigits(const int d[3]) { return (d[0] - 1) * 16 + (d[1] - 1) * 4 + (d[2] - 1); }
+
+// Every chip under every chip symmetry, worked out once.
+struct TurnedChips {
+    std::int8_t chip[ChipSymmetryCount][64];
+    TurnedChips() {
+        for (int s = 0; s < ChipSymmetryCount; ++s)
+            for (int k = 0; k < 64; ++k) {
+                int d[3];
+                for (int a = 0; a < 3; ++a) {
+                    d[a] = ChipDigit(k, DigitOrders[s % 6][a]);
+                    if ((s / 6) >> a & 1) d[a] = 5 - d[a];
+                }
+                chip[s][k] = static_cast<std::int8_t>(ChipOfDigits(d));
+            }
+    }
+};
+
+const TurnedChips& Turned() {
+    static const TurnedChips turned;
+    return turned;
+}
+
+// Visits every turned known board of the type; stops when visit returns true.
+template <class Visit>
+void ForEachTurnedBoard(int type, Visit&& visit) {
+    ChipLayout layout;
+    for (int k = 0; k < KnownBoardCount(type); ++k) {
+        const auto& board = KnownBoard(type, k);
+        for (int b = 0; b < BoardSymmetryCount(type); ++b)
+            for (int s = 0; s < ChipSymmetryCount; ++s) {
+                for (int c = 0; c < 64; ++c)
+                    layout[c] = Turned().chip[s][ChipIndex(board[TurnCell(type, b, c)])];
+                if (visit(layout)) return;
+            }
+    }
+}
+
+}  // namespace
+
+int BoardSymmetryCount(int type) { return type == 6 ? 4 : 8; }
+
+int TurnCell(int type, int symmetry, int cell) {
+    int x = CellX(cell), y = CellY(cell);
+    if (type == 6) {
+        // The diagonal of type 6 runs from lower left to upper right: turning
+        // by half a turn and mirroring in either diagonal keep it.
+        switch (symmetry) {
+            case 1: x = 7 - x, y = 7 - y; break;
+            case 2: std::swap(x, y); break;
+            case 3: {
+                const int t = x;
+                x = 7 - y, y = 7 - t;
+                break;
+            }
+            default: break;
+        }
+    } else {
+        if (symmetry & 1) x = 7 - x;
+        if (symmetry & 2) y = 7 - y;
+        if (symmetry & 4) std::swap(x, y);
+    }
+    return CellIndex(x, y);
+}
+
+int TurnChip(int symmetry, int chip) { return Turned().chip[symmetry][chip]; }
+
+bool KnownCompletion(const CompletionTask& task, ChipLayout& layout) {
+    int laidCells[64], laidChips[64], n = 0;
+    for (int c = 0; c < 64; ++c) {
+        const std::int32_t v = Cell(task.board, CellX(c), CellY(c));
+        if (IsChipCode(v)) laidCells[n] = c, laidChips[n++] = ChipIndex(v);
+    }
+    bool found = false;
+    ForEachTurnedBoard(task.type, [&](const ChipLayout& turned) {
+        for (int i = 0; i < n; ++i)
+            if (turned[laidCells[i]] != laidChips[i]) return false;
+        layout = turned;
+        found = true;
+        return true;
+    });
+    return found;
+}
+
+ChipLayout NearestKnownBoard(const CompletionTask& task) {
+    int laidCells[64], laidChips[64], n = 0;
+    for (int c = 0; c < 64; ++c) {
+        const std::int32_t v = Cell(task.board, CellX(c), CellY(c));
+        if (IsChipCode(v)) laidCells[n] = c, laidChips[n++] = ChipIndex(v);
+    }
+    ChipLayout best{};
+    long bestScore = -1000000;
+    ForEachTurnedBoard(task.type, [&](const ChipLayout& turned) {
+        long score = 0;
+        for (int i = 0; i < n; ++i) {
+            int distance = 0;
+            for (int a = 0; a < 3; ++a)
+                distance += std::abs(ChipDigit(turned[laidCells[i]], a) - ChipDigit(laidChips[i], a));
+            score += (distance == 0 ? 100 : 0) - distance;
+        }
+        if (score > bestScore) bestScore = score, best = turned;
+        return false;
+    });
+    return best;
+}
+
+}  // namespace kvadrilon

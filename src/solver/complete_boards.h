@@ -1,0 +1,38 @@
+// Complete boards found once and kept: for each neighbourhood type a few
+// boards that hold all 64 chips with every pair of neighbours fitting.
+// Turned by the symmetries of the board and of the chips they give many
+// more; one that agrees with every chip of a position completes it at once,
+// and the one agreeing best is where the search starts its guesses.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "solver/completion_task.h"
+
+namespace kvadrilon {
+
+// Chip indices by cell index.
+using ChipLayout = std::array<std::int8_t, 64>;
+
+// A known complete board turned so that it holds every chip of the task on
+// the same cell; false when none does.
+bool KnownCompletion(const CompletionTask& task, ChipLayout& layout);
+
+// The turned known board that agrees best with the task's chips (most chips
+// on their cells, then the digits nearest).
+ChipLayout NearestKnownBoard(const CompletionTask& task);
+
+// The board symmetries that keep the neighbourhood of the type (8 for types
+// 4 and 8, 4 for type 6), as a cell map; and the 48 chip symmetries (order
+// of the three digits, each digit d read as 5 - d or not).
+int BoardSymmetryCount(int type);
+int TurnCell(int type, int symmetry, int cell);
+inline constexpr int ChipSymmetryCount = 48;
+int TurnChip(int symmetry, int chip);
+
+// The kept boards of a type, rows of 64 chip codes by cell index.
+int KnownBoardCount(int type);
+const std::array<std::int16_t, 64>& KnownBoard(int type, int k);
+
+}  // namespace kvadrilon

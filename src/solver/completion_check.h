@@ -1,0 +1,12 @@
+// Whether a board completes a position: every chip and NeutralCell of the
+// position stays, every empty cell holds a free chip, no chip lies twice, and
+// every pair of neighbouring chips fits.  Every Solved answer passes it.
+#pragma once
+
+#include "model/chips.h"
+
+namespace kvadrilon {
+
+bool IsCompletion(int type, const TBoard& board, const TStock& stock, const TBoard& completed);
+
+}  // namespace kvadrilon

@@ -1,0 +1,48 @@
+#include "solver/completion_task.h"
+
+#include <bit>
+
+#include "model/relations.h"
+#include "model/rules.h"
+
+namespace kvadrilon {
+
+int BoardNeighbours(int type, int c, int out[8]) {
+    int n = 0;
+    for (TCellSet around = NeighbourCells(type, c); around != 0; around &= around - 1) out[n++] = std::countr_zero(around);
+    return n;
+}
+
+CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock) {
+    CompletionTask task;
+    task.type = type == 8 ? 8 : type == 6 ? 6 : 4;
+    task.board = board;
+    task.freeChips = FreeChips(stock);
+    int openAt[64];
+    for (int c = 0; c < 64; ++c) {
+        openAt[c] = -1;
+        const std::int32_t v = Cell(board, CellX(c), CellY(c));
+        if (v == 0) {
+            openAt[c] = static_cast<int>(task.openCells.size());
+            task.openCells.push_back(c);
+            task.domains.push_back(CandidateChips(task.type, stock, board, CellX(c), CellY(c)));
+        }
+    }
+    for (int c = 0; c < 64; ++c) {
+        int around[8];
+        const int n = BoardNeighbours(task.type, c, around);
+        const std::int32_t v = Cell(board, CellX(c), CellY(c));
+        for (int k = 0; k < n; ++k) {
+            const int d = around[k];
+            if (d < c) continue;
+            const std::int32_t w = Cell(board, CellX(d), CellY(d));
+            if (openAt[c] >= 0 && openAt[d] >= 0) task.openPairs.emplace_back(openAt[c], openAt[d]);
+            if (IsChipCode(v) && IsChipCode(w) && !Contains(CompatibleWith(ChipIndex(v)), ChipIndex(w)))
+                task.clashingChips = true;
+        }
+    }
+    task.tooFewChips = static_cast<int>(task.openCells.size()) > ChipCount(task.freeChips);
+    return task;
+}
+
+}  // namespace kvadrilon

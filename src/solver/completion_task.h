@@ -1,0 +1,39 @@
+// What a completion has to do, read off a position once: the empty cells,
+// the chips each of them may take next to the chips already laid, the free
+// chips, and the pairs of empty cells that are neighbours.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/chips.h"
+
+namespace kvadrilon {
+
+struct CompletionTask {
+    int type = 4;
+    TBoard board{};                 // the position's board
+    std::vector<int> openCells;     // cell indices of the empty cells, ascending
+    std::vector<TChipSet> domains;  // per open cell: the free chips that fit its laid neighbours
+    TChipSet freeChips = 0;
+    // Pairs of open cells (positions in openCells) that are neighbours.
+    std::vector<std::pair<int, int>> openPairs;
+    // Two chips already lie side by side without fitting each other.
+    bool clashingChips = false;
+    // More open cells than free chips (only in a position that breaks the invariants).
+    bool tooFewChips = false;
+};
+
+// The position must keep the invariants (CheckPosition).
+CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock);
+
+// The cells of the type that neighbour cell index c on the board (no border
+// cells), in cell-index order.
+int BoardNeighbours(int type, int c, int out[8]);
+
+// The digit (1..4) of attribute a (0: hundreds, 1: tens, 2: units) of a chip index.
+constexpr int ChipDigit(int chip, int a) {
+    return a == 0 ? chip / 16 + 1 : a == 1 ? (chip / 4) % 4 + 1 : chip % 4 + 1;
+}
+
+}  // namespace kvadrilon

@@ -1,0 +1,74 @@
+#include "solver/searcher_rounds.h"
+
+#include <cadical.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+
+namespace kvadrilon {
+
+namespace {
+
+class DeadlineTerminator : public CaDiCaL::Terminator {
+public:
+    explicit DeadlineTerminator(const SearchDeadline& deadline) : deadline_(deadline) {}
+    bool terminate() override { return deadline_.Passed(); }
+
+private:
+    const SearchDeadline& deadline_;
+};
+
+// The first round is short, for the many positions that take a few hundred
+// conflicts; later rounds double up to a ceiling, so little work is lost
+// waiting at the end of a round.
+constexpr int FirstRound = 1000;
+constexpr int LongestRound = 200000;
+
+}  // namespace
+
+SearchersAnswer RunSearchers(const CompletionFormula& formula, const ChipLayout& guess, const SearchDeadline& deadline) {
+    DeadlineTerminator terminator(deadline);
+    std::vector<std::unique_ptr<CaDiCaL::Solver>> searchers;
+    for (int s = 0; s < SearcherCount; ++s) {
+        auto solver = std::make_unique<CaDiCaL::Solver>();
+        solver->set("quiet", 1);
+        solver->set("seed", s);
+        // Half of them start from the nearest known board, the others from the
+        // solver's own phases, one of them reversed.
+        if (s == 1) solver->set("phase", 0);
+        formula.AddTo(*solver);
+        if (s % 2 == 0) formula.Guess(*solver, guess);
+        solver->connect_terminator(&terminator);
+        searchers.push_back(std::move(solver));
+    }
+
+    SearchersAnswer answer;
+    std::vector<int> results(SearcherCount, 0);
+    for (int round = FirstRound; !deadline.Passed(); round = std::min(2 * round, LongestRound)) {
+        std::vector<std::thread> threads;
+        for (int s = 1; s < SearcherCount; ++s)
+            threads.emplace_back([&, s] {
+                searchers[s]->limit("conflicts", round);
+                results[s] = searchers[s]->solve();
+            });
+        searchers[0]->limit("conflicts", round);
+        results[0] = searchers[0]->solve();
+        for (auto& t : threads) t.join();
+        if (deadline.Passed()) break;
+        for (int s = 0; s < SearcherCount; ++s) {
+            if (results[s] == 20) {
+                answer.status = SolveStatus::Impossible;
+                return answer;
+            }
+            if (results[s] == 10) {
+                answer.status = SolveStatus::Solved;
+                answer.chips = formula.ChipsOf(*searchers[s]);
+                return answer;
+            }
+        }
+    }
+    return answer;
+}
+
+}  // namespace kvadrilon

@@ -1,0 +1,36 @@
+// Several SAT searchers on one completion, each on its own thread, with its
+// own seed and first guesses.  They work in rounds of a fixed number of
+// conflicts; after every round the answers are read in searcher order, so the
+// same position always yields the same completion however the threads were
+// scheduled.  A round ends early only for the stop flag or the deadline.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <vector>
+
+#include "solver/completion_formula.h"
+#include "solver/solve_position.h"
+
+namespace kvadrilon {
+
+struct SearchDeadline {
+    bool bounded = false;
+    std::chrono::steady_clock::time_point at{};
+    const std::atomic<bool>* stop = nullptr;
+    bool Passed() const {
+        return (stop != nullptr && stop->load(std::memory_order_relaxed)) ||
+               (bounded && std::chrono::steady_clock::now() >= at);
+    }
+};
+
+struct SearchersAnswer {
+    SolveStatus status = SolveStatus::Unknown;
+    std::vector<int> chips;  // per open cell when Solved
+};
+
+inline constexpr int SearcherCount = 4;
+
+SearchersAnswer RunSearchers(const CompletionFormula& formula, const ChipLayout& guess, const SearchDeadline& deadline);
+
+}  // namespace kvadrilon

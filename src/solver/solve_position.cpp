@@ -1,0 +1,90 @@
+#include "solver/solve_position.h"
+
+#include "model/rules.h"
+#include "solver/complete_boards.h"
+#include "solver/completion_check.h"
+#include "solver/completion_formula.h"
+#include "solver/completion_task.h"
+#include "solver/move_order.h"
+#include "solver/searcher_rounds.h"
+
+namespace kvadrilon {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+TBoard Completed(const CompletionTask& task, const std::vector<int>& chips) {
+    TBoard completed = task.board;
+    for (std::size_t o = 0; o < task.openCells.size(); ++o) {
+        const int c = task.openCells[o];
+        Cell(completed, CellX(c), CellY(c)) = chips[o] >= 0 ? ChipCode(chips[o]) : 0;
+    }
+    return completed;
+}
+
+// A completion is handed out only after its check, so a fault in the search
+// can cost an answer but never give a wrong one.
+bool Accept(const CompletionTask& task, const TStock& stock, const std::vector<int>& chips, SolveResult& result) {
+    const TBoard completed = Completed(task, chips);
+    if (!IsCompletion(task.type, task.board, stock, completed)) return false;
+    result.status = SolveStatus::Solved;
+    result.board = completed;
+    result.moves = CompletionMoves(task.type, task.board, completed);
+    return true;
+}
+
+}  // namespace
+
+SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
+    const auto start = Clock::now();
+    SolveResult result;
+    auto finish = [&]() -> SolveResult {
+        result.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+        return result;
+    };
+
+    result.fault = CheckPosition(board, stock);
+    if (result.fault) return finish();
+    SearchDeadline deadline;
+    deadline.stop = limits.stop;
+    if (limits.timeLimitSeconds >= 0) {
+        deadline.bounded = true;
+        deadline.at = start + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(std::min(limits.timeLimitSeconds, 1e9)));
+    }
+    if (limits.timeLimitSeconds == 0 || deadline.Passed()) return finish();
+
+    const CompletionTask task = MakeCompletionTask(neighbourhood, board, stock);
+    if (task.clashingChips || task.tooFewChips) {
+        result.status = SolveStatus::Impossible;
+        return finish();
+    }
+    for (const TChipSet domain : task.domains)
+        if (domain == 0) {
+            result.status = SolveStatus::Impossible;
+            return finish();
+        }
+    if (task.openCells.empty()) {
+        result.status = SolveStatus::Solved;
+        result.board = board;
+        return finish();
+    }
+
+    ChipLayout layout;
+    if (KnownCompletion(task, layout)) {
+        std::vector<int> chips;
+        for (const int c : task.openCells) chips.push_back(layout[c]);
+        if (Accept(task, stock, chips, result)) return finish();
+    }
+
+    const CompletionFormula formula(task);
+    const SearchersAnswer answer = RunSearchers(formula, NearestKnownBoard(task), deadline);
+    if (answer.status == SolveStatus::Solved)
+        Accept(task, stock, answer.chips, result);
+    else
+        result.status = answer.status;
+    return finish();
+}
+
+}  // namespace kvadrilon
