@@ -15,8 +15,10 @@ namespace kvadrilon::cli {
 // does and takes.  The program's own usage shows the usage lines of all.
 extern const char RenderHelp[];
 extern const char EvaluateHelp[];
+extern const char SolveHelp[];
 
 int RenderCommand(const QStringList& arguments);
 int EvaluateCommand(const QStringList& arguments);
+int SolveCommand(const QStringList& arguments);
 
 }  // namespace kvadrilon::cli

@@ -22,6 +22,7 @@ struct Command {
 constexpr Command Commands[] = {
     {"render", &RenderCommand, RenderHelp},
     {"evaluate", &EvaluateCommand, EvaluateHelp},
+    {"solve", &SolveCommand, SolveHelp},
 };
 
 QString ProgramUsage() {

@@ -1,0 +1,136 @@
+// kvadrilon-cli solve: whether a position file can still be completed, and
+// if so one completion with the order in which to lay it, as text or as one
+// line of JSON.
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/file_names.h"
+#include "files/position_file.h"
+#include "solver/solve_position.h"
+
+namespace kvadrilon::cli {
+
+const char SolveHelp[] =
+    "kvadrilon-cli solve FILE.pos [--neighbourhood 4|6|8] [--time-limit SECONDS] [--json]\n"
+    "\n"
+    "Ищет, как заполнить все пустые клетки позиции из FILE.pos свободными фишками так, чтобы все соседи\n"
+    "подходили друг к другу, или доказывает, что это уже невозможно. Найденное решение печатается доской\n"
+    "8 на 8 и ходами в порядке, в котором их можно сделать.\n"
+    "  --neighbourhood 4|6|8  тип соседства (4)\n"
+    "  --time-limit SECONDS   предел времени поиска в секундах (без предела)\n"
+    "  --json                 одна строка JSON: status, board, moves, solve_ns\n"
+    "  --help, --version      справка, версия\n";
+
+namespace {
+
+int SolveUsage(const QString& problem) { return UsageError("solve", problem, SolveHelp); }
+
+// "1 ход", "2 хода", "5 ходов", "21 ход".
+std::string MovesText(std::size_t n) {
+    const std::size_t last = n % 10, lastTwo = n % 100;
+    const char* word = (last == 1 && lastTwo != 11)                              ? "ход"
+                       : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? "хода"
+                                                                                     : "ходов";
+    return std::to_string(n) + " " + word;
+}
+
+std::string CellText(std::int32_t cell) {
+    return std::to_string(CellX(cell) + 1) + ":" + std::to_string(CellY(cell) + 1);
+}
+
+const char* StatusName(SolveStatus status) {
+    switch (status) {
+        case SolveStatus::Solved: return "solved";
+        case SolveStatus::Impossible: return "impossible";
+        default: return "unknown";
+    }
+}
+
+}  // namespace
+
+int SolveCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption neighbourhoodOption(QStringLiteral("neighbourhood"),
+                                                 QStringLiteral("Neighbourhood type: 4, 6 or 8."),
+                                                 QStringLiteral("type"), QStringLiteral("4"));
+    const QCommandLineOption timeOption(QStringLiteral("time-limit"), QStringLiteral("Time limit in seconds."),
+                                        QStringLiteral("SECONDS"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One line of JSON."));
+    parser.addOption(neighbourhoodOption);
+    parser.addOption(timeOption);
+    parser.addOption(jsonOption);
+    AddStandardOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("FILE.pos"), QStringLiteral("The position file."));
+    if (!parser.parse(arguments)) return SolveUsage(parser.errorText());
+    if (const auto answered = AnswerStandardOptions(parser, SolveHelp)) return *answered;
+    if (parser.positionalArguments().size() != 1) return SolveUsage(QStringLiteral("one position file is needed"));
+    const QString type = parser.value(neighbourhoodOption);
+    if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
+        return SolveUsage(QStringLiteral("the neighbourhood type is 4, 6 or 8, not \"%1\"").arg(type));
+    SolveLimits limits;
+    if (parser.isSet(timeOption)) {
+        bool ok = false;
+        const double seconds = parser.value(timeOption).toDouble(&ok);
+        if (!ok || !(seconds >= 0) || seconds > 1e9)
+            return SolveUsage(
+                QStringLiteral("the time limit is a number of seconds from 0, not \"%1\"").arg(parser.value(timeOption)));
+        limits.timeLimitSeconds = seconds;
+    }
+    const bool json = parser.isSet(jsonOption);
+
+    const LoadResult loaded = LoadPositionFile(LocalPath(parser.positionalArguments().first()));
+    if (const auto* error = std::get_if<FileError>(&loaded)) {
+        QTextStream(stderr) << QString::fromStdString(error->text) << "\n";
+        return 1;
+    }
+    const Position& position = std::get<Position>(loaded);
+    const SolveResult result = SolvePosition(type.toInt(), position.board, position.stock, limits);
+    const bool solved = result.status == SolveStatus::Solved;
+
+    std::ostringstream text;
+    if (json) {
+        text << "{\"status\": \"" << StatusName(result.status) << "\"";
+        if (solved) {
+            text << ", \"board\": [";
+            for (int c = 0; c < 64; ++c) text << (c ? ", " : "") << Cell(result.board, CellX(c), CellY(c));
+            text << "], \"moves\": [";
+            for (std::size_t m = 0; m < result.moves.size(); ++m)
+                text << (m ? ", " : "") << "{\"cell\": \"" << CellText(result.moves[m].cell)
+                     << "\", \"chip\": " << result.moves[m].chip << "}";
+            text << "]";
+        }
+        text << ", \"solve_ns\": " << result.nanoseconds << "}\n";
+    } else {
+        if (solved) {
+            text << "Решение найдено: " << MovesText(result.moves.size()) << "\n";
+            for (int y = 0; y < 8; ++y) {
+                for (int x = 0; x < 8; ++x) text << (x ? " " : "") << std::setw(3) << Cell(result.board, x, y);
+                text << "\n";
+            }
+            if (!result.moves.empty()) {
+                text << "Ходы:";
+                for (const SolveMove& move : result.moves) text << " " << CellText(move.cell) << "=" << move.chip;
+                text << "\n";
+            }
+        } else if (result.status == SolveStatus::Impossible) {
+            text << "Позицию уже не завершить\n";
+        } else if (result.fault) {
+            text << "Позиция нарушает правила: " << DescribeFault(result.fault) << "\n";
+        } else {
+            text << "Неизвестно: время вышло или поиск остановлен\n";
+        }
+        text << "Время: " << std::fixed << std::setprecision(3) << static_cast<double>(result.nanoseconds) / 1e9
+             << " с\n";
+    }
+    QTextStream(stdout) << QString::fromStdString(text.str());
+    return 0;
+}
+
+}  // namespace kvadrilon::cli
