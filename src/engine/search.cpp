@@ -225,6 +225,10 @@ struct Search {
     std::vector<Job>* jobs = nullptr;
     std::int64_t jobCount = 0;
     std::int64_t jobLimit = 0;
+    // Driver: the ranked-cell count at which to share the tree out, and the
+    // nodes met so far with each number of chips laid.
+    std::int64_t shareAt = std::numeric_limits<std::int64_t>::max();
+    std::array<std::int64_t, 64> nodesAt{};
     // Driver: the highest position shown so far, and whether Fraction is
     // the one-thread value (the driver walked the whole tree).
     int shown = -1;
@@ -232,7 +236,7 @@ struct Search {
 
     Search(SearchHost& h, SearchOutput& o, SearchStatistics& st) : host(h), out(o), statistics(st) {}
 
-    enum class Step { Extend, Complete, Advance, Backtrack, Finish, Stop, Done, Job };
+    enum class Step { Extend, Complete, Advance, Backtrack, Finish, Stop, Done, Job, Share };
 
     void Setup(int neighbourhood, const TBoard& board, const TStock& stock, int depth);
     Step Run(Step step);
@@ -280,6 +284,8 @@ Search::Step Search::Extend() {
 }
 
 Search::Step Search::ExtendHere() {
+    if (statistics.RankedCells >= shareAt) return Step::Share;
+    ++nodesAt[depthNow];
     if (--pollCountdown == 0) {
         pollCountdown = PollInterval;
         if (stop != nullptr && stop->load(std::memory_order_relaxed)) return Step::Stop;
@@ -766,7 +772,8 @@ Search::Step Search::Run(Step step) {
             case Step::Job: step = pool->Take(*this); break;
             case Step::Finish:
             case Step::Stop:
-            case Step::Done: return step;
+            case Step::Done:
+            case Step::Share: return step;
         }
     }
 }
@@ -877,35 +884,48 @@ bool RunShared(SearchHost& host, const Request& q, SearchOutput& out, SearchStat
     d.stop = options.Stop;
     d.Setup(q.neighbourhood, q.board, q.stock, q.depth);
     if (d.target < 2 || Count(d.position.free) >= 64) return false;
+    const SearchPosition root = d.position;
 
-    // Deep enough for some fifty subtrees a thread, for the load to even out.
+    // A small tree is searched before helpers would have started: the
+    // driver walks alone for a while, and its Fraction is the one-thread one.
+    constexpr std::int64_t AloneCells = 16384;
+    const bool forced = options.ShareAfterCells >= 0;
+    d.exactFraction = true;
+    d.shareAt = statistics.RankedCells + (forced ? options.ShareAfterCells : AloneCells);
+    Search::Step end = d.Run(Search::Step::Extend);
+    d.shareAt = std::numeric_limits<std::int64_t>::max();
+    if (end != Search::Step::Share) return Conclude(d, q, host, out, end, options);
+
+    // Cut deep enough for some fifty subtrees a thread, for the load to even out.
     const std::int64_t wanted = 48 * static_cast<std::int64_t>(threads);
     constexpr std::int64_t Most = 16384;
     int level = 1;
     std::int64_t count = 0;
     for (int l = 1; l <= d.target - 1; ++l) {
         const std::int64_t c = Plan(q, l, Most, nullptr, options.Stop);
-        if (options.Stop != nullptr && options.Stop->load()) return false;
+        if (options.Stop != nullptr && options.Stop->load())
+            return Conclude(d, q, host, out, Search::Step::Stop, options);
         if (c > Most) break;
         level = l;
         count = c;
         if (c >= wanted) break;
     }
-    // A tree this small is searched faster than the helpers start: the
-    // driver walks it alone, and its Fraction is the one-thread one.
-    if (count < 2 * threads) {
-        d.exactFraction = true;
+    // The nodes at the cut that the driver has not reached yet.
+    const std::int64_t left = count - d.nodesAt[level];
+    if (left < (forced ? 2 : 2 * threads))
         return Conclude(d, q, host, out, d.Run(Search::Step::Extend), options);
-    }
 
     auto pool = std::make_unique<Pool>();
+    pool->root = &root;
     pool->level = level;
     pool->jobs.resize(static_cast<std::size_t>(count));
     Plan(q, level, count, &pool->jobs, options.Stop);
-    if (options.Stop != nullptr && options.Stop->load()) return false;
+    if (options.Stop != nullptr && options.Stop->load())
+        return Conclude(d, q, host, out, Search::Step::Stop, options);
     pool->results = std::make_unique<JobResult[]>(static_cast<std::size_t>(count));
-    const SearchPosition root = d.position;
-    pool->root = &root;
+    pool->next = static_cast<std::size_t>(d.nodesAt[level]);
+    pool->cursor.store(pool->next);
+    d.exactFraction = false;
     d.cutLevel = level;
     d.pool = pool.get();
     pool->target = d.target;
@@ -919,7 +939,7 @@ bool RunShared(SearchHost& host, const Request& q, SearchOutput& out, SearchStat
         // Fewer helpers than asked for; the driver takes what they leave.
     }
 
-    const Search::Step end = d.Run(Search::Step::Extend);
+    end = d.Run(Search::Step::Extend);
     pool->Stop();
     return Conclude(d, q, host, out, end, options);
 }

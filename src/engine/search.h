@@ -76,6 +76,11 @@ struct SearchOptions {
     // May be set from any thread; the search then ends as if the player had
     // answered Cancel at that moment.
     const std::atomic<bool>* Stop = nullptr;
+    // With several threads: how many cells the calling thread ranks alone
+    // before it shares the rest of the tree out, so that a small search costs
+    // no thread at all.  -1: the engine's choice (some milliseconds of work);
+    // 0 shares out from the start, also trees of a few nodes (for tests).
+    std::int64_t ShareAfterCells = -1;
 };
 
 // The same search on several threads.  Every output is the one the search on

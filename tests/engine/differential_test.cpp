@@ -47,7 +47,9 @@ int HardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardwa
 ::testing::AssertionResult SameOnThreads(const SearchCase& c, const SearchOutput& alone,
                                          const RecordingHost& aloneHost, const SearchStatistics& aloneStatistics,
                                          Tally& tally) {
-    for (int threads : {2, 3, HardwareThreads()}) {
+    // Shared out from the start, after fifty cells, and when the engine chooses.
+    const std::pair<int, std::int64_t> runs[] = {{2, 0}, {3, 50}, {HardwareThreads(), -1}};
+    for (const auto& [threads, shareAfter] : runs) {
         RecordingHost host(c.answer);
         SearchOutput out;
         out.ProposedColumn = c.x + 1;
@@ -55,6 +57,7 @@ int HardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardwa
         SearchStatistics statistics;
         SearchOptions options;
         options.Threads = threads;
+        options.ShareAfterCells = shareAfter;
         SearchChains(host, c.type, c.x, c.y, c.position.board, c.position.stock, c.depth, out, statistics, options);
         if (statistics.Subtrees > 0) ++tally.shared;
         auto fail = [&](const std::string& what) {

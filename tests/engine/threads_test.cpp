@@ -45,7 +45,7 @@ struct SearchRun {
 };
 
 SearchRun Search(const Request& r, int threads, bool answer, const std::atomic<bool>* stop = nullptr,
-           std::int64_t candidateLimit = 0) {
+                 std::int64_t candidateLimit = 0, std::int64_t shareAfter = 0) {
     SearchRun run{{}, {}, RecordingHost(answer)};
     run.out.ProposedColumn = r.x + 1;
     run.out.ProposedRow = r.y + 1;
@@ -53,6 +53,7 @@ SearchRun Search(const Request& r, int threads, bool answer, const std::atomic<b
     SearchOptions options;
     options.Threads = threads;
     options.Stop = stop;
+    options.ShareAfterCells = shareAfter;
     SearchChains(run.host, r.type, r.x, r.y, r.position.board, r.position.stock, r.depth, run.out, run.statistics,
                  options);
     return run;
@@ -89,10 +90,14 @@ TEST(SharedSearch, EveryThreadCountGivesTheOneThreadSearchForEitherAnswer) {
         for (bool answer : {true, false}) {
             const SearchRun alone = Search(r, 1, answer);
             EXPECT_EQ(alone.statistics.Subtrees, 0);
-            for (int threads : {2, 3, 4, HardwareThreads()}) {
+            // Shared out from the start, after a hundred cells, or when the engine chooses.
+            const std::pair<int, std::int64_t> runs[] = {{2, 0}, {3, 100}, {4, 0}, {HardwareThreads(), 0},
+                                                         {HardwareThreads(), -1}};
+            for (const auto& [threads, shareAfter] : runs) {
                 SCOPED_TRACE(std::string(r.name) + " depth " + std::to_string(r.depth) + ", " +
-                             std::to_string(threads) + " threads, " + (answer ? "continue" : "cancel"));
-                const SearchRun shared = Search(r, threads, answer);
+                             std::to_string(threads) + " threads sharing after " + std::to_string(shareAfter) +
+                             ", " + (answer ? "continue" : "cancel"));
+                const SearchRun shared = Search(r, threads, answer, nullptr, 0, shareAfter);
                 ExpectSame(shared, alone);
                 EXPECT_EQ(shared.host.Dialogue(), alone.host.Dialogue());
                 EXPECT_EQ(shared.host.lastProgress, alone.host.lastProgress);
@@ -107,7 +112,7 @@ TEST(SharedSearch, EveryThreadCountGivesTheOneThreadSearchForEitherAnswer) {
 TEST(SharedSearch, AllHardwareThreadsIsTheDefaultOfZero) {
     const Request r = Lifted("mid-game", 4, 40, false, 8);
     const SearchRun alone = Search(r, 1, true);
-    const SearchRun all = Search(r, 0, true);
+    const SearchRun all = Search(r, 0, true, nullptr, 0, -1);
     ExpectSame(all, alone);
 }
 
@@ -138,7 +143,7 @@ TEST(StopFlag, SetDuringALongSearchLeavesAMomentOfTheOneThreadSearch) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             stop.store(true);
         });
-        const SearchRun stopped = Search(r, threads, true, &stop);
+        const SearchRun stopped = Search(r, threads, true, &stop, 0, -1);
         stopper.join();
         for (auto v : stopped.out.ChipResults) EXPECT_EQ(v, -1);
         EXPECT_EQ(stopped.host.callsElsewhere, 0);
