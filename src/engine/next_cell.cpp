@@ -16,34 +16,35 @@ int PickNextCell(int type, TBoard board, TStock stock) {
 namespace engine {
 inline namespace KV_ENGINE_FLAVOUR {
 
-namespace {
-
-// Fewest candidates, then greatest weight, then lowest index: the least key.
-constexpr std::uint32_t Key(int count, int weight, int cell) {
-    return (static_cast<std::uint32_t>(count) << 16) | (static_cast<std::uint32_t>(255 - weight) << 8) |
-           static_cast<std::uint32_t>(cell);
-}
-
-}  // namespace
-
 int PickNextCell(const SearchPosition& position) {
-    constexpr std::uint32_t None = ~std::uint32_t{0};
-    std::uint32_t best = None;
+    // The fewest candidates first: the cells that have that many.
+    int fewest = 1000;
+    TCellSet tied = 0;
     for (TCellSet e = position.empty & position.constrained; e != 0; e &= e - 1) {
         const int q = std::countr_zero(e);
-        if (position.weight[q] == 0) continue;
-        best = std::min(best, Key(position.counts[q], position.weight[q], q));
+        const int c = position.counts[q];
+        if (c < fewest) {
+            fewest = c;
+            tied = CellBit(q);
+        } else if (c == fewest) {
+            tied |= CellBit(q);
+        }
     }
     // A cell with no chip around admits every free chip, as many as any cell
-    // can: it matters only when no cell admits fewer.
+    // can: it matters only when no cell admits fewer.  Such a cell counts only
+    // with an occupied cell around it or on the edge.
     const int freeCount = Count(position.free);
-    if (best == None || static_cast<int>(best >> 16) >= freeCount)
-        for (TCellSet e = position.empty & ~position.constrained; e != 0; e &= e - 1) {
-            const int q = std::countr_zero(e);
-            if (position.weight[q] == 0) continue;
-            best = std::min(best, Key(freeCount, position.weight[q], q));
+    if (tied == 0 || fewest >= freeCount) tied |= position.empty & ~position.constrained;
+    int best = -1, bestWeight = 0;
+    for (; tied != 0; tied &= tied - 1) {
+        const int q = std::countr_zero(tied);
+        const int w = position.Weight(q);
+        if (w > bestWeight) {
+            best = q;
+            bestWeight = w;
         }
-    return best == None ? -1 : static_cast<int>(best & 0xff);
+    }
+    return best;
 }
 
 }  // namespace KV_ENGINE_FLAVOUR

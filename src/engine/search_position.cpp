@@ -11,21 +11,6 @@ namespace kvadrilon::engine {
 inline namespace KV_ENGINE_FLAVOUR {
 namespace {
 
-CellTables MakeCellTables() {
-    CellTables t;
-    for (int cell = 0; cell < 64; ++cell) {
-        const int x = CellX(cell), y = CellY(cell);
-        t.orthogonal[cell] = NeighbourCells(4, cell);
-        t.diagonal[cell] = NeighbourCells(8, cell) & ~NeighbourCells(4, cell);
-        int edge = 0;
-        if ((7 - x) * x * y * (7 - y) == 0) edge += 4;
-        if ((7 - x) * x + (7 - y) * y == 0) edge += 3;
-        t.edgeWeight[cell] = static_cast<std::uint8_t>(edge);
-    }
-    return t;
-}
-
-const CellTables cellTables = MakeCellTables();
 
 // Entry b: the byte b spread over eight bytes, bit j of b becoming byte j.
 struct ByteSpread {
@@ -80,10 +65,6 @@ SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
     }
     for (int cell = 0; cell < 64; ++cell) {
         if (p.admitted[cell] != ~TChipSet{0}) p.constrained |= CellBit(cell);
-        const TCellSet occupied = ~p.empty;
-        p.weight[cell] = static_cast<std::uint8_t>(2 * Count(occupied & cellTables.orthogonal[cell]) +
-                                                   Count(occupied & cellTables.diagonal[cell]) +
-                                                   cellTables.edgeWeight[cell]);
     }
     for (int cell = 0; cell < 64; ++cell)
         p.counts[cell] = (p.open & CellBit(cell)) ? static_cast<std::uint8_t>(Count(p.admitted[cell] & p.free)) : 0;
@@ -94,7 +75,6 @@ SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
 
 }  // namespace
 
-const CellTables& Cells() { return cellTables; }
 
 SearchPosition SearchPosition::Of(int type, const TBoard& board, const TStock& stock) {
     TChipSet free = 0;
@@ -110,7 +90,6 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
     undo.cell = cell;
     undo.counts = counts;
     undo.partners = partners;
-    undo.weight = weight;
     undo.constrained = constrained;
     const TChipSet compatible = Kin(chip);
     free &= ~ChipBit(chip);
@@ -134,8 +113,6 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
         admitted[q] &= compatible;
         counts[q] = static_cast<std::uint8_t>(Count(admitted[q] & free));
     }
-    for (TCellSet n = cellTables.orthogonal[cell]; n != 0; n &= n - 1) weight[std::countr_zero(n)] += 2;
-    for (TCellSet n = cellTables.diagonal[cell]; n != 0; n &= n - 1) weight[std::countr_zero(n)] += 1;
 }
 
 void SearchPosition::Lift(const LaidChip& undo) {
@@ -147,7 +124,6 @@ void SearchPosition::Lift(const LaidChip& undo) {
     for (TCellSet n = undo.narrowedCells; n != 0; n &= n - 1) admitted[std::countr_zero(n)] = undo.narrowed[k++];
     counts = undo.counts;
     partners = undo.partners;
-    weight = undo.weight;
     constrained = undo.constrained;
 }
 

@@ -31,7 +31,21 @@ struct CellTables {
     TCellSet diagonal[64]{};
     std::uint8_t edgeWeight[64]{};
 };
-const CellTables& Cells();
+
+constexpr CellTables MakeCellTables() {
+    CellTables t;
+    for (int cell = 0; cell < 64; ++cell) {
+        const int x = CellX(cell), y = CellY(cell);
+        t.orthogonal[cell] = NeighbourCells(4, cell);
+        t.diagonal[cell] = NeighbourCells(8, cell) & ~NeighbourCells(4, cell);
+        int edge = 0;
+        if ((7 - x) * x * y * (7 - y) == 0) edge += 4;
+        if ((7 - x) * x + (7 - y) * y == 0) edge += 3;
+        t.edgeWeight[cell] = static_cast<std::uint8_t>(edge);
+    }
+    return t;
+}
+inline constexpr CellTables CellTable = MakeCellTables();
 
 // The chips whose digits each lie within 1 of chip i's, i included.
 inline TChipSet Kin(int chip) { return CompatibleWith(chip); }
@@ -45,7 +59,6 @@ struct LaidChip {
     std::array<TChipSet, 8> narrowed;  // their admitted chips before the move
     std::array<std::uint8_t, 64> counts;
     std::array<std::uint8_t, 64> partners;
-    std::array<std::uint8_t, 64> weight;
 };
 
 struct SearchPosition {
@@ -59,9 +72,6 @@ struct SearchPosition {
     // Per chip: how many free chips are compatible with it, itself included
     // when it is free.
     std::array<std::uint8_t, 64> partners{};
-    // Per cell: 2 for each occupied orthogonal neighbour, 1 for each occupied
-    // diagonal one, 4 more on the edge and 7 in a corner.
-    std::array<std::uint8_t, 64> weight{};
     // Cells with a chip on a rule neighbour.  Every other open cell admits
     // every free chip.
     TCellSet constrained = 0;
@@ -83,6 +93,15 @@ struct SearchPosition {
     // The candidate count of an open cell.
     int CountOf(int cell) const {
         return (constrained & CellBit(cell)) ? counts[cell] : Count(free);
+    }
+
+    // 2 for each occupied orthogonal neighbour, 1 for each occupied diagonal
+    // one, 4 more on the edge and 7 in a corner.  Only ties on the candidate
+    // count need it, so it is counted when asked rather than kept move by move.
+    int Weight(int cell) const {
+        const TCellSet occupied = ~empty;
+        return 2 * Count(occupied & CellTable.orthogonal[cell]) + Count(occupied & CellTable.diagonal[cell]) +
+               CellTable.edgeWeight[cell];
     }
 
     // Chips that may be laid on the cell now.
