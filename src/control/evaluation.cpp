@@ -60,6 +60,7 @@ bool TForm1::EvaluationFirstHalf(int x, int y) {
 
     searchX_ = x;
     searchY_ = y;
+    job_ = Job::Evaluation;
     Button10.Visible = true;
     SearchOptions options;
     options.Threads = SearchThreads;
@@ -70,13 +71,16 @@ bool TForm1::EvaluationFirstHalf(int x, int y) {
         options.Stop = &channel.StopFlag();
         RunEvaluation(host, request, searchOut_, statistics, options);
     });
-    if (!BackgroundSearch) {
-        while (Searching()) {
-            worker_->WaitForNews(std::chrono::milliseconds(20));
-            PollSearch();
-        }
-    }
+    WaitUnlessBackground();
     return true;
+}
+
+void TForm1::WaitUnlessBackground() {
+    if (BackgroundSearch) return;
+    while (Searching()) {
+        worker_->WaitForNews(std::chrono::milliseconds(20));
+        PollSearch();
+    }
 }
 
 void TForm1::PollSearch() {
@@ -109,6 +113,10 @@ void TForm1::PollSearch() {
     if (!worker_->Done()) return;
     worker_->Join();
     Button10.Visible = false;
+    if (job_ == Job::Solve) {
+        FinishSolve();
+        return;
+    }
     FinishEvaluation();
     FinishBoardClick();
 }
@@ -165,6 +173,7 @@ void TForm1::ShowChainCounts(const std::array<std::int32_t, 64>& results) {
 
 void TForm1::EvaluationSecondHalf() {
     if (LowestChip(ChainSets[1]) < 0) return;
+    solutionOffered_ = false;
     FrameCell(Image1.Canvas, CurX, CurY);
     Button9.Enabled = true;
     Button9.Visible = true;
@@ -175,6 +184,10 @@ void TForm1::EvaluationSecondHalf() {
 
 void TForm1::Button9Click() {
     if (Searching()) return;
+    if (solutionOffered_) {
+        SolutionStep();
+        return;
+    }
     // The chain holds steps 1..63; a press past its end plays nothing.
     if (ChainStep < 0 || ChainStep >= 63) {
         StopReplay();

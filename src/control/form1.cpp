@@ -50,6 +50,10 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N12.ShortCut = 24666;  // Ctrl+Shift+Z
     N12.SecondShortCut = 16473;  // Ctrl+Y
     N12.Enabled = false;
+    N13.Caption = "Анализ";
+    N14.Caption = "Найти решение";
+    N15.Caption = "Проверять решаемость";
+    N15.Checked = true;
     N9.Caption = "Опции";
     N8.Caption = "Тип соседства";
     tip4.Caption = "4";
@@ -99,6 +103,10 @@ void TForm1::ReadNeighbourhood() {
 void TForm1::Redraw() {
     ReadNeighbourhood();
     DrawBoards(Image1.Canvas, Image2.Canvas, Neighbourhood, board, stock);
+    // Every change of the position, and of the type in force, ends in a
+    // redraw: the live check follows both.
+    if (LiveSolvability && N15.Checked && (Neighbourhood != checkedType_ || !(CurrentPosition() == checked_)))
+        CheckSolvability();
 }
 
 // Only four combinations occur: move (0 0 0), delete (0 0 1), hint (0 1 0)
@@ -112,6 +120,7 @@ void TForm1::SetMode(std::int32_t evaluate, std::int32_t hint, std::int32_t remo
 void TForm1::StopReplay() {
     Button9.Enabled = false;
     Button9.Visible = false;
+    solutionOffered_ = false;
 }
 
 void TForm1::FormClick() { platform_.RepaintWindow(); }

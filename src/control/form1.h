@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "control/history.h"
 #include "control/worker.h"
 #include "engine/search.h"
+#include "solver/solve_position.h"
 #include "model/chips.h"
 #include "toolkit/controls.h"
 #include "toolkit/platform.h"
@@ -48,6 +50,8 @@ public:
     std::string Caption;
     TImage Image1, Image2, Image3;  // board, stock, hint board
     TLabel Label1, Label3, Label72, Label103, Label104, Label105, Label106, Label107, Label109;
+    // Below the variant count: whether the position can still be completed.
+    TLabel Label108;
     // The result grid: ResultLabels[k] is the label of chip k (Label2, Label4,
     // Label5, Label6 ... Label66).
     std::array<TLabel, 64> ResultLabels;
@@ -59,6 +63,8 @@ public:
     TMenuItem N1, N2, N3, N4, N5, N6, N7, N8, N9, tip4, tip6, tip8;
     // "Правка" with "Отменить" and "Повторить".
     TMenuItem N10, N11, N12;
+    // "Анализ" with "Найти решение" and "Проверять решаемость".
+    TMenuItem N13, N14, N15;
     std::string PositionFolder;
 
     // --- the search on its worker ---------------------------------------
@@ -79,6 +85,22 @@ public:
     // after a stop.
     void StopSearchAndWait();
 
+    // The window sets this: after every change of the position a check of
+    // whether it can still be completed runs on a worker of its own, and
+    // Label108 shows its verdict.  The next change stops it.
+    bool LiveSolvability = false;
+    // Something runs that the window must poll for: a search, a solve or a check.
+    bool Polling() const { return Searching() || checker_ != nullptr || !retired_.empty(); }
+    // Polls the search or solve and the live check.
+    void Poll();
+    // Hands the live check's verdict to Label108 once it has one.
+    void PollCheck();
+    // Starts the live check of the position as it is now, stopping the last one.
+    void CheckSolvability();
+    // The time a solve of "Найти решение" may take, and a live check.
+    double SolveSeconds = 120;
+    double CheckSeconds = 20;
+
     // The designer name of the result label of chip k ("Label2", "Label4", ...).
     static std::string ResultLabelName(int k);
 
@@ -91,6 +113,8 @@ public:
     void Button7Click();  // "Оценка"
     void Button9Click();  // "Сделать оценёный ход"
     void Button10Click(); // "Прервать оценку", and Esc: stops the search at once
+    void N14Click();      // "Найти решение": a completion of the position, on the worker
+    void N15Click();      // "Проверять решаемость": the live check on or off
     void N3Click();       // "Запись"
     void N4Click();       // "Загрузка"
     void N5Click();       // "Выход"
@@ -132,6 +156,11 @@ private:
     // FinishEvaluation once the search has returned.
     bool EvaluationFirstHalf(int x, int y);
     void FinishEvaluation();
+    void FinishSolve();
+    // Plays the next move of an offered completion.
+    void SolutionStep();
+    // Without a background window, waits here until the worker's job has ended.
+    void WaitUnlessBackground();
     // The board click's last steps: the hint step, the redraw, the frames.
     void FinishBoardClick();
     void EvaluationSecondHalf();
@@ -160,6 +189,17 @@ private:
     TPlatform& platform_;
     TPosition kept_;
     SearchOutput searchOut_;  // written by the worker, read once it is joined
+    SolveResult solveOut_;    // the same for a solve
+    enum class Job { Evaluation, Solve } job_ = Job::Evaluation;
+    // A completion offered by "Найти решение": Button9 plays it from move solutionStep_.
+    std::vector<SolveMove> solution_;
+    std::size_t solutionStep_ = 0;
+    bool solutionOffered_ = false;
+    std::unique_ptr<Worker> checker_;
+    std::shared_ptr<SolveResult> checkOut_;
+    std::vector<std::unique_ptr<Worker>> retired_;  // stopped checks, joined once they have returned
+    TPosition checked_;  // the position and type the live check was last started for
+    int checkedType_ = 0;
     // Declared after what its job writes, so that it is joined first.
     std::unique_ptr<Worker> worker_;
     int searchX_ = 0, searchY_ = 0;

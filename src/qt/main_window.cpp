@@ -84,9 +84,11 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     // Searches run on the game's worker; the window stays live meanwhile.
     form_.BackgroundSearch = true;
     form_.SearchThreads = SearchThreadsSetting();
+    form_.LiveSolvability = true;
+    form_.N15.Checked = CheckSolvabilitySetting();
     searchTimer_ = new QTimer(this);
     searchTimer_->setInterval(33);
-    connect(searchTimer_, &QTimer::timeout, this, [this] { Handle([this] { form_.PollSearch(); }); });
+    connect(searchTimer_, &QTimer::timeout, this, [this] { Handle([this] { form_.Poll(); }); });
     auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(stop, &QShortcut::activated, this, [this] { Handle([this] { form_.Button10Click(); }); });
 
@@ -100,6 +102,7 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     PlaceWindow(*this, QRect(214, 125, 764, 604));
     resize(width(), std::max(height(), menuBar()->sizeHint().height() + SurfaceHeight));
     Handle([this] { form_.FormCreate(); });
+    Handle([this] { form_.CheckSolvability(); });
 }
 
 Form1Window::~Form1Window() = default;
@@ -169,6 +172,8 @@ void Form1Window::BuildControls() {
         {form_.Label105, "Label105", 96, 280},   {form_.Label103, "Label103", 392, 280},
         {form_.Label109, "Label109", 616, 224},  {form_.Label104, "Label104", 600, 368},
         {form_.Label107, "Label107", 600, 400},  {form_.Label72, "Label72", 608, 472},
+        // Below the variant count even when that runs to four lines.
+        {form_.Label108, "Label108", 600, 456},
     };
     for (const auto& l : labels) labels_.emplace_back(&l.control, AddLabel(QString::fromLatin1(l.name), l.left, l.top));
     // A count too long for the room to the right edge goes on below.
@@ -261,6 +266,13 @@ void Form1Window::BuildMenu() {
         AddItem(n8, *control, QString::fromLatin1(name), click)->setCheckable(true);
     }
 
+    QMenu* n13 = mainMenu1->addMenu(Text(form_.N13.Caption));
+    n13->setObjectName(QStringLiteral("N13"));
+    AddItem(n13, form_.N14, QStringLiteral("N14"), &TForm1::N14Click);
+    QAction* n15 = AddItem(n13, form_.N15, QStringLiteral("N15"), &TForm1::N15Click);
+    n15->setCheckable(true);
+    connect(n15, &QAction::triggered, this, [this] { SetCheckSolvabilitySetting(form_.N15.Checked); });
+
     QMenu* n2 = mainMenu1->addMenu(Text(form_.N2.Caption));
     n2->setObjectName(QStringLiteral("N2"));
     AddItem(n2, form_.N7, QStringLiteral("N7"), &TForm1::N7Click);
@@ -295,8 +307,8 @@ void Form1Window::Handle(const std::function<void()>& handler) {
     } catch (...) {
         ShowError("Неизвестная ошибка");
     }
-    if (form_.Searching() != searchTimer_->isActive()) {
-        if (form_.Searching()) searchTimer_->start();
+    if (form_.Polling() != searchTimer_->isActive()) {
+        if (form_.Polling()) searchTimer_->start();
         else searchTimer_->stop();
     }
     CopyControls();
@@ -325,8 +337,7 @@ void Form1Window::CopyControls() {
     for (const auto& [control, action] : items_) {
         action->setText(Text(control->Caption));
         action->setChecked(control->Checked);
-        const bool keepsTheGame = control == &form_.N5 || control == &form_.N7 || control == &form_.N1 ||
-                                  control == &form_.N2 || control == &form_.N9 || control == &form_.N10;
+        const bool keepsTheGame = control == &form_.N5 || control == &form_.N7 || control == &form_.N15;
         action->setEnabled(control->Enabled && (!searching || keepsTheGame));
     }
     edit1_->setEnabled(!searching);

@@ -18,4 +18,8 @@ int SearchThreadsSetting() {
     return ok && threads > 0 && threads <= 1024 ? threads : 0;
 }
 
+bool CheckSolvabilitySetting() { return ProgramSettings().value(QStringLiteral("CheckSolvability"), true).toBool(); }
+
+void SetCheckSolvabilitySetting(bool on) { ProgramSettings().setValue(QStringLiteral("CheckSolvability"), on); }
+
 }  // namespace kvadrilon::qt

@@ -8,4 +8,9 @@ namespace kvadrilon::qt {
 // every hardware thread; a value that is no count reads as 0.
 int SearchThreadsSetting();
 
+// "CheckSolvability": whether the window checks after every change of the
+// position that it can still be completed (on by default).
+bool CheckSolvabilitySetting();
+void SetCheckSolvabilitySetting(bool on);
+
 }  // namespace kvadrilon::qt

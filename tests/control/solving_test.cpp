@@ -1,0 +1,139 @@
+// "Анализ" in the game: a completion found and played move by move, a dead
+// position named, and the live check after every change of the position.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "scripted_game.h"
+#include "test_positions.h"
+
+namespace kvadrilon::testing {
+namespace {
+
+void SetPosition(Game& game, const TestPosition& p) {
+    game.form.board = p.board;
+    game.form.stock = p.stock;
+}
+
+TestPosition TwelveLifted() {
+    TestPosition p = CompleteBoard(4);
+    Lift(p, {0, 1, 2, 9, 10, 17, 30, 31, 38, 45, 62, 63});
+    return p;
+}
+
+// Every chip compatible with 111 is laid away from it, so the cells next to
+// 111 can never be filled.
+TestPosition Dead() {
+    TestPosition p;
+    const struct {
+        int x, y, code;
+    } chips[] = {{0, 0, 111}, {7, 7, 112}, {7, 5, 121}, {7, 3, 122}, {5, 7, 211}, {3, 7, 212}, {5, 5, 221}, {5, 3, 222}};
+    for (const auto& c : chips) PlaceChip(p.board, p.stock, c.x, c.y, c.code, p.board, p.stock);
+    return p;
+}
+
+TEST(Solving, ACompletionIsOfferedAndPlayedMoveByMoveEachMoveUndoable) {
+    Game game;
+    SetPosition(game, TwelveLifted());
+    game.form.N14Click();
+    EXPECT_EQ(game.form.Label1.Caption, "Решение найдено: 12 ходов");
+    ASSERT_TRUE(game.form.Button9.Visible);
+    int played = 0;
+    while (game.form.Button9.Visible && played < 20) {
+        game.Play("replay");
+        ++played;
+    }
+    EXPECT_EQ(played, 12);
+    EXPECT_EQ(FreeChipCount(game.form.stock), 0) << "the board is full";
+    for (int i = 0; i < 12; ++i) game.Play("undo");
+    EXPECT_EQ(game.form.board, TwelveLifted().board);
+}
+
+TEST(Solving, ADeadPositionIsNamedAndOffersNothing) {
+    Game game;
+    SetPosition(game, Dead());
+    game.form.N14Click();
+    EXPECT_EQ(game.form.Label1.Caption, "Позицию уже не завершить");
+    EXPECT_FALSE(game.form.Button9.Visible);
+}
+
+TEST(Solving, AModeButtonEndsTheOfferAsItEndsAChain) {
+    Game game;
+    SetPosition(game, TwelveLifted());
+    game.form.N14Click();
+    ASSERT_TRUE(game.form.Button9.Visible);
+    game.form.Button3Click();
+    EXPECT_FALSE(game.form.Button9.Visible);
+}
+
+TEST(Solving, AStaleMoveOfTheCompletionIsRefused) {
+    Game game;
+    SetPosition(game, TwelveLifted());
+    game.form.N14Click();
+    ASSERT_TRUE(game.form.Button9.Visible);
+    // Every empty cell filled behind the offer's back: its first move finds
+    // its cell taken.
+    for (int q = 0; q < 64; ++q)
+        if (Cell(game.form.board, CellX(q), CellY(q)) == 0) game.Put(CellX(q), CellY(q), NeutralCell);
+    const TBoard before = game.form.board;
+    game.Play("replay");
+    EXPECT_EQ(game.form.Label1.Caption.rfind("Ход решения невозможен: клетка ", 0), 0u) << game.form.Label1.Caption;
+    EXPECT_EQ(game.form.board, before);
+    EXPECT_FALSE(game.form.Button9.Visible);
+}
+
+TEST(Solving, TheLiveCheckFollowsThePosition) {
+    Game game;
+    game.form.LiveSolvability = true;
+    const auto settle = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (game.form.Polling() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            game.form.Poll();
+        }
+        ASSERT_FALSE(game.form.Polling());
+    };
+    SetPosition(game, TwelveLifted());
+    game.form.CheckSolvability();
+    EXPECT_EQ(game.form.Label108.Caption, "") << "nothing while the check runs";
+    settle();
+    EXPECT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
+
+    // A move that kills the position: 444 next to 111's kin is no help; lay
+    // the dead position through a load-like change and redraw.
+    SetPosition(game, Dead());
+    game.Play("move");  // no change of the position: no new check
+    game.Play("take 444; board 2 2");  // a move: the check runs again
+    settle();
+    EXPECT_EQ(game.form.Label108.Caption, "Позицию уже не завершить");
+
+    // Switched off, the label is empty and no check runs.
+    game.form.N15Click();
+    EXPECT_FALSE(game.form.N15.Checked);
+    EXPECT_EQ(game.form.Label108.Caption, "");
+    game.Play("undo");
+    settle();
+    EXPECT_EQ(game.form.Label108.Caption, "");
+}
+
+TEST(Solving, TheSolveRunsOnTheWorkerAndStopsLikeASearch) {
+    Game game;
+    game.form.BackgroundSearch = true;
+    game.form.tip8Click();
+    game.form.N14Click();  // the empty board under type 8
+    if (game.form.Searching()) {
+        EXPECT_TRUE(game.form.Button10.Visible);
+        game.form.Button10Click();
+        while (game.form.Searching()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            game.form.PollSearch();
+        }
+        const std::string& said = game.form.Label1.Caption;
+        EXPECT_TRUE(said == "Поиск решения прерван" || said.rfind("Решение найдено", 0) == 0) << said;
+    }
+    EXPECT_FALSE(game.form.Button10.Visible);
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
