@@ -64,8 +64,17 @@ CompletionFormula::CompletionFormula(const CompletionTask& task) : task_(task) {
         std::vector<int> cells;
         for (int o = 0; o < open; ++o)
             if (chipVar_[o][k] != 0) cells.push_back(chipVar_[o][k]);
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            for (std::size_t j = i + 1; j < cells.size(); ++j) Clause({-cells[i], -cells[j]});
+        // At most one cell: a ladder of "some cell up to here" variables keeps
+        // this to three clauses a cell, where every pair would be hundreds.
+        int before = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (before != 0) Clause({-before, -cells[i]});
+            if (i + 1 == cells.size()) break;
+            const int upTo = NewVariable();
+            Clause({-cells[i], upTo});
+            if (before != 0) Clause({-before, upTo});
+            before = upTo;
+        }
         if (surplus == 0 && Contains(task.freeChips, k)) Clause(cells);
     }
 

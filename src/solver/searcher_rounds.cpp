@@ -29,18 +29,28 @@ constexpr int LongestRound = 200000;
 
 SearchersAnswer RunSearchers(const CompletionFormula& formula, const ChipLayout& guess, const SearchDeadline& deadline) {
     DeadlineTerminator terminator(deadline);
-    std::vector<std::unique_ptr<CaDiCaL::Solver>> searchers;
-    for (int s = 0; s < SearcherCount; ++s) {
+    // Each searcher takes its clauses on its own thread: adding them is a good
+    // part of the work on an easy position.
+    std::vector<std::unique_ptr<CaDiCaL::Solver>> searchers(SearcherCount);
+    auto build = [&](int s) {
         auto solver = std::make_unique<CaDiCaL::Solver>();
         solver->set("quiet", 1);
         solver->set("seed", s);
+        // The lucky assignments tried before the search do not look at the stop flag.
+        solver->set("lucky", 0);
         // Half of them start from the nearest known board, the others from the
         // solver's own phases, one of them reversed.
         if (s == 1) solver->set("phase", 0);
         formula.AddTo(*solver);
         if (s % 2 == 0) formula.Guess(*solver, guess);
         solver->connect_terminator(&terminator);
-        searchers.push_back(std::move(solver));
+        searchers[s] = std::move(solver);
+    };
+    {
+        std::vector<std::thread> threads;
+        for (int s = 1; s < SearcherCount; ++s) threads.emplace_back(build, s);
+        build(0);
+        for (auto& t : threads) t.join();
     }
 
     SearchersAnswer answer;

@@ -72,7 +72,7 @@ SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& 
     }
 
     ChipLayout layout;
-    if (KnownCompletion(task, layout)) {
+    if (limits.knownBoards && KnownCompletion(task, layout)) {
         std::vector<int> chips;
         for (const int c : task.openCells) chips.push_back(layout[c]);
         if (Accept(task, stock, chips, result)) return finish();

@@ -29,6 +29,9 @@ struct SolveMove {
 struct SolveLimits {
     double timeLimitSeconds = -1;             // < 0: none; 0: Unknown at once
     const std::atomic<bool>* stop = nullptr;  // polled often: a stop answers Unknown within ~50 ms
+    // Whether the kept complete boards may answer before the search; off only
+    // to measure or test the search itself.
+    bool knownBoards = true;
 };
 
 struct SolveResult {

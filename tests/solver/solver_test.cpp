@@ -1,0 +1,287 @@
+// The complete-solution finder: completions of lifted complete boards and of
+// positions with NeutralCells, each checked apart from the solver; dead
+// positions proven impossible; the time limit, the stop flag, the same answer
+// twice, and positions that break the rules.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "completion_checker.h"
+#include "model/move.h"
+#include "model/rules.h"
+#include "solver/completion_check.h"
+#include "solver/complete_boards.h"
+#include "solver/solve_position.h"
+#include "test_positions.h"
+
+namespace kvadrilon::testing {
+namespace {
+
+TestPosition Laid(std::initializer_list<std::pair<int, int>> chips) {
+    TestPosition p;
+    for (const auto& [cell, code] : chips) LayMove(p.board, p.stock, TMove{cell, code});
+    return p;
+}
+
+// The position with every chip turned by a chip symmetry, and its stock to match.
+TestPosition Turned(const TestPosition& p, int symmetry) {
+    TestPosition t;
+    for (int c = 0; c < 64; ++c) {
+        const int v = Cell(p.board, CellX(c), CellY(c));
+        if (IsChipCode(v)) LayMove(t.board, t.stock, TMove{c, ChipCode(TurnChip(symmetry, ChipIndex(v)))});
+        else if (v != 0) LayMove(t.board, t.stock, TMove{c, v});
+    }
+    return t;
+}
+
+const char* Name(SolveStatus s) {
+    return s == SolveStatus::Solved ? "Solved" : s == SolveStatus::Impossible ? "Impossible" : "Unknown";
+}
+
+struct LiftCase {
+    int type;
+    const char* pattern;
+    bool knownBoards;
+};
+
+// The cells a pattern lifts, chosen by a fixed rule so that the chips left
+// are spread over the board.
+std::vector<int> LiftedCells(const std::string& pattern) {
+    std::vector<int> cells;
+    if (pattern == "one") return {27};
+    if (pattern == "ten") return {0, 7, 9, 18, 27, 36, 45, 54, 56, 63};
+    if (pattern == "forty")
+        for (int c = 0; c < 64; ++c)
+            if (c % 8 < 5) cells.push_back(c);
+    if (pattern == "all-but-three")
+        for (int c = 0; c < 64; ++c)
+            if (c != 0 && c != 29 && c != 58) cells.push_back(c);
+    return cells;
+}
+
+class LiftedCompleteBoard : public ::testing::TestWithParam<LiftCase> {};
+
+TEST_P(LiftedCompleteBoard, IsCompleted) {
+    const LiftCase& c = GetParam();
+    // Turned by a chip symmetry, so that the search does not start from the very board.
+    TestPosition p = c.knownBoards ? CompleteBoard(c.type) : Turned(CompleteBoard(c.type), 29);
+    for (const int cell : LiftedCells(c.pattern)) LiftMove(p.board, p.stock, cell);
+    SolveLimits limits;
+    limits.knownBoards = c.knownBoards;
+    const SolveResult r = SolvePosition(c.type, p.board, p.stock, limits);
+    ASSERT_EQ(r.status, SolveStatus::Solved) << Name(r.status);
+    EXPECT_EQ(CompletionProblem(c.type, p.board, p.stock, r), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, LiftedCompleteBoard,
+    ::testing::Values(LiftCase{4, "one", true}, LiftCase{4, "ten", true}, LiftCase{4, "forty", true},
+                      LiftCase{4, "all-but-three", true}, LiftCase{6, "one", true}, LiftCase{6, "ten", true},
+                      LiftCase{6, "forty", true}, LiftCase{6, "all-but-three", true}, LiftCase{8, "one", true},
+                      LiftCase{8, "ten", true}, LiftCase{8, "forty", true}, LiftCase{8, "all-but-three", true},
+                      LiftCase{4, "ten", false}, LiftCase{4, "forty", false}, LiftCase{6, "ten", false},
+                      LiftCase{6, "forty", false}, LiftCase{8, "ten", false}, LiftCase{8, "forty", false}),
+    [](const auto& info) {
+        std::string name = "Type" + std::to_string(info.param.type) + "_" + info.param.pattern +
+                           (info.param.knownBoards ? "" : "_searched");
+        for (char& ch : name)
+            if (ch == '-') ch = '_';
+        return name;
+    });
+
+TEST(Solver, EmptyBoardIsCompletedForEveryType) {
+    for (const int type : {4, 6, 8}) {
+        const TestPosition p;
+        const SolveResult r = SolvePosition(type, p.board, p.stock);
+        ASSERT_EQ(r.status, SolveStatus::Solved) << type;
+        EXPECT_EQ(CompletionProblem(type, p.board, p.stock, r), "") << type;
+        EXPECT_EQ(r.moves.size(), 64u);
+    }
+}
+
+TEST(Solver, KeptCompleteBoardsAreComplete) {
+    for (const int type : {4, 6, 8})
+        for (int k = 0; k < KnownBoardCount(type); ++k) {
+            SolveResult r;
+            r.status = SolveStatus::Solved;
+            const TestPosition empty;
+            TBoard board{};
+            for (int c = 0; c < 64; ++c) Cell(board, CellX(c), CellY(c)) = KnownBoard(type, k)[c];
+            r.board = board;
+            // On a complete board every chip fits all its neighbours, so any order of moves does.
+            for (int c = 0; c < 64; ++c) r.moves.push_back({c, KnownBoard(type, k)[c]});
+            EXPECT_EQ(CompletionProblem(type, empty.board, empty.stock, r), "") << type << " " << k;
+        }
+}
+
+TEST(Solver, NeutralCellsStayAndTheirChipsStayInTheStock) {
+    for (const bool known : {true, false}) {
+        TestPosition p = CompleteBoard(8);
+        for (int c = 20; c < 60; ++c) LiftMove(p.board, p.stock, c);
+        for (const int c : {21, 33, 47}) LayMove(p.board, p.stock, TMove{c, NeutralCell});
+        SolveLimits limits;
+        limits.knownBoards = known;
+        const SolveResult r = SolvePosition(8, p.board, p.stock, limits);
+        ASSERT_EQ(r.status, SolveStatus::Solved) << known;
+        EXPECT_EQ(CompletionProblem(8, p.board, p.stock, r), "");
+        EXPECT_EQ(r.moves.size(), 37u);
+    }
+}
+
+TEST(Solver, CompleteBoardNeedsNoMove) {
+    const TestPosition p = CompleteBoard(6);
+    const SolveResult r = SolvePosition(6, p.board, p.stock);
+    ASSERT_EQ(r.status, SolveStatus::Solved);
+    EXPECT_TRUE(r.moves.empty());
+    EXPECT_EQ(r.board, p.board);
+}
+
+struct DeadCase {
+    const char* why;
+    int type;
+    TestPosition position;
+};
+
+std::vector<DeadCase> DeadPositions() {
+    // Spots that neighbour nothing else laid, where the used chips go.
+    return {
+        // 1:1 lies between 111 and 122; the six other chips that fit both are laid far away.
+        {"no chip left for a cell", 4,
+         Laid({{8, 111}, {1, 122}, {26, 112}, {42, 121}, {4, 211}, {20, 212}, {36, 221}, {52, 222}})},
+        // 1:1 between 111 and 122 and 8:8 between 233 and 322 can each take only 222.
+        {"two cells need the last chip", 4,
+         Laid({{8, 111}, {1, 122}, {55, 233}, {62, 322}, {26, 112}, {42, 121}, {4, 211}, {20, 212}, {36, 221},
+               {6, 223}, {22, 232}, {38, 323}, {24, 332}, {40, 333}})},
+        // Found by the solver from a random game.  4:7 is a neighbour of 114
+        // (on 3:7) and can take only 113, 124, 213, 214 or 224; its neighbour
+        // 5:7 lies between 243 and 221 and can take only 132, 232 or 332; no
+        // chip of the one fits a chip of the other, though every cell on its
+        // own still has chips.
+        {"hidden dead end", 4,
+         Laid({{16, 123}, {22, 114}, {39, 221}, {46, 243}, {49, 223}, {61, 211}})},
+        {"two laid chips that do not fit", 8, Laid({{0, 111}, {9, 333}})},
+        {"a diagonal that only type 6 sees", 6, Laid({{8, 111}, {1, 333}})},
+    };
+}
+
+TEST(Solver, DeadPositionsAreImpossible) {
+    for (const DeadCase& c : DeadPositions()) {
+        const SolveResult r = SolvePosition(c.type, c.position.board, c.position.stock);
+        EXPECT_EQ(r.status, SolveStatus::Impossible) << c.why << ": " << Name(r.status);
+        EXPECT_FALSE(r.fault) << c.why;
+    }
+}
+
+TEST(Solver, RandomPositionsAreDecidedAndEveryCompletionHolds) {
+    std::mt19937_64 rng(20261222);
+    int impossible = 0;
+    for (int round = 0; round < 12; ++round) {
+        const int type = 4 + 2 * (round % 3);
+        SolveLimits limits;
+        limits.knownBoards = false;
+        // Random play dies soon; a turned complete board with chips lifted at
+        // random stays alive.
+        TestPosition p;
+        const bool game = round % 2 == 0;
+        if (game) {
+            p = RandomPosition(rng, type, 10 + static_cast<int>(rng() % 12));
+        } else {
+            p = Turned(CompleteBoard(type), static_cast<int>(rng() % ChipSymmetryCount));
+            for (int lift = 0; lift < 36; ++lift) LiftMove(p.board, p.stock, static_cast<int>(rng() % 64));
+        }
+        const SolveResult r = SolvePosition(type, p.board, p.stock, limits);
+        ASSERT_NE(r.status, SolveStatus::Unknown) << round;
+        if (!game) EXPECT_EQ(r.status, SolveStatus::Solved) << round;
+        if (r.status == SolveStatus::Solved) {
+            EXPECT_EQ(CompletionProblem(type, p.board, p.stock, r), "") << round;
+        } else {
+            ++impossible;
+        }
+    }
+    EXPECT_GT(impossible, 0);
+}
+
+// The empty board without the kept boards takes the search many seconds.
+TestPosition HardPosition() { return TestPosition{}; }
+
+TEST(Solver, ZeroTimeLimitAnswersUnknownAtOnce) {
+    const TestPosition p;
+    SolveLimits limits;
+    limits.timeLimitSeconds = 0;
+    EXPECT_EQ(SolvePosition(4, p.board, p.stock, limits).status, SolveStatus::Unknown);
+}
+
+TEST(Solver, ShortTimeLimitAnswersUnknown) {
+    const TestPosition p = HardPosition();
+    SolveLimits limits;
+    limits.timeLimitSeconds = 0.2;
+    limits.knownBoards = false;
+    EXPECT_EQ(SolvePosition(6, p.board, p.stock, limits).status, SolveStatus::Unknown);
+}
+
+TEST(Solver, StopFlagFromAnotherThreadStopsTheSearch) {
+    const TestPosition p = HardPosition();
+    std::atomic<bool> stop{false};
+    SolveLimits limits;
+    limits.stop = &stop;
+    limits.knownBoards = false;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        stop = true;
+    });
+    const SolveResult r = SolvePosition(6, p.board, p.stock, limits);
+    stopper.join();
+    EXPECT_EQ(r.status, SolveStatus::Unknown);
+    // A stop that was set before the call answers at once too.
+    EXPECT_EQ(SolvePosition(6, p.board, p.stock, limits).status, SolveStatus::Unknown);
+}
+
+TEST(Solver, SamePositionGivesTheSameCompletion) {
+    TestPosition p = Turned(CompleteBoard(4), 17);
+    for (int c = 0; c < 64; c += 2) LiftMove(p.board, p.stock, c);
+    SolveLimits limits;
+    limits.knownBoards = false;
+    const SolveResult first = SolvePosition(4, p.board, p.stock, limits);
+    ASSERT_EQ(first.status, SolveStatus::Solved);
+    for (int run = 0; run < 3; ++run) {
+        const SolveResult again = SolvePosition(4, p.board, p.stock, limits);
+        EXPECT_EQ(again.board, first.board);
+        ASSERT_EQ(again.moves.size(), first.moves.size());
+        for (std::size_t m = 0; m < first.moves.size(); ++m) {
+            EXPECT_EQ(again.moves[m].cell, first.moves[m].cell);
+            EXPECT_EQ(again.moves[m].chip, first.moves[m].chip);
+        }
+    }
+}
+
+TEST(Solver, PositionsThatBreakTheRulesAreRefused) {
+    TestPosition twice = Laid({{0, 111}});
+    Cell(twice.board, 5, 5) = 111;
+    TestPosition border;
+    border.board[0][3] = 222;
+    TestPosition stock;
+    stock.stock[7] = UsedChip;
+    for (TestPosition* p : {&twice, &border, &stock}) {
+        const SolveResult r = SolvePosition(4, p->board, p->stock);
+        EXPECT_EQ(r.status, SolveStatus::Unknown);
+        EXPECT_TRUE(r.fault);
+    }
+}
+
+TEST(Solver, OwnCheckRejectsBrokenCompletions) {
+    const TestPosition full = CompleteBoard(4);
+    TestPosition p = full;
+    for (int c = 0; c < 10; ++c) LiftMove(p.board, p.stock, c);
+    EXPECT_TRUE(IsCompletion(4, p.board, p.stock, full.board));
+    TBoard swapped = full.board;
+    std::swap(Cell(swapped, 0, 0), Cell(swapped, 0, 5));
+    EXPECT_FALSE(IsCompletion(4, p.board, p.stock, swapped));
+    TBoard changed = full.board;
+    std::swap(Cell(changed, 7, 7), Cell(changed, 7, 6));
+    EXPECT_FALSE(IsCompletion(4, p.board, p.stock, changed));
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
