@@ -193,7 +193,9 @@ TEST(Solver, RandomPositionsAreDecidedAndEveryCompletionHolds) {
         }
         const SolveResult r = SolvePosition(type, p.board, p.stock, limits);
         ASSERT_NE(r.status, SolveStatus::Unknown) << round;
-        if (!game) EXPECT_EQ(r.status, SolveStatus::Solved) << round;
+        if (!game) {
+            EXPECT_EQ(r.status, SolveStatus::Solved) << round;
+        }
         if (r.status == SolveStatus::Solved) {
             EXPECT_EQ(CompletionProblem(type, p.board, p.stock, r), "") << round;
         } else {
