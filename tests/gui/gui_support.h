@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,7 +32,11 @@ inline QApplication& App() {
         static int argc = 1;
         static char name[] = "gui_tests";
         static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
+        auto* application = new QApplication(argc, argv);
+        // What the tests switch in the menus stays out of the user's settings.
+        static QTemporaryDir settingsHome;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());
+        return application;
     }();
     return *app;
 }
