@@ -84,14 +84,23 @@ struct SearchOptions {
 };
 
 // The same search on several threads.  Every output is the one the search on
-// one thread gives: results, variants, proposal, chain, the progress positions'
-// final value, the confirmation's moment and text.  Every call to the host is
-// made on the calling thread.  Progress positions never go back.
+// one thread gives: results, variants, proposal, chain, the statistics' counts,
+// the last progress position, the confirmation's moment and text, for either
+// answer.  Every call to the host is made on the calling thread.  With more
+// than one thread the progress positions never go back (the one-thread search
+// moves the bar back and forth until it has a complete chain): fewer of them
+// are set, none before the first complete chain, and the last one is the
+// one-thread search's last.  Learning that last position exactly may, in rare
+// cases, cost a second walk on one thread (see search.cpp).
 //
 // A stop gives what Cancel gives: every ChipResults entry -1, the variants
-// counted so far, the chain recorded so far, no beep and no message.  With
-// several threads "so far" is the part of the search, in the order the search
-// on one thread walks it, that is complete when the stop is seen.
+// counted so far, the chain recorded so far (and the proposal it names), no
+// beep and no message; it takes effect within a millisecond or so of work.  A
+// stop set before the call gives that at once, with nothing counted and the
+// proposal left as the caller set it.  With several threads "so far" is the
+// part of the search, in the order the search on one thread walks it, that is
+// complete when the stop is seen: a moment of the one-thread search.  Threads 1
+// gives the one-thread search itself, host calls included.
 void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
                   int depth, SearchOutput& out, SearchStatistics& statistics, const SearchOptions& options);
 
