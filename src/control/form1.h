@@ -72,8 +72,10 @@ public:
     // and the window calls PollSearch until the search has ended.  Without it
     // a board click waits for its search.
     bool BackgroundSearch = false;
-    // How many threads a search uses; 0: every hardware thread.
-    int SearchThreads = 0;
+    // How many threads a search uses; 0: every hardware thread.  The window
+    // takes its setting (every thread unless set); on its own the game
+    // searches on one, which gives the same results.
+    int SearchThreads = 1;
     // A search is running: everything that would change the position, the
     // mode, the depth or the neighbourhood type does nothing meanwhile.
     bool Searching() const { return worker_ != nullptr && worker_->Started(); }
