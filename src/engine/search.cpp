@@ -36,6 +36,7 @@ constexpr std::uint64_t ConfirmThreshold = 25000;
 // Cells ranked between two looks at the stop flag: a few milliseconds of work
 // at most, and nothing measurable in the loop.
 constexpr int PollInterval = 1024;
+constexpr double NoBound = -std::numeric_limits<double>::infinity();
 
 std::int32_t RoundToInt(long double v) {
     // Halves to even in the default rounding mode.  rintl rounds as nearbyintl
@@ -190,8 +191,12 @@ struct Search {
     std::int64_t warnCountdown = 0;  // 10 x depth does not fit 32 bits for every depth
     long double fraction = 1, bestFraction = 0, bestScore = 0;
     std::array<long double, 64> chipBest{};
-    // log2 of chipBest, to pass over chains that cannot improve it.
+    // log2 of chipBest, to pass over chains that cannot improve it; -inf
+    // while no chain of the chip is known.  A helper may start with the
+    // bound of chains that come before its subtree.
     std::array<double, 64> chipBestLog{};
+    // Helper: the bounds its own earlier subtrees found.
+    std::array<double, 64> seenBound{};
     int deepest = 0;
     bool fullChainFound = false;
     int firstPick = -1;
@@ -302,7 +307,7 @@ Search::Step Search::ExtendHere() {
     // variant count.
     const bool last = depthNow + 1 == target;
     const int first = depthNow == 0 ? -1 : std::countr_zero(levelChip[1]);
-    const double ceiling = last && deepest == target && first >= 0 && chipBest[first] >= 0
+    const double ceiling = last && deepest == target && first >= 0 && chipBestLog[first] > NoBound
                                ? chipBestLog[first]
                                : std::numeric_limits<double>::infinity();
     scores.Score(position, cell, levels[depthNow].stock, ceiling);
@@ -403,13 +408,12 @@ Search::Step Search::Complete() {
     // A chain whose score is plainly below its first chip's best so far is
     // below the best score too, and changes nothing.
     if (scores.BelowCeiling()) return Step::Backtrack;
-    if (chipBest[c1] >= 0 && scores.Estimate(chip) + CandidateScores::Margin < chipBestLog[c1])
-        return Step::Backtrack;
+    if (scores.Estimate(chip) + CandidateScores::Margin < chipBestLog[c1]) return Step::Backtrack;
     const long double s = scores.Exact(chip);
     if (s > chipBest[c1]) {
         chipBest[c1] = s;
         // Within some 2^-43 of log2 s, far inside Margin.
-        chipBestLog[c1] = std::log2(static_cast<double>(s));
+        chipBestLog[c1] = std::max(chipBestLog[c1], std::log2(static_cast<double>(s)));
     }
     if (s > bestScore) {
         out.ChainSets = levelChip;
@@ -524,6 +528,7 @@ void Search::Setup(int neighbourhood, const TBoard& board, const TStock& stock, 
     warnCountdown = 10 * std::int64_t{depth};
     out.VariantCount = 0;
     chipBest.fill(-1);
+    chipBestLog.fill(NoBound);
     levelCell.fill(-1);
     levelChip.fill(0);
     out.ChipResults.fill(-1);
@@ -568,13 +573,16 @@ struct Pool {
     std::condition_variable finished;
     std::vector<std::thread> threads;
     std::size_t next = 0;  // the driver's next node at the cut
+    // Per first chip: log2 of the best score the merged search has met, for
+    // helpers to start their bounds from.
+    std::array<std::atomic<double>, 64> bound;
 
     // Filled in by the driver before the helpers start.
     int target = 0, spare = 0, x = 0, y = 0;
     TChipSet startFree = 0;
 
     void Work();
-    void Prepare(Search& s) const;
+    void Prepare(Search& s);
     // Claims the next free node and searches below it; false when none is left.
     bool Help(Search& helper);
     Search::Step Take(Search& driver);
@@ -611,7 +619,18 @@ void Search::StartJob(const SearchPosition& root, const Job& job, int level) {
     bestFraction = 0;
     bestScore = 0;
     chipBest.fill(-1);
+    chipBestLog.fill(NoBound);
     deepest = level;
+    // Chains of the first chip that come before this subtree bound the ones
+    // in it: a chain below the bound changes nothing the merge keeps, and
+    // when there is one the search before has complete chains, so the depth
+    // reached here records nothing either.
+    const int c1 = job.chip[1];
+    const double bound = std::max(seenBound[c1], pool->bound[c1].load(std::memory_order_relaxed));
+    if (bound > NoBound) {
+        chipBestLog[c1] = bound;
+        deepest = target;
+    }
     fullChainFound = false;
     warnCountdown = 0;
     depthProgress = -1;
@@ -647,8 +666,10 @@ void Pool::Work() {
     }
 }
 
-void Pool::Prepare(Search& s) const {
+void Pool::Prepare(Search& s) {
     s.role = Role::Worker;
+    s.pool = this;
+    s.seenBound.fill(NoBound);
     s.target = target;
     s.spare = spare;
     s.x = x;
@@ -669,6 +690,8 @@ bool Pool::Help(Search& s) {
         if (s.Run(Search::Step::Extend) != Search::Step::Done) return false;  // told to stop
         r.entered = s.unwound;
         s.Report(r.all);
+        const int c1 = jobs[j].chip[1];
+        s.seenBound[c1] = std::max(s.seenBound[c1], s.chipBestLog[c1]);
         {
             std::lock_guard<std::mutex> lock(mutex);
             r.state.store(JobResult::Done, std::memory_order_release);
@@ -706,7 +729,8 @@ void Search::Apply(const Findings& f) {
     const int c1 = std::countr_zero(levelChip[1]);
     if (f.chipBest > chipBest[c1]) {
         chipBest[c1] = f.chipBest;
-        chipBestLog[c1] = std::log2(static_cast<double>(f.chipBest));
+        chipBestLog[c1] = std::max(chipBestLog[c1], std::log2(static_cast<double>(f.chipBest)));
+        pool->bound[c1].store(chipBestLog[c1], std::memory_order_relaxed);
     }
     if (f.bestScore > 0) {
         bool take = f.bestScore > bestScore;
@@ -916,6 +940,7 @@ bool RunShared(SearchHost& host, const Request& q, SearchOutput& out, SearchStat
         return Conclude(d, q, host, out, d.Run(Search::Step::Extend), options);
 
     auto pool = std::make_unique<Pool>();
+    for (int c = 0; c < 64; ++c) pool->bound[c].store(d.chipBestLog[c]);
     pool->root = &root;
     pool->level = level;
     pool->jobs.resize(static_cast<std::size_t>(count));
