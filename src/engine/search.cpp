@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -573,6 +574,9 @@ struct Pool {
     std::condition_variable finished;
     std::vector<std::thread> threads;
     std::size_t next = 0;  // the driver's next node at the cut
+    // Whether the driver searches below nodes at the cut itself; when not,
+    // every subtree is merged from a helper.
+    bool driverSearches = true;
     // Per first chip: log2 of the best score the merged search has met, for
     // helpers to start their bounds from.
     std::array<std::atomic<double>, 64> bound;
@@ -596,6 +600,8 @@ struct Pool {
         for (auto& t : threads) t.join();
         threads.clear();
     }
+    // Also when the host throws out of the search.
+    ~Pool() { Stop(); }
 };
 
 void Search::StartJob(const SearchPosition& root, const Job& job, int level) {
@@ -658,7 +664,12 @@ void Pool::Work() {
     NoHost host;
     SearchOutput out;
     SearchStatistics statistics;
-    auto search = std::make_unique<Search>(host, out, statistics);
+    std::unique_ptr<Search> search;
+    try {
+        search = std::make_unique<Search>(host, out, statistics);
+    } catch (const std::bad_alloc&) {
+        return;  // one helper fewer: the driver takes what the others leave
+    }
     Search& s = *search;
     s.stop = &quit;
     Prepare(s);
@@ -749,7 +760,7 @@ void Search::Apply(const Findings& f) {
 Search::Step Pool::Take(Search& d) {
     JobResult& r = results[next++];
     int expected = JobResult::Free;
-    const bool mine = r.state.compare_exchange_strong(expected, JobResult::Claimed);
+    const bool mine = driverSearches && r.state.compare_exchange_strong(expected, JobResult::Claimed);
     // Before the warm-up ends the countdown runs on through the subtree, which
     // the helpers do not follow: the driver walks it itself.
     if (mine || d.warnCountdown > 0) return d.ExtendHere();
@@ -762,7 +773,7 @@ Search::Step Pool::Take(Search& d) {
             driverHelper->stop = d.stop;
             Prepare(*driverHelper);
         }
-        if (Help(*driverHelper)) continue;
+        if (driverSearches && Help(*driverHelper)) continue;
         if (d.stop != nullptr && d.stop->load(std::memory_order_relaxed)) return Search::Step::Stop;
         std::unique_lock<std::mutex> lock(mutex);
         finished.wait_for(lock, std::chrono::milliseconds(1),
@@ -963,6 +974,7 @@ bool RunShared(SearchHost& host, const Request& q, SearchOutput& out, SearchStat
     } catch (const std::system_error&) {
         // Fewer helpers than asked for; the driver takes what they leave.
     }
+    pool->driverSearches = options.ShareAfterCells != 0 || pool->threads.empty();
 
     end = d.Run(Search::Step::Extend);
     pool->Stop();

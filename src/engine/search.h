@@ -78,8 +78,9 @@ struct SearchOptions {
     const std::atomic<bool>* Stop = nullptr;
     // With several threads: how many cells the calling thread ranks alone
     // before it shares the rest of the tree out, so that a small search costs
-    // no thread at all.  -1: the engine's choice (some milliseconds of work);
-    // 0 shares out from the start, also trees of a few nodes (for tests).
+    // no thread at all.  -1: the engine's choice (some milliseconds of work).
+    // 0, for tests: shares out from the start, also trees of a few nodes, and
+    // leaves every subtree below the cut to the helpers.
     std::int64_t ShareAfterCells = -1;
 };
 
