@@ -1,15 +1,17 @@
 # Lays the game out the way a Linux desktop expects it: the two programs in
-# bin (their rules sit beside the targets in src/), the help text in the
-# program's data folder, where the help window looks for it, the menu entry in
+# bin (their rules sit beside the targets in src/), the help texts in the
+# program's data folder, where the help window looks for them, the menu entry in
 # share/applications, the icon in the hicolor theme and the catalogue entry
 # that software centres list.
 
 if(KV_WITH_QT)
   set(KV_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/kvadrilon)
 
-  # OPTIONAL, so that a tree configured before the help text existed still
-  # installs; the install tests insist on it whenever the source has it.
+  # The Russian help text and its English counterpart, side by side.
+  # OPTIONAL, so that a tree configured before a help text existed still
+  # installs; the install tests insist on each whenever the source has it.
   install(FILES ${PROJECT_SOURCE_DIR}/data/instruction.txt
+                ${PROJECT_SOURCE_DIR}/data/instruction.en.txt
           DESTINATION ${KV_INSTALL_DATA_DIR} OPTIONAL)
   install(FILES ${PROJECT_SOURCE_DIR}/data/kvadrilon.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

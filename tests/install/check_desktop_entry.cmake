@@ -1,5 +1,5 @@
-# The menu entry starts the installed game and shows the installed icon, and
-# passes desktop-file-validate where that tool exists.
+# The menu entry starts the installed game, shows the installed icon, speaks
+# English and Russian, and passes desktop-file-validate.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
 kv_expect_file(${KV_DESKTOP_INSTALLED})
@@ -16,10 +16,12 @@ foreach(pair "Type=Application" "Name=Kvadrilon" "Name[ru]=Квадрилон"
   endif()
 endforeach()
 
-foreach(key Comment Comment[ru])
-  if("${KV_ENTRY_${key}}" STREQUAL "")
-    kv_fail("desktop entry: ${key} is missing")
-  endif()
+# The menu reads the plain keys in every session but a Russian one: each text
+# is there in English and, under [ru], in Russian.
+foreach(key Name GenericName Comment Keywords)
+  kv_expect_language("desktop entry: ${key}" "${KV_ENTRY_${key}}" english)
+  set(key_ru "${key}[ru]")
+  kv_expect_language("desktop entry: ${key_ru}" "${KV_ENTRY_${key_ru}}" russian)
 endforeach()
 
 set(categories "${KV_ENTRY_Categories}")
@@ -38,14 +40,13 @@ endif()
 kv_expect_file(${PREFIX}/${BINDIR}/${exec})
 
 find_program(validate desktop-file-validate)
-if(validate)
-  execute_process(COMMAND ${validate} ${KV_DESKTOP_INSTALLED}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  # The tool exits 0 on hints and warnings as well; any line it prints is a
-  # defect of the entry.
-  if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
-    kv_fail("desktop-file-validate rejects the entry:\n${out}")
-  endif()
-else()
-  kv_skip("desktop-file-validate is not installed (package desktop-file-utils)")
+if(NOT validate)
+  kv_fail("desktop-file-validate is not installed: scripts/install-deps installs it (package desktop-file-utils)")
+endif()
+execute_process(COMMAND ${validate} ${KV_DESKTOP_INSTALLED}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+# The tool exits 0 on hints and warnings as well; any line it prints is a
+# defect of the entry.
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+  kv_fail("desktop-file-validate rejects the entry:\n${out}")
 endif()

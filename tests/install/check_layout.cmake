@@ -21,13 +21,38 @@ foreach(path IN LISTS installed)
   endif()
 endforeach()
 
-if(EXISTS ${KV_HELP_SOURCE})
-  kv_expect_file(${KV_HELP_INSTALLED})
-  file(SHA256 ${KV_HELP_SOURCE} want)
-  file(SHA256 ${KV_HELP_INSTALLED} got)
-  if(NOT want STREQUAL got)
-    kv_fail("the installed help text differs from ${KV_HELP_SOURCE}")
+# Each help text the source has is installed as it stands: the Russian one
+# and its English counterpart.
+foreach(help IN ITEMS "${KV_HELP_SOURCE}|${KV_HELP_INSTALLED}" "${KV_HELP_EN_SOURCE}|${KV_HELP_EN_INSTALLED}")
+  string(REPLACE "|" ";" help "${help}")
+  list(GET help 0 source)
+  list(GET help 1 installed)
+  if(NOT EXISTS ${source})
+    list(APPEND absent ${source})
+    continue()
   endif()
-else()
-  kv_skip("the source has no data/instruction.txt yet, so no help text is installed")
+  kv_expect_file(${installed})
+  file(SHA256 ${source} want)
+  file(SHA256 ${installed} got)
+  if(NOT want STREQUAL got)
+    kv_fail("the installed help text ${installed} differs from ${source}")
+  endif()
+endforeach()
+
+# The English help names what the English window shows: the menu items and
+# keys the Russian one names, the blocked cell and the file format.
+if(EXISTS ${KV_HELP_EN_INSTALLED})
+  file(READ ${KV_HELP_EN_INSTALLED} english)
+  foreach(word "Move" "Delete" "Hint" "Evaluate" "Play evaluated move" "Stop evaluation" "Save" "Load"
+               "New game" "Neighbourhood" "Undo" "Redo" "Find a solution" "Check solvability" "Language"
+               "F9" "F5" "F2" "Ctrl+X" "F1" "Ctrl+Z" "777" ".pos")
+    string(FIND "${english}" "${word}" at)
+    if(at EQUAL -1)
+      kv_fail("the English help text does not mention '${word}'")
+    endif()
+  endforeach()
+endif()
+
+if(absent)
+  kv_skip("the source has no ${absent} yet, so that help text is not installed")
 endif()

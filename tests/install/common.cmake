@@ -5,6 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 
 set(KV_HELP_SOURCE ${SOURCE_DIR}/data/instruction.txt)
 set(KV_HELP_INSTALLED ${PREFIX}/${DATADIR}/kvadrilon/instruction.txt)
+set(KV_HELP_EN_SOURCE ${SOURCE_DIR}/data/instruction.en.txt)
+set(KV_HELP_EN_INSTALLED ${PREFIX}/${DATADIR}/kvadrilon/instruction.en.txt)
 set(KV_DESKTOP_INSTALLED ${PREFIX}/${DATADIR}/applications/kvadrilon.desktop)
 set(KV_METAINFO_INSTALLED ${PREFIX}/${DATADIR}/metainfo/org.example.kvadrilon.metainfo.xml)
 set(KV_ICON_INSTALLED ${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/kvadrilon.svg)
@@ -39,4 +41,22 @@ function(kv_read_desktop_entry path)
       set(KV_ENTRY_${CMAKE_MATCH_1} "${CMAKE_MATCH_3}" PARENT_SCOPE)
     endif()
   endforeach()
+endfunction()
+
+# The lead bytes of Cyrillic letters in UTF-8 (U+0400 to U+047F); no other
+# byte of UTF-8 text equals them.
+string(ASCII 208 kv_cyrillic_0)
+string(ASCII 209 kv_cyrillic_1)
+set(KV_CYRILLIC "[${kv_cyrillic_0}${kv_cyrillic_1}]")
+
+# Fails unless `value` is there and, in `language` "english", holds no
+# Cyrillic letter or, in "russian", holds some (not an English copy).
+function(kv_expect_language what value language)
+  if(value MATCHES "^[ \t\n]*$")
+    kv_fail("${what} is missing")
+  elseif(language STREQUAL "english" AND value MATCHES "${KV_CYRILLIC}")
+    kv_fail("${what} is not English: '${value}'")
+  elseif(language STREQUAL "russian" AND NOT value MATCHES "${KV_CYRILLIC}")
+    kv_fail("${what} is not Russian: '${value}'")
+  endif()
 endfunction()
