@@ -48,6 +48,10 @@ void ForEachTurnedBoard(int type, Visit&& visit) {
 
 }  // namespace
 
+void ForEachKnownLayout(int type, const std::function<bool(const ChipLayout&)>& visit) {
+    ForEachTurnedBoard(type, visit);
+}
+
 int BoardSymmetryCount(int type) { return type == 6 ? 4 : 8; }
 
 int TurnCell(int type, int symmetry, int cell) {

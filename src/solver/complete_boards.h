@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "solver/completion_task.h"
 
@@ -30,6 +31,10 @@ int BoardSymmetryCount(int type);
 int TurnCell(int type, int symmetry, int cell);
 inline constexpr int ChipSymmetryCount = 48;
 int TurnChip(int symmetry, int chip);
+
+// Visits every turned kept board of the type in a fixed order until visit
+// returns true.
+void ForEachKnownLayout(int type, const std::function<bool(const ChipLayout&)>& visit);
 
 // The kept boards of a type, rows of 64 chip codes by cell index.
 int KnownBoardCount(int type);

@@ -6,11 +6,17 @@
 
 namespace kvadrilon {
 
-CompletionFormula::CompletionFormula(const CompletionTask& task) : task_(task) {
+CompletionFormula::CompletionFormula(const CompletionTask& task, TCellSet region) : task_(task) {
     const int open = static_cast<int>(task.openCells.size());
     chipVar_.assign(open, std::vector<int>(64, 0));
     digitVar_.assign(open, std::vector<int>(9, 0));
+    std::vector<bool> inside(open);
     for (int o = 0; o < open; ++o) {
+        inside[o] = (region & CellSetOf(task.openCells[o])) != 0;
+        if (!inside[o]) whole_ = false;
+    }
+    for (int o = 0; o < open; ++o) {
+        if (!inside[o]) continue;
         for (int k = 0; k < 64; ++k)
             if (Contains(task.domains[o], k)) chipVar_[o][k] = NewVariable();
         for (int& v : digitVar_[o]) v = NewVariable();
@@ -18,6 +24,7 @@ CompletionFormula::CompletionFormula(const CompletionTask& task) : task_(task) {
     auto atLeast = [&](int o, int a, int v) { return digitVar_[o][3 * a + v - 2]; };
 
     for (int o = 0; o < open; ++o) {
+        if (!inside[o]) continue;
         for (int a = 0; a < 3; ++a) {
             Clause({-atLeast(o, a, 3), atLeast(o, a, 2)});
             Clause({-atLeast(o, a, 4), atLeast(o, a, 3)});
@@ -52,12 +59,14 @@ CompletionFormula::CompletionFormula(const CompletionTask& task) : task_(task) {
         }
     }
 
-    for (const auto& [p, q] : task.openPairs)
+    for (const auto& [p, q] : task.openPairs) {
+        if (!inside[p] || !inside[q]) continue;
         for (int a = 0; a < 3; ++a)
             for (int v = 3; v <= 4; ++v) {
                 Clause({-atLeast(p, a, v), atLeast(q, a, v - 1)});
                 Clause({-atLeast(q, a, v), atLeast(p, a, v - 1)});
             }
+    }
 
     const int surplus = ChipCount(task.freeChips) - open;
     for (int k = 0; k < 64; ++k) {
@@ -75,9 +84,10 @@ CompletionFormula::CompletionFormula(const CompletionTask& task) : task_(task) {
             if (before != 0) Clause({-before, upTo});
             before = upTo;
         }
-        if (surplus == 0 && Contains(task.freeChips, k)) Clause(cells);
+        if (whole_ && surplus == 0 && Contains(task.freeChips, k)) Clause(cells);
     }
 
+    if (!whole_) return;
     for (int a = 0; a < 3; ++a)
         for (int v = 2; v <= 4; ++v) {
             std::vector<int> inputs;
@@ -153,7 +163,7 @@ std::size_t CompletionFormula::ClauseCount() const {
 void CompletionFormula::Guess(CaDiCaL::Solver& solver, const ChipLayout& layout) const {
     for (std::size_t o = 0; o < task_.openCells.size(); ++o) {
         const int chip = layout[task_.openCells[o]];
-        if (chip < 0 || chip > 63 || chipVar_[o][chip] == 0) continue;
+        if (digitVar_[o][0] == 0 || chip < 0 || chip > 63 || chipVar_[o][chip] == 0) continue;
         for (int k = 0; k < 64; ++k)
             if (chipVar_[o][k] != 0) solver.phase(k == chip ? chipVar_[o][k] : -chipVar_[o][k]);
         for (int a = 0; a < 3; ++a)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "solver/complete_boards.h"
+#include "model/relations.h"
 #include "solver/completion_task.h"
 
 namespace CaDiCaL {
@@ -24,7 +25,16 @@ namespace kvadrilon {
 
 class CompletionFormula {
 public:
-    explicit CompletionFormula(const CompletionTask& task);
+    // With a region that leaves out open cells, the formula asks only for the
+    // cells of the region to be filled (distinct chips, every pair of them
+    // and every laid neighbour fitting) and says nothing of the rest, so no
+    // chip count holds.  Every completion fills the region that way, so a
+    // region that cannot be filled proves the position dead; a small one is
+    // proven far sooner than the whole board.
+    explicit CompletionFormula(const CompletionTask& task, TCellSet region = ~TCellSet{0});
+
+    // Whether the formula is about the whole board.
+    bool Whole() const { return whole_; }
 
     // Adds every clause to the solver.
     void AddTo(CaDiCaL::Solver& solver) const;
@@ -45,6 +55,7 @@ private:
     void Digits(int open, int chip, std::vector<int>& notThese) const;
 
     const CompletionTask& task_;
+    bool whole_ = true;
     int variables_ = 0;
     std::vector<std::vector<int>> chipVar_;   // [open][chip], 0 where the chip may not go
     std::vector<std::vector<int>> digitVar_;  // [open][3 * attribute + v - 2]: digit at least v

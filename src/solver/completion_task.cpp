@@ -13,6 +13,47 @@ int BoardNeighbours(int type, int c, int out[8]) {
     return n;
 }
 
+namespace {
+
+// A chip on a cell needs a distinct chip that fits it on every neighbour
+// that holds a chip in the end.  Where fewer such chips can reach the
+// neighbours than there are neighbours, or one neighbour has none, the chip
+// cannot go there.  A search sees this only by trying every way to fill the
+// neighbours (a chip with seven partners in the middle of a type-8 board, say).
+void NarrowDomains(CompletionTask& task, const int openAt[64]) {
+    for (bool narrowed = true; narrowed;) {
+        narrowed = false;
+        for (std::size_t o = 0; o < task.openCells.size(); ++o) {
+            const int c = task.openCells[o];
+            int around[8];
+            const int n = BoardNeighbours(task.type, c, around);
+            TChipSet reach = 0;
+            int filled = 0;
+            for (int k = 0; k < n; ++k) {
+                const std::int32_t v = Cell(task.board, CellX(around[k]), CellY(around[k]));
+                if (v == NeutralCell) continue;
+                ++filled;
+                reach |= v == 0 ? task.domains[openAt[around[k]]] : ChipSetOf(ChipIndex(v));
+            }
+            for (TChipSet left = task.domains[o]; left != 0; left &= left - 1) {
+                const int chip = std::countr_zero(left);
+                const TChipSet partners = CompatibleWith(chip) & ~ChipSetOf(chip);
+                bool fits = ChipCount(reach & partners) >= filled;
+                for (int k = 0; k < n && fits; ++k)
+                    if (Cell(task.board, CellX(around[k]), CellY(around[k])) == 0 &&
+                        (task.domains[openAt[around[k]]] & partners) == 0)
+                        fits = false;
+                if (!fits) {
+                    task.domains[o] &= ~ChipSetOf(chip);
+                    narrowed = true;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
 CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock) {
     CompletionTask task;
     task.type = type == 8 ? 8 : type == 6 ? 6 : 4;
@@ -42,6 +83,7 @@ CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& s
         }
     }
     task.tooFewChips = static_cast<int>(task.openCells.size()) > ChipCount(task.freeChips);
+    NarrowDomains(task, openAt);
     return task;
 }
 

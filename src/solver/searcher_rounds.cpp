@@ -27,12 +27,23 @@ constexpr int LongestRound = 200000;
 
 }  // namespace
 
-SearchersAnswer RunSearchers(const CompletionFormula& formula, const ChipLayout& guess, const SearchDeadline& deadline) {
+SearchersAnswer RunSearchers(const CompletionFormula& formula, const std::vector<const CompletionFormula*>& regions,
+                             const ChipLayout& guess, const SearchDeadline& deadline) {
     DeadlineTerminator terminator(deadline);
+    const int count = SearcherCount + static_cast<int>(regions.size());
     // Each searcher takes its clauses on its own thread: adding them is a good
     // part of the work on an easy position.
-    std::vector<std::unique_ptr<CaDiCaL::Solver>> searchers(SearcherCount);
+    std::vector<std::unique_ptr<CaDiCaL::Solver>> searchers(count);
     auto build = [&](int s) {
+        if (s >= SearcherCount) {
+            auto solver = std::make_unique<CaDiCaL::Solver>();
+            solver->set("quiet", 1);
+            solver->set("lucky", 0);
+            regions[s - SearcherCount]->AddTo(*solver);
+            solver->connect_terminator(&terminator);
+            searchers[s] = std::move(solver);
+            return;
+        }
         auto solver = std::make_unique<CaDiCaL::Solver>();
         solver->set("quiet", 1);
         solver->set("seed", s);
@@ -48,25 +59,34 @@ SearchersAnswer RunSearchers(const CompletionFormula& formula, const ChipLayout&
     };
     {
         std::vector<std::thread> threads;
-        for (int s = 1; s < SearcherCount; ++s) threads.emplace_back(build, s);
+        for (int s = 1; s < count; ++s) threads.emplace_back(build, s);
         build(0);
         for (auto& t : threads) t.join();
     }
 
     SearchersAnswer answer;
-    std::vector<int> results(SearcherCount, 0);
+    std::vector<int> results(count, 0);
+    // A region that could be filled says nothing more; its searcher rests.
+    std::vector<bool> resting(count, false);
     for (int round = FirstRound; !deadline.Passed(); round = std::min(2 * round, LongestRound)) {
         std::vector<std::thread> threads;
-        for (int s = 1; s < SearcherCount; ++s)
+        for (int s = 1; s < count; ++s) {
+            if (resting[s]) continue;
             threads.emplace_back([&, s] {
                 searchers[s]->limit("conflicts", round);
                 results[s] = searchers[s]->solve();
             });
+        }
         searchers[0]->limit("conflicts", round);
         results[0] = searchers[0]->solve();
         for (auto& t : threads) t.join();
         if (deadline.Passed()) break;
-        for (int s = 0; s < SearcherCount; ++s) {
+        for (int s = 0; s < count; ++s) {
+            if (resting[s]) continue;
+            if (s >= SearcherCount) {
+                if (results[s] == 10) resting[s] = true;
+                if (results[s] != 20) continue;
+            }
             if (results[s] == 20) {
                 answer.status = SolveStatus::Impossible;
                 return answer;

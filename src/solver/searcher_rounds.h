@@ -29,8 +29,11 @@ struct SearchersAnswer {
     std::vector<int> chips;  // per open cell when Solved
 };
 
+// Searchers on the whole board; each formula of a region (which can only
+// prove a position dead) gets one more.
 inline constexpr int SearcherCount = 4;
 
-SearchersAnswer RunSearchers(const CompletionFormula& formula, const ChipLayout& guess, const SearchDeadline& deadline);
+SearchersAnswer RunSearchers(const CompletionFormula& formula, const std::vector<const CompletionFormula*>& regions,
+                             const ChipLayout& guess, const SearchDeadline& deadline);
 
 }  // namespace kvadrilon

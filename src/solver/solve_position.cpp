@@ -1,6 +1,10 @@
 #include "solver/solve_position.h"
 
+#include <bit>
+
+#include "model/relations.h"
 #include "model/rules.h"
+#include "solver/board_repair.h"
 #include "solver/complete_boards.h"
 #include "solver/completion_check.h"
 #include "solver/completion_formula.h"
@@ -13,6 +17,9 @@ namespace kvadrilon {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Up to this many chips on the board, a repaired kept board is tried first.
+constexpr int RepairedChips = 12;
 
 TBoard Completed(const CompletionTask& task, const std::vector<int>& chips) {
     TBoard completed = task.board;
@@ -78,8 +85,35 @@ SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& 
         if (Accept(task, stock, chips, result)) return finish();
     }
 
+    // Few chips leave the whole search a large board; a kept board repaired
+    // around them is far quicker when the position is alive.
+    if (limits.knownBoards && ChipCount(task.freeChips) >= 64 - RepairedChips) {
+        const std::vector<int> chips = RepairKnownBoards(task, stock, deadline);
+        if (!chips.empty() && Accept(task, stock, chips, result)) return finish();
+        if (deadline.Passed()) return finish();
+    }
+
     const CompletionFormula formula(task);
-    const SearchersAnswer answer = RunSearchers(formula, NearestKnownBoard(task), deadline);
+    // The cells near the laid chips: most dead ends lie there, and are proven
+    // there in a fraction of the time the whole board takes.
+    std::vector<CompletionFormula> regionFormulas;
+    TCellSet laid = 0, open = 0;
+    for (int c = 0; c < 64; ++c) {
+        if (IsChipCode(Cell(board, CellX(c), CellY(c)))) laid |= CellSetOf(c);
+        if (Cell(board, CellX(c), CellY(c)) == 0) open |= CellSetOf(c);
+    }
+    regionFormulas.reserve(2);
+    TCellSet region = laid;
+    for (int reach = 1; reach <= 2 && laid != 0; ++reach) {
+        TCellSet grown = region;
+        for (TCellSet r = region; r != 0; r &= r - 1) grown |= NeighbourCells(8, std::countr_zero(r));
+        region = grown;
+        if ((open & ~region) == 0) break;
+        regionFormulas.emplace_back(task, region);
+    }
+    std::vector<const CompletionFormula*> regions;
+    for (const auto& f : regionFormulas) regions.push_back(&f);
+    const SearchersAnswer answer = RunSearchers(formula, regions, NearestKnownBoard(task), deadline);
     if (answer.status == SolveStatus::Solved)
         Accept(task, stock, answer.chips, result);
     else

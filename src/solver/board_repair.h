@@ -1,0 +1,21 @@
+// Completions near a known board.  A position with few chips rarely agrees
+// with a turned kept board, but many turned boards hold each of its chips a
+// step or two from where it lies.  Such a board, with only the cells around
+// those chips and around their places on it left open, is a small position
+// with most chips laid, which the search finishes in milliseconds when it
+// can be finished at all.  The attempts are independent and read in a fixed
+// order, so the answer does not depend on the threads.
+#pragma once
+
+#include <vector>
+
+#include "solver/completion_task.h"
+#include "solver/searcher_rounds.h"
+
+namespace kvadrilon {
+
+// The chip of each open cell of the task when some repair completes the
+// position; empty otherwise.  Never proves anything dead.
+std::vector<int> RepairKnownBoards(const CompletionTask& task, const TStock& stock, const SearchDeadline& deadline);
+
+}  // namespace kvadrilon
