@@ -2,16 +2,16 @@
 // help window, then the event loop until the main window closes.
 //
 //   kvadrilon                       start the game
+//   kvadrilon --lang ru|en          start it in that language, for this run
 //   kvadrilon --instructions-path   print the help file the window would load
 //                                   (exit 0), or exit 1 when there is none
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QTextStream>
-#include <QTranslator>
 #include <optional>
 
+#include "i18n/language.h"
 #include "qt/help_window.h"
 #include "qt/instruction_file.h"
 #include "qt/main_window.h"
@@ -47,11 +47,21 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvadrilon"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kvadrilon"));
-    // The toolkit's own texts (the file dialogs) in Russian, where the
-    // translations are installed; without them they stay in English.
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&toolkitTexts);
+    QCommandLineParser parser;
+    const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("The interface's language: ru or en."),
+                                  QStringLiteral("ru|en"));
+    parser.addOption(lang);
+    parser.parse(QCoreApplication::arguments());
+    std::optional<kvadrilon::i18n::Language> chosen;
+    if (parser.isSet(lang)) {
+        chosen = kvadrilon::i18n::ParseLanguage(parser.value(lang));
+        if (!chosen) {
+            QTextStream(stderr) << "kvadrilon: --lang: ru or en, not \"" << parser.value(lang) << "\"\n";
+            return 2;
+        }
+    }
+    // The toolkit's own texts (the file dialogs) follow the interface too.
+    kvadrilon::i18n::SetLanguage(kvadrilon::i18n::StartLanguage(chosen));
 
     kvadrilon::qt::Form1Window form1(kvadrilon::qt::PositionFolderSetting());
     kvadrilon::qt::TForm2 form2;

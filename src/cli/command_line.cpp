@@ -19,6 +19,8 @@ const QCommandLineOption& VersionOption() {
 
 }  // namespace
 
+QString Tr(const char* russian) { return QCoreApplication::translate("Cli", russian); }
+
 QString VersionLine() {
     return QStringLiteral("kvadrilon-cli ") + QCoreApplication::applicationVersion();
 }
@@ -30,7 +32,7 @@ void AddStandardOptions(QCommandLineParser& parser) {
 
 std::optional<int> AnswerStandardOptions(const QCommandLineParser& parser, const char* help) {
     if (parser.isSet(HelpOption())) {
-        QTextStream(stdout) << "usage: " << QString::fromUtf8(help);
+        QTextStream(stdout) << "usage: " << Tr(help);
         return 0;
     }
     if (parser.isSet(VersionOption())) {
@@ -41,7 +43,7 @@ std::optional<int> AnswerStandardOptions(const QCommandLineParser& parser, const
 }
 
 QString UsageLines(const char* help) {
-    const QString text = QString::fromUtf8(help);
+    const QString text = Tr(help);
     const qsizetype end = text.indexOf(QLatin1String("\n\n"));
     return end < 0 ? text : text.left(end + 1);
 }

@@ -9,6 +9,9 @@
 
 namespace kvadrilon::cli {
 
+// A text of the command line in the interface's language.
+QString Tr(const char* russian);
+
 // "kvadrilon-cli 1.0.0"
 QString VersionLine();
 

@@ -2,6 +2,7 @@
 // position file: the result grid, the variant count, the proposed cell and
 // the chain, as text or as one line of JSON.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "i18n/game_texts.h"
 #include "cli/file_names.h"
 #include "control/evaluation_entry.h"
 #include "engine/search.h"
@@ -28,7 +30,9 @@
 
 namespace kvadrilon::cli {
 
-const char EvaluateHelp[] =
+using i18n::GameText;
+
+const char EvaluateHelp[] = QT_TRANSLATE_NOOP("Cli",
     "kvadrilon-cli evaluate FILE.pos --cell C:R [--depth N] [--neighbourhood 4|6|8]\n"
     "                     [--confirm continue|cancel] [--threads N] [--repeat K] [--json] [--progress]\n"
     "\n"
@@ -42,9 +46,9 @@ const char EvaluateHelp[] =
     "  --repeat K                   повторить счёт K раз и показать среднее время\n"
     "  --json                       ответ одной строкой JSON\n"
     "  --progress                   полоса хода счёта и в режиме --json\n"
+    "  --help, --version            справка, версия\n"
     "Долгий счёт на терминале показывает полосу хода на stderr; Ctrl+C прерывает его, как\n"
-    "«Прервать оценку» в окне: выводятся результаты, посчитанные до остановки, код выхода 130.\n"
-    "  --help, --version            справка, версия\n";
+    "«Прервать оценку» в окне: выводятся результаты, посчитанные до остановки, код выхода 130.\n");
 
 namespace {
 
@@ -218,7 +222,7 @@ int EvaluateCommand(const QStringList& arguments) {
 
     const LoadResult loaded = LoadPositionFile(LocalPath(parser.positionalArguments().first()));
     if (const auto* error = std::get_if<FileError>(&loaded)) {
-        QTextStream(stderr) << QString::fromStdString(error->text) << "\n";
+        QTextStream(stderr) << GameText(error->text) << "\n";
         return 1;
     }
     const Position& position = std::get<Position>(loaded);
@@ -234,7 +238,7 @@ int EvaluateCommand(const QStringList& arguments) {
     request.Depth = depth;
     switch (CheckEvaluation(request)) {
         case EvaluationRefusal::EmptyBoard:
-            out << (json ? QStringLiteral("{\"refused\": \"empty board\"}") : QStringLiteral("Сделайте первый ход сначала!"))
+            out << (json ? QStringLiteral("{\"refused\": \"empty board\"}") : GameText(std::string("Сделайте первый ход сначала!")))
                 << "\n";
             return 0;
         case EvaluationRefusal::DepthBelowOne:

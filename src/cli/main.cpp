@@ -7,8 +7,11 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/file_names.h"
+#include "i18n/language.h"
 
 namespace {
+
+using namespace kvadrilon::i18n;
 
 using namespace kvadrilon::cli;
 
@@ -32,7 +35,8 @@ QString ProgramUsage() {
         text += UsageLines(command.help);
     }
     return text + QStringLiteral("       kvadrilon-cli COMMAND --help\n"
-                                 "       kvadrilon-cli --help | --version\n");
+                                 "       kvadrilon-cli --help | --version\n"
+                                 "--lang ru|en: the language of the texts (the system's by default)\n");
 }
 
 int WrongUse(const QString& problem) {
@@ -50,7 +54,26 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(KV_VERSION));
     // From the bytes of argv, so that any file name reaches the file layer as it was given.
     QStringList arguments = DecodeArguments(argc, argv);
-    if (arguments.size() < 2) return WrongUse(QStringLiteral("не указана команда"));
+    // --lang ru|en, anywhere: the language of this run's texts.
+    std::optional<Language> language;
+    for (qsizetype i = 1; i < arguments.size();) {
+        const QString& argument = arguments.at(i);
+        QString code;
+        if (argument == QLatin1String("--lang") && i + 1 < arguments.size()) {
+            code = arguments.at(i + 1);
+            arguments.remove(i, 2);
+        } else if (argument.startsWith(QLatin1String("--lang="))) {
+            code = argument.mid(7);
+            arguments.removeAt(i);
+        } else {
+            ++i;
+            continue;
+        }
+        language = ParseLanguage(code);
+        if (!language) return WrongUse(QStringLiteral("--lang: ru or en, not \"%1\"").arg(ShownName(code)));
+    }
+    SetLanguage(StartLanguage(language), false);
+    if (arguments.size() < 2) return WrongUse(Tr(QT_TRANSLATE_NOOP("Cli", "не указана команда")));
     const QString first = arguments.at(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
         QTextStream(stdout) << ProgramUsage();
@@ -64,5 +87,5 @@ int main(int argc, char** argv) {
     arguments.removeAt(1);
     for (const Command& command : Commands)
         if (first == QLatin1String(command.name)) return command.run(arguments);
-    return WrongUse(QStringLiteral("неизвестная команда «%1»").arg(ShownName(first)));
+    return WrongUse(Tr(QT_TRANSLATE_NOOP("Cli", "неизвестная команда «%1»")).arg(ShownName(first)));
 }

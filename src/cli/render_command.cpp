@@ -2,6 +2,7 @@
 // DrawBoards paints them, written as 240 by 240 PNG files.
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTextStream>
 
@@ -12,6 +13,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "i18n/game_texts.h"
 #include "cli/file_names.h"
 #include "files/file_system.h"
 #include "files/position_file.h"
@@ -19,7 +21,9 @@
 
 namespace kvadrilon::cli {
 
-const char RenderHelp[] =
+using i18n::GameText;
+
+const char RenderHelp[] = QT_TRANSLATE_NOOP("Cli",
     "kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] --board OUT.png --stock OUT.png\n"
     "\n"
     "Рисует доску и запас позиции из FILE.pos так, как их показывает окно, в два файла PNG 240 на 240.\n"
@@ -27,7 +31,7 @@ const char RenderHelp[] =
     "  --neighbourhood 4|6|8  тип соседства (4)\n"
     "  --board OUT.png        файл для доски\n"
     "  --stock OUT.png        файл для запаса\n"
-    "  --help, --version      справка, версия\n";
+    "  --help, --version      справка, версия\n");
 
 namespace {
 
@@ -85,14 +89,15 @@ int RenderCommand(const QStringList& arguments) {
     const std::string input = LocalPath(parser.positionalArguments().first());
     const std::string boardPath = LocalPath(boardName), stockPath = LocalPath(stockName);
     if (SameFile(boardPath, input) || SameFile(stockPath, input))
-        return RenderUsage(QStringLiteral("картинка записалась бы на место файла позиции %1")
+        return RenderUsage(Tr(QT_TRANSLATE_NOOP("Cli", "картинка записалась бы на место файла позиции %1"))
                                .arg(ShownName(parser.positionalArguments().first())));
     if (SameFile(boardPath, stockPath))
-        return RenderUsage(QStringLiteral("доска и запас не могут быть записаны в один файл %1").arg(ShownName(boardName)));
+        return RenderUsage(Tr(QT_TRANSLATE_NOOP("Cli", "доска и запас не могут быть записаны в один файл %1"))
+                               .arg(ShownName(boardName)));
 
     const LoadResult loaded = LoadPositionFile(input);
     if (const auto* error = std::get_if<FileError>(&loaded)) {
-        QTextStream(stderr) << QString::fromStdString(error->text) << "\n";
+        QTextStream(stderr) << GameText(error->text) << "\n";
         return 1;
     }
     const Position& position = std::get<Position>(loaded);
@@ -105,7 +110,8 @@ int RenderCommand(const QStringList& arguments) {
     for (int k = 0; k < 2; ++k) {
         QBuffer buffer(&images[k]);
         if (!buffer.open(QIODevice::WriteOnly) || !ToImage(k == 0 ? board : stock).save(&buffer, "PNG")) {
-            QTextStream(stderr) << "kvadrilon-cli render: не удалось построить картинку PNG\n";
+            QTextStream(stderr) << "kvadrilon-cli render: " << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось построить картинку PNG"))
+                                << "\n";
             return 1;
         }
     }
@@ -118,8 +124,10 @@ int RenderCommand(const QStringList& arguments) {
         const int err = WriteFileAtomically(output.path, std::string_view(output.bytes.constData(),
                                                                           static_cast<std::size_t>(output.bytes.size())));
         if (err != 0) {
-            QTextStream(stderr) << "kvadrilon-cli render: не удалось записать " << ShownName(output.name) << ": "
-                                << QString::fromStdString(SystemFileError(err).text) << "\n";
+            QTextStream(stderr) << "kvadrilon-cli render: "
+                                << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось записать %1: %2"))
+                                       .arg(ShownName(output.name), GameText(SystemFileError(err).text))
+                                << "\n";
             return 1;
         }
     }

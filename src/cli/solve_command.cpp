@@ -2,6 +2,7 @@
 // if so one completion with the order in which to lay it, as text or as one
 // line of JSON.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <iomanip>
@@ -11,13 +12,16 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "i18n/game_texts.h"
 #include "cli/file_names.h"
 #include "files/position_file.h"
 #include "solver/solve_position.h"
 
 namespace kvadrilon::cli {
 
-const char SolveHelp[] =
+using i18n::GameText;
+
+const char SolveHelp[] = QT_TRANSLATE_NOOP("Cli",
     "kvadrilon-cli solve FILE.pos [--neighbourhood 4|6|8] [--time-limit SECONDS] [--json]\n"
     "\n"
     "Ищет, как заполнить все пустые клетки позиции из FILE.pos свободными фишками так, чтобы все соседи\n"
@@ -26,7 +30,7 @@ const char SolveHelp[] =
     "  --neighbourhood 4|6|8  тип соседства (4)\n"
     "  --time-limit SECONDS   предел времени поиска в секундах (без предела)\n"
     "  --json                 одна строка JSON: status, board, moves, solve_ns\n"
-    "  --help, --version      справка, версия\n";
+    "  --help, --version      справка, версия\n");
 
 namespace {
 
@@ -87,7 +91,7 @@ int SolveCommand(const QStringList& arguments) {
 
     const LoadResult loaded = LoadPositionFile(LocalPath(parser.positionalArguments().first()));
     if (const auto* error = std::get_if<FileError>(&loaded)) {
-        QTextStream(stderr) << QString::fromStdString(error->text) << "\n";
+        QTextStream(stderr) << GameText(error->text) << "\n";
         return 1;
     }
     const Position& position = std::get<Position>(loaded);
@@ -109,25 +113,30 @@ int SolveCommand(const QStringList& arguments) {
         text << ", \"solve_ns\": " << result.nanoseconds << "}\n";
     } else {
         if (solved) {
-            text << "Решение найдено: " << MovesText(result.moves.size()) << "\n";
+            text << GameText("Решение найдено: " + MovesText(result.moves.size())).toStdString() << "\n";
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) text << (x ? " " : "") << std::setw(3) << Cell(result.board, x, y);
                 text << "\n";
             }
             if (!result.moves.empty()) {
-                text << "Ходы:";
+                text << Tr(QT_TRANSLATE_NOOP("Cli", "Ходы:")).toStdString();
                 for (const SolveMove& move : result.moves) text << " " << CellText(move.cell) << "=" << move.chip;
                 text << "\n";
             }
         } else if (result.status == SolveStatus::Impossible) {
-            text << "Позицию уже не завершить\n";
+            text << GameText(std::string("Позицию уже не завершить")).toStdString() << "\n";
         } else if (result.fault) {
-            text << "Позиция нарушает правила: " << DescribeFault(result.fault) << "\n";
+            text << Tr(QT_TRANSLATE_NOOP("Cli", "Позиция нарушает правила: %1"))
+                        .arg(GameText(DescribeFault(result.fault)))
+                        .toStdString()
+                 << "\n";
         } else {
-            text << "Неизвестно: время вышло или поиск остановлен\n";
+            text << Tr(QT_TRANSLATE_NOOP("Cli", "Неизвестно: время вышло или поиск остановлен")).toStdString() << "\n";
         }
-        text << "Время: " << std::fixed << std::setprecision(3) << static_cast<double>(result.nanoseconds) / 1e9
-             << " с\n";
+        std::ostringstream seconds;
+        seconds << std::fixed << std::setprecision(3) << static_cast<double>(result.nanoseconds) / 1e9;
+        text << Tr(QT_TRANSLATE_NOOP("Cli", "Время: %1 с")).arg(QString::fromStdString(seconds.str())).toStdString()
+             << "\n";
     }
     QTextStream(stdout) << QString::fromStdString(text.str());
     return 0;

@@ -1,5 +1,6 @@
 #include "qt/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +21,8 @@ QStringList NameFilters(const QString& filter) {
 }
 
 QString CreateFileQuestion(const QString& path) {
-    return QStringLiteral("Файл %1 не существует.\nСоздать его?").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("Window", "Файл %1 не существует.\nСоздать его?")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 namespace {

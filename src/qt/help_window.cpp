@@ -4,10 +4,13 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include "i18n/language.h"
 #include "qt/message_boxes.h"
 #include "qt/window_style.h"
 
 namespace kvadrilon::qt {
+
+using namespace kvadrilon::i18n;
 
 namespace {
 
@@ -52,12 +55,27 @@ void TForm2::FormCreate() {
     FitMemo();
     memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const std::optional<QByteArray> bytes = ReadInstructionFile(FindInstructionFile(folders_));
+    LoadInstructions(true);
+}
+
+void TForm2::LoadInstructions(bool reportMissing) {
+    // The instructions in the interface's language where they exist, the
+    // Russian ones otherwise.
+    std::optional<QByteArray> bytes;
+    if (CurrentLanguage() == Language::English)
+        bytes = ReadInstructionFile(FindInstructionFile(folders_, QString::fromLatin1(EnglishInstructionFileName)));
+    if (!bytes) bytes = ReadInstructionFile(FindInstructionFile(folders_));
     if (!bytes) {
-        ShowErrorBox(nullptr, QStringLiteral("Cannot open file %1.").arg(QString::fromLatin1(InstructionFileName)));
+        if (reportMissing)
+            ShowErrorBox(nullptr, QStringLiteral("Cannot open file %1.").arg(QString::fromLatin1(InstructionFileName)));
         return;
     }
     memo1_->setPlainText(DecodeInstructionText(*bytes));
+}
+
+void TForm2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) LoadInstructions(false);
+    QWidget::changeEvent(event);
 }
 
 void TForm2::FormResize() { FitMemo(); }

@@ -25,9 +25,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A new language brings the instructions in that language.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FitMemo();
+    // The instructions of the interface's language; a missing file is
+    // reported only when the window is made.
+    void LoadInstructions(bool reportMissing);
 
     QStringList folders_;
     QPlainTextEdit* memo1_;

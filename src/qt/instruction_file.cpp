@@ -56,8 +56,12 @@ QStringList InstructionFolders() {
 }
 
 QString FindInstructionFile(const QStringList& folders) {
+    return FindInstructionFile(folders, QString::fromLatin1(InstructionFileName));
+}
+
+QString FindInstructionFile(const QStringList& folders, const QString& name) {
     for (const QString& folder : folders) {
-        const QFileInfo file(QDir(folder), QString::fromLatin1(InstructionFileName));
+        const QFileInfo file(QDir(folder), name);
         if (file.isFile()) return QDir::cleanPath(file.absoluteFilePath());
     }
     return {};

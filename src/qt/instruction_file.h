@@ -11,6 +11,8 @@
 namespace kvadrilon::qt {
 
 inline constexpr char InstructionFileName[] = "instruction.txt";
+// The English instructions beside the Russian ones.
+inline constexpr char EnglishInstructionFileName[] = "instruction.en.txt";
 // Instructions are a few pages; a larger file is not read at all, as it would
 // be held whole in memory, twice over once it is text.
 inline constexpr std::size_t MaxInstructionFileBytes = std::size_t{4} << 20;
@@ -23,6 +25,8 @@ QStringList InstructionFolders();
 // The first existing file "instruction.txt" in `folders`, as an absolute
 // path; empty when there is none.
 QString FindInstructionFile(const QStringList& folders = InstructionFolders());
+// The same for another name of the file.
+QString FindInstructionFile(const QStringList& folders, const QString& name);
 
 // The bytes of the file at path when it is a regular file of at most
 // MaxInstructionFileBytes that can be read; nothing otherwise (nor for an

@@ -1,6 +1,7 @@
 #include "qt/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -18,7 +19,9 @@
 #include <QTimer>
 
 #include "qt/file_dialogs.h"
+#include "i18n/game_texts.h"
 #include "qt/help_window.h"
+#include "i18n/language.h"
 #include "qt/image_view.h"
 #include "qt/menu_shortcuts.h"
 #include "qt/message_boxes.h"
@@ -28,6 +31,8 @@
 #include "qt/window_style.h"
 
 namespace kvadrilon::qt {
+
+using namespace kvadrilon::i18n;
 
 namespace {
 
@@ -103,6 +108,7 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     resize(width(), std::max(height(), menuBar()->sizeHint().height() + SurfaceHeight));
     Handle([this] { form_.FormCreate(); });
     Handle([this] { form_.CheckSolvability(); });
+    Retranslate();
 }
 
 Form1Window::~Form1Window() = default;
@@ -140,7 +146,7 @@ ImageView* Form1Window::AddImage(TImage& control, const QString& name, int left,
 }
 
 QAction* Form1Window::AddItem(QMenu* menu, TMenuItem& control, const QString& name, void (TForm1::*click)()) {
-    auto* action = menu->addAction(Text(control.Caption));
+    auto* action = menu->addAction(GameText(control.Caption));
     action->setObjectName(name);
     QList<QKeySequence> keys;
     for (int shortCut : {control.ShortCut, control.SecondShortCut})
@@ -244,21 +250,25 @@ void Form1Window::BuildMenu() {
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     mainMenu1->setCursor(Qt::ArrowCursor);
 
-    QMenu* n1 = mainMenu1->addMenu(Text(form_.N1.Caption));
+    QMenu* n1 = mainMenu1->addMenu(GameText(form_.N1.Caption));
+    menus_.emplace_back(&form_.N1, n1);
     n1->setObjectName(QStringLiteral("N1"));
     AddItem(n1, form_.N4, QStringLiteral("N4"), &TForm1::N4Click);
     AddItem(n1, form_.N3, QStringLiteral("N3"), &TForm1::N3Click);
     AddItem(n1, form_.N6, QStringLiteral("N6"), &TForm1::N6Click);
     AddItem(n1, form_.N5, QStringLiteral("N5"), &TForm1::N5Click);
 
-    QMenu* n10 = mainMenu1->addMenu(Text(form_.N10.Caption));
+    QMenu* n10 = mainMenu1->addMenu(GameText(form_.N10.Caption));
+    menus_.emplace_back(&form_.N10, n10);
     n10->setObjectName(QStringLiteral("N10"));
     AddItem(n10, form_.N11, QStringLiteral("N11"), &TForm1::N11Click);
     AddItem(n10, form_.N12, QStringLiteral("N12"), &TForm1::N12Click);
 
-    QMenu* n9 = mainMenu1->addMenu(Text(form_.N9.Caption));
+    QMenu* n9 = mainMenu1->addMenu(GameText(form_.N9.Caption));
+    menus_.emplace_back(&form_.N9, n9);
     n9->setObjectName(QStringLiteral("N9"));
-    QMenu* n8 = n9->addMenu(Text(form_.N8.Caption));
+    QMenu* n8 = n9->addMenu(GameText(form_.N8.Caption));
+    menus_.emplace_back(&form_.N8, n8);
     n8->setObjectName(QStringLiteral("N8"));
     for (auto [control, name, click] : {std::tuple{&form_.tip4, "tip4", &TForm1::tip4Click},
                                         std::tuple{&form_.tip6, "tip6", &TForm1::tip6Click},
@@ -266,14 +276,33 @@ void Form1Window::BuildMenu() {
         AddItem(n8, *control, QString::fromLatin1(name), click)->setCheckable(true);
     }
 
-    QMenu* n13 = mainMenu1->addMenu(Text(form_.N13.Caption));
+    // The interface's language: the window's own choice, not the game's.
+    languageMenu_ = n9->addMenu(QString());
+    languageMenu_->setObjectName(QStringLiteral("Language"));
+    auto* languages = new QActionGroup(languageMenu_);
+    for (const auto& [language, name, caption] :
+         {std::tuple{Language::Russian, "LanguageRussian", "Русский"}, std::tuple{Language::English, "LanguageEnglish", "English"}}) {
+        QAction* item = languageMenu_->addAction(QString::fromUtf8(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        item->setCheckable(true);
+        item->setActionGroup(languages);
+        connect(item, &QAction::triggered, this, [this, language = language] {
+            SetLanguageSetting(language);
+            SetLanguage(language);
+            Retranslate();
+        });
+    }
+
+    QMenu* n13 = mainMenu1->addMenu(GameText(form_.N13.Caption));
+    menus_.emplace_back(&form_.N13, n13);
     n13->setObjectName(QStringLiteral("N13"));
     AddItem(n13, form_.N14, QStringLiteral("N14"), &TForm1::N14Click);
     QAction* n15 = AddItem(n13, form_.N15, QStringLiteral("N15"), &TForm1::N15Click);
     n15->setCheckable(true);
     connect(n15, &QAction::triggered, this, [this] { SetCheckSolvabilitySetting(form_.N15.Checked); });
 
-    QMenu* n2 = mainMenu1->addMenu(Text(form_.N2.Caption));
+    QMenu* n2 = mainMenu1->addMenu(GameText(form_.N2.Caption));
+    menus_.emplace_back(&form_.N2, n2);
     n2->setObjectName(QStringLiteral("N2"));
     AddItem(n2, form_.N7, QStringLiteral("N7"), &TForm1::N7Click);
 
@@ -305,7 +334,7 @@ void Form1Window::Handle(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         ShowError(error.what());
     } catch (...) {
-        ShowError("Неизвестная ошибка");
+        ShowErrorBox(this, QCoreApplication::translate("Window", "Неизвестная ошибка"));
     }
     if (form_.Polling() != searchTimer_->isActive()) {
         if (form_.Polling()) searchTimer_->start();
@@ -315,27 +344,27 @@ void Form1Window::Handle(const std::function<void()>& handler) {
 }
 
 void Form1Window::CopyControls() {
-    setWindowTitle(Text(form_.Caption));
+    setWindowTitle(GameText(form_.Caption));
     for (const auto& [control, label] : labels_) {
-        const QString caption = Text(control->Caption);
+        const QString caption = GameText(control->Caption);
         if (label->text() != caption) {
             label->setText(caption);
             label->adjustSize();
         }
         label->setVisible(control->Visible);
-        label->setToolTip(control->ShowHint ? Text(control->Hint) : QString());
+        label->setToolTip(control->ShowHint ? GameText(control->Hint) : QString());
     }
     // While a search runs only what leaves the game as it is stays enabled:
     // the stop button, the help and the exit.
     const bool searching = form_.Searching();
     for (const auto& [control, button] : buttons_) {
-        button->setText(Text(control->Caption));
+        button->setText(GameText(control->Caption));
         button->setEnabled(control->Enabled && (!searching || control == &form_.Button10));
         button->setVisible(control->Visible);
-        button->setToolTip(control->ShowHint ? Text(control->Hint) : QString());
+        button->setToolTip(control->ShowHint ? GameText(control->Hint) : QString());
     }
     for (const auto& [control, action] : items_) {
-        action->setText(Text(control->Caption));
+        action->setText(GameText(control->Caption));
         action->setChecked(control->Checked);
         const bool keepsTheGame = control == &form_.N5 || control == &form_.N7 || control == &form_.N15;
         action->setEnabled(control->Enabled && (!searching || keepsTheGame));
@@ -352,34 +381,46 @@ void Form1Window::CopyControls() {
 // --- the game's modal services -------------------------------------------
 // A box or dialog shows over the window as the handler has left it so far.
 
+namespace {
+
+// The file type's description in the interface's language; the patterns stay.
+FileDialogOptions Translated(FileDialogOptions options) {
+    QStringList parts = QString::fromStdString(options.Filter).split(QLatin1Char('|'));
+    for (qsizetype i = 0; i < parts.size(); i += 2) parts[i] = GameText(parts[i]);
+    options.Filter = parts.join(QLatin1Char('|')).toStdString();
+    return options;
+}
+
+}  // namespace
+
 std::optional<std::string> Form1Window::ExecuteOpenDialog(const FileDialogOptions& options) {
     CopyControls();
-    return Path(RunOpenDialog(this, options));
+    return Path(RunOpenDialog(this, Translated(options)));
 }
 
 std::optional<std::string> Form1Window::ExecuteSaveDialog(const FileDialogOptions& options) {
     CopyControls();
-    return Path(RunSaveDialog(this, options));
+    return Path(RunSaveDialog(this, Translated(options)));
 }
 
 void Form1Window::ShowMessage(const std::string& text) {
     CopyControls();
-    ShowMessageBox(this, Text(text));
+    ShowMessageBox(this, GameText(text));
 }
 
 bool Form1Window::ConfirmWarning(const std::string& text) {
     CopyControls();
-    return ShowWarningBox(this, Text(text));
+    return ShowWarningBox(this, GameText(text));
 }
 
 void Form1Window::ShowError(const std::string& text) {
     CopyControls();
-    ShowErrorBox(this, Text(text));
+    ShowErrorBox(this, GameText(text));
 }
 
 TSaveAnswer Form1Window::AskSaveChanges(const std::string& text) {
     CopyControls();
-    switch (AskYesNoCancel(this, Text(text))) {
+    switch (AskYesNoCancel(this, GameText(text))) {
         case QMessageBox::Yes: return TSaveAnswer::Save;
         case QMessageBox::No: return TSaveAnswer::Discard;
         default: return TSaveAnswer::Cancel;
@@ -406,6 +447,20 @@ void Form1Window::ShowHelp() {
 }
 
 void Form1Window::CloseMainWindow() { close(); }
+
+void Form1Window::Retranslate() {
+    for (const auto& [control, menu] : menus_) menu->setTitle(GameText(control->Caption));
+    languageMenu_->setTitle(QCoreApplication::translate("Window", "Язык"));
+    for (QAction* item : languageMenu_->actions())
+        item->setChecked(item->objectName() == (CurrentLanguage() == Language::Russian ? QLatin1String("LanguageRussian")
+                                                                                       : QLatin1String("LanguageEnglish")));
+    CopyControls();
+}
+
+void Form1Window::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QMainWindow::changeEvent(event);
+}
 
 void Form1Window::closeEvent(QCloseEvent* event) {
     bool close = true;

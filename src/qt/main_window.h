@@ -44,6 +44,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // TPlatform: the game's modal services.
@@ -71,6 +72,8 @@ private:
     // The shortcuts that also act from the help window; Ctrl+X is not one of
     // them, since there it cuts text.
     QList<QKeySequence> ApplicationShortcuts() const;
+    // Every caption in the language in force.
+    void Retranslate();
 
     TForm1 form_;
     TForm2* help_ = nullptr;
@@ -82,6 +85,8 @@ private:
     std::vector<std::pair<const TLabel*, QLabel*>> labels_;
     std::vector<std::pair<const TButton*, QPushButton*>> buttons_;
     std::vector<std::pair<const TMenuItem*, QAction*>> items_;
+    std::vector<std::pair<const TMenuItem*, QMenu*>> menus_;
+    QMenu* languageMenu_ = nullptr;
     std::array<ImageView*, 3> images_{};
     QLineEdit* edit1_ = nullptr;
     QProgressBar* progressBar1_ = nullptr;

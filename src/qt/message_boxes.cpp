@@ -1,12 +1,13 @@
 #include "qt/message_boxes.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <utility>
 
 namespace kvadrilon::qt {
 
-QString ApplicationTitle() { return QStringLiteral("Квадрилон"); }
+QString ApplicationTitle() { return QCoreApplication::translate("Window", "Квадрилон"); }
 
 namespace {
 
@@ -23,9 +24,12 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessag
     // The interface is Russian whether or not the toolkit's translations are
     // installed.
     const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-        {QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Отмена"}, {QMessageBox::Yes, "Да"}, {QMessageBox::No, "Нет"}};
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Window", "OK")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Window", "Отмена")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Window", "Да")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("Window", "Нет")}};
     for (const auto& [button, caption] : captions)
-        if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(caption));
+        if (QAbstractButton* b = box.button(button)) b->setText(QCoreApplication::translate("Window", caption));
     box.setDefaultButton(defaultButton);
     return box.exec();
 }

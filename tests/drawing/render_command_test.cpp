@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "russian_interface.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>

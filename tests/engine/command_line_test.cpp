@@ -2,6 +2,8 @@
 // uses, and file names that are not valid UTF-8.
 #include <gtest/gtest.h>
 
+#include "russian_interface.h"
+
 #include <filesystem>
 #include <random>
 #include <string>

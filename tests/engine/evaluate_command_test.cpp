@@ -2,6 +2,8 @@
 // refusals, and the exit codes for a broken file and bad arguments.
 #include <gtest/gtest.h>
 
+#include "russian_interface.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <random>

@@ -3,6 +3,8 @@
 // arguments.
 #include <gtest/gtest.h>
 
+#include "russian_interface.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <random>

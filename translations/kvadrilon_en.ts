@@ -1,0 +1,508 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="ru">
+<context>
+    <name>Cli</name>
+    <message>
+        <source>не указана команда</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>неизвестная команда «%1»</source>
+        <translation>unknown command “%1”</translation>
+    </message>
+    <message>
+        <source>kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] --board OUT.png --stock OUT.png
+
+Рисует доску и запас позиции из FILE.pos так, как их показывает окно, в два файла PNG 240 на 240.
+Каждый файл записывается целиком или остаётся прежним.
+  --neighbourhood 4|6|8  тип соседства (4)
+  --board OUT.png        файл для доски
+  --stock OUT.png        файл для запаса
+  --help, --version      справка, версия
+</source>
+        <translation>kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] --board OUT.png --stock OUT.png
+
+Draws the board and the stock of the position in FILE.pos as the window shows them, into two
+240 by 240 PNG files. Each file is written whole or left as it was.
+  --neighbourhood 4|6|8  the neighbourhood type (4)
+  --board OUT.png        the file for the board
+  --stock OUT.png        the file for the stock
+  --help, --version      help, version
+</translation>
+    </message>
+    <message>
+        <source>картинка записалась бы на место файла позиции %1</source>
+        <translation>the image would overwrite the position file %1</translation>
+    </message>
+    <message>
+        <source>доска и запас не могут быть записаны в один файл %1</source>
+        <translation>the board and the stock cannot be written to the same file %1</translation>
+    </message>
+    <message>
+        <source>не удалось построить картинку PNG</source>
+        <translation>could not make the PNG image</translation>
+    </message>
+    <message>
+        <source>не удалось записать %1: %2</source>
+        <translation>could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>kvadrilon-cli solve FILE.pos [--neighbourhood 4|6|8] [--time-limit SECONDS] [--json]
+
+Ищет, как заполнить все пустые клетки позиции из FILE.pos свободными фишками так, чтобы все соседи
+подходили друг к другу, или доказывает, что это уже невозможно. Найденное решение печатается доской
+8 на 8 и ходами в порядке, в котором их можно сделать.
+  --neighbourhood 4|6|8  тип соседства (4)
+  --time-limit SECONDS   предел времени поиска в секундах (без предела)
+  --json                 одна строка JSON: status, board, moves, solve_ns
+  --help, --version      справка, версия
+</source>
+        <translation>kvadrilon-cli solve FILE.pos [--neighbourhood 4|6|8] [--time-limit SECONDS] [--json]
+
+Looks for a way to fill every empty cell of the position in FILE.pos with free chips so that all
+neighbours fit each other, or proves that this can no longer be done. A solution is printed as an
+8 by 8 board and as moves in an order in which they can be played.
+  --neighbourhood 4|6|8  the neighbourhood type (4)
+  --time-limit SECONDS   the search&apos;s time limit in seconds (none)
+  --json                 one line of JSON: status, board, moves, solve_ns
+  --help, --version      help, version
+</translation>
+    </message>
+    <message>
+        <source>Ходы:</source>
+        <translation>Moves:</translation>
+    </message>
+    <message>
+        <source>Позиция нарушает правила: %1</source>
+        <translation>The position breaks the rules: %1</translation>
+    </message>
+    <message>
+        <source>Неизвестно: время вышло или поиск остановлен</source>
+        <translation>Unknown: the time ran out or the search was stopped</translation>
+    </message>
+    <message>
+        <source>Время: %1 с</source>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>kvadrilon-cli evaluate FILE.pos --cell C:R [--depth N] [--neighbourhood 4|6|8]
+                     [--confirm continue|cancel] [--threads N] [--repeat K] [--json] [--progress]
+
+Оценивает ход в клетку C:R позиции из FILE.pos, как щелчок в режиме оценки: оценки фишек,
+число вариантов, предложенная клетка и цепочка, текстом или одной строкой JSON.
+  --cell C:R                   клетка: столбец и строка, от 1 до 8
+  --depth N                    длина цепочки (05)
+  --neighbourhood 4|6|8        тип соседства (4)
+  --confirm continue|cancel    ответ на вопрос, продолжать ли долгий счёт (continue)
+  --threads N                  сколько потоков считает (все ядра машины)
+  --repeat K                   повторить счёт K раз и показать среднее время
+  --json                       ответ одной строкой JSON
+  --progress                   полоса хода счёта и в режиме --json
+  --help, --version            справка, версия
+Долгий счёт на терминале показывает полосу хода на stderr; Ctrl+C прерывает его, как
+«Прервать оценку» в окне: выводятся результаты, посчитанные до остановки, код выхода 130.
+</source>
+        <translation>kvadrilon-cli evaluate FILE.pos --cell C:R [--depth N] [--neighbourhood 4|6|8]
+                     [--confirm continue|cancel] [--threads N] [--repeat K] [--json] [--progress]
+
+Evaluates a move to cell C:R of the position in FILE.pos, as a click in evaluation mode does: the
+chips&apos; grades, the number of variants, the proposed cell and chain, as text or one line of JSON.
+  --cell C:R                   the cell: column and row, 1 to 8
+  --depth N                    the length of the chains (05)
+  --neighbourhood 4|6|8        the neighbourhood type (4)
+  --confirm continue|cancel    the answer to whether a long search goes on (continue)
+  --threads N                  how many threads search (every core of the machine)
+  --repeat K                   run the search K times and show the mean time
+  --json                       the answer as one line of JSON
+  --progress                   the progress bar in --json mode too
+  --help, --version            help, version
+A long search on a terminal shows a progress bar on stderr; Ctrl+C stops it as &quot;Stop
+evaluation&quot; does in the window: the results found so far are printed, exit status 130.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>&quot;Квадрилон&quot;v1.0</source>
+        <translation>&quot;Kvadrilon&quot; v1.0</translation>
+    </message>
+    <message>
+        <source>Указаная позиция</source>
+        <translation>Selected position</translation>
+    </message>
+    <message>
+        <source>Номер взятой фишки</source>
+        <translation>Taken chip</translation>
+    </message>
+    <message>
+        <source>Глубина просчета</source>
+        <translation>Search depth</translation>
+    </message>
+    <message>
+        <source>Оценка хода</source>
+        <translation>Move evaluation</translation>
+    </message>
+    <message>
+        <source>Режим хода</source>
+        <translation>Move mode</translation>
+    </message>
+    <message>
+        <source>Режим  хода</source>
+        <translation>Move mode</translation>
+    </message>
+    <message>
+        <source>Режим удаления</source>
+        <translation>Delete mode</translation>
+    </message>
+    <message>
+        <source>Режим подсказки</source>
+        <translation>Hint mode</translation>
+    </message>
+    <message>
+        <source>Режим оценки</source>
+        <translation>Evaluation mode</translation>
+    </message>
+    <message>
+        <source>Режим счёта</source>
+        <translation>Calculating</translation>
+    </message>
+    <message>
+        <source>Окно подсказки</source>
+        <translation>Hint window</translation>
+    </message>
+    <message>
+        <source>Количество вариантов:</source>
+        <translation>Number of variants:</translation>
+    </message>
+    <message>
+        <source>Прогресс оценки</source>
+        <translation>Evaluation progress</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Удаление</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Evaluate</translation>
+    </message>
+    <message>
+        <source>Сделать оценёный ход</source>
+        <translation>Play evaluated move</translation>
+    </message>
+    <message>
+        <source>Прервать оценку</source>
+        <translation>Stop evaluation</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Загрузка</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Заново</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Опции</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Тип соседства</source>
+        <translation>Neighbourhood</translation>
+    </message>
+    <message>
+        <source>Анализ</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Найти решение</source>
+        <translation>Find a solution</translation>
+    </message>
+    <message>
+        <source>Проверять решаемость</source>
+        <translation>Check solvability</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Вызов инструкции к программе</source>
+        <translation>Program instructions</translation>
+    </message>
+    <message>
+        <source>Здесь показывается режим в котором в данный момент находится программа</source>
+        <translation>The mode the program is in right now</translation>
+    </message>
+    <message>
+        <source>Здесь выводится результат от действия оценки</source>
+        <translation>The result of the evaluation appears here</translation>
+    </message>
+    <message>
+        <source>Здесь показывается сколько в последней оценке было цепочек данной длинны</source>
+        <translation>How many chains of the chosen length the last evaluation found</translation>
+    </message>
+    <message>
+        <source>Здесь можно изменить длинну цепочки при просчете оценки</source>
+        <translation>The length of the chains the evaluation searches</translation>
+    </message>
+    <message>
+        <source>Производит просчет на несколько ходов</source>
+        <translation>Searches several moves ahead</translation>
+    </message>
+    <message>
+        <source>При нажатии на пустое поле показывает какие фишки можно поставить на выбранную клетку</source>
+        <translation>Click an empty cell to see which chips can go there</translation>
+    </message>
+    <message>
+        <source>Переводит в режим удаления и при нажатии на клетку удаляят фишку</source>
+        <translation>Switches to delete mode: a click on a cell takes its chip off</translation>
+    </message>
+    <message>
+        <source>Переводит в режим хода</source>
+        <translation>Switches to move mode</translation>
+    </message>
+    <message>
+        <source>Производит ход в соответствии с цепочкой просчитанной оценкой</source>
+        <translation>Plays the next move of the chain the evaluation found</translation>
+    </message>
+    <message>
+        <source>Неправильный ход</source>
+        <translation>Illegal move</translation>
+    </message>
+    <message>
+        <source>Сделайте первый ход сначала!</source>
+        <translation>Make the first move first!</translation>
+    </message>
+    <message>
+        <source>Оценка завершена</source>
+        <translation>Evaluation finished</translation>
+    </message>
+    <message>
+        <source>Отменено: новая игра</source>
+        <translation>Undone: new game</translation>
+    </message>
+    <message>
+        <source>Повторено: новая игра</source>
+        <translation>Redone: new game</translation>
+    </message>
+    <message>
+        <source>Отменено: загрузка позиции</source>
+        <translation>Undone: position loaded</translation>
+    </message>
+    <message>
+        <source>Повторено: загрузка позиции</source>
+        <translation>Redone: position loaded</translation>
+    </message>
+    <message>
+        <source>Позиция изменена и не записана. Записать её перед выходом?</source>
+        <translation>The position has changed and is not saved. Save it before you quit?</translation>
+    </message>
+    <message>
+        <source>Позиционные файлы *.Pos</source>
+        <translation>Position files *.Pos</translation>
+    </message>
+    <message>
+        <source>Поиск решения...</source>
+        <translation>Looking for a solution...</translation>
+    </message>
+    <message>
+        <source>Позиция уже завершена</source>
+        <translation>The position is already complete</translation>
+    </message>
+    <message>
+        <source>Позицию можно завершить</source>
+        <translation>Still solvable</translation>
+    </message>
+    <message>
+        <source>Позицию уже не завершить</source>
+        <translation>No longer solvable</translation>
+    </message>
+    <message>
+        <source>Поиск решения прерван</source>
+        <translation>The search for a solution was stopped</translation>
+    </message>
+    <message>
+        <source>Решение не найдено за отведённое время</source>
+        <translation>No solution found in the time allowed</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места: файл не записан.</source>
+        <translation>The disk is full: the file was not written.</translation>
+    </message>
+    <message>
+        <source>Дисковая квота исчерпана: файл не записан.</source>
+        <translation>The disk quota is used up: the file was not written.</translation>
+    </message>
+    <message>
+        <source>Файл не содержит правильной позиции: рамка доски не пуста.</source>
+        <translation>The file holds no valid position: the board&apos;s border is not empty.</translation>
+    </message>
+    <message>
+        <source>Отменено: %1 на %2</source>
+        <translation>Undone: %1 on %2</translation>
+    </message>
+    <message>
+        <source>Повторено: %1 на %2</source>
+        <translation>Redone: %1 on %2</translation>
+    </message>
+    <message>
+        <source>Отменено: снятие %1 с %2</source>
+        <translation>Undone: %1 taken off %2</translation>
+    </message>
+    <message>
+        <source>Повторено: снятие %1 с %2</source>
+        <translation>Redone: %1 taken off %2</translation>
+    </message>
+    <message>
+        <source>Ход цепочки невозможен: клетка %1 занята</source>
+        <translation>Chain move impossible: cell %1 is taken</translation>
+    </message>
+    <message>
+        <source>Ход цепочки невозможен: фишка %1 уже на доске</source>
+        <translation>Chain move impossible: chip %1 is already on the board</translation>
+    </message>
+    <message>
+        <source>Ход цепочки невозможен: %1 не подходит к %2</source>
+        <translation>Chain move impossible: %1 does not fit %2</translation>
+    </message>
+    <message>
+        <source>Ход решения невозможен: клетка %1 занята</source>
+        <translation>Solution move impossible: cell %1 is taken</translation>
+    </message>
+    <message>
+        <source>Ход решения невозможен: фишка %1 уже на доске</source>
+        <translation>Solution move impossible: chip %1 is already on the board</translation>
+    </message>
+    <message>
+        <source>Ход решения невозможен: %1 не подходит к %2</source>
+        <translation>Solution move impossible: %1 does not fit %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Решение найдено: %n ходов</source>
+        <translation>
+            <numerusform>Solution found: %n move</numerusform>
+            <numerusform>Solution found: %n moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Программа нашла цепочку ходов на данную глубину и дальше ей необходимо просчитать приблизительно %1 варианта. Хотите продолжать?</source>
+        <translation>The program has found a chain of moves of this depth; to go on it must
+search about %1 variants.
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Программе необходимо просчитать более %1 вариантов. Хотите продолжать?</source>
+        <translation>The program must search more than %1 variants.
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Число %1 в файле (%2) выходит за пределы 32-битного целого.</source>
+        <translation>Number %1 in the file (%2) lies outside the 32-bit integer range.</translation>
+    </message>
+    <message numerus="yes">
+        <source>В файле %n чисел вместо 128: позиция записана не полностью.</source>
+        <translation>
+            <numerusform>The file holds %n number instead of 128: the position was not written in full.</numerusform>
+            <numerusform>The file holds %n numbers instead of 128: the position was not written in full.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для файла позиции: его размер в байтах — %1, а загружаются файлы не больше 1 МБ.</source>
+        <translation>The file is too large for a position file: it has %1 bytes, and files of at most 1 MB are loaded.</translation>
+    </message>
+    <message>
+        <source>Файл не содержит правильной позиции: на клетке %1 записано %2 — это не код фишки, не 0 и не 777.</source>
+        <translation>The file holds no valid position: cell %1 holds %2, which is no chip code, not 0 and not 777.</translation>
+    </message>
+    <message>
+        <source>Файл не содержит правильной позиции: в запасе для фишки %1 записано %2 (должно быть %3 или 1).</source>
+        <translation>The file holds no valid position: the stock entry of chip %1 holds %2 (it must be %3 or 1).</translation>
+    </message>
+    <message>
+        <source>Файл не содержит правильной позиции: фишка %1 лежит на двух клетках, %2 и %3.</source>
+        <translation>The file holds no valid position: chip %1 lies on two cells, %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Файл не содержит правильной позиции: фишка %1 лежит на клетке %2, но в запасе отмечена свободной.</source>
+        <translation>The file holds no valid position: chip %1 lies on cell %2 but is marked free in the stock.</translation>
+    </message>
+    <message>
+        <source>Файл не содержит правильной позиции: фишка %1 отмечена в запасе как выставленная, но не лежит ни на одной клетке.</source>
+        <translation>The file holds no valid position: chip %1 is marked laid in the stock but lies on no cell.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Файл %1 не существует.
+Создать его?</source>
+        <translation>The file %1 does not exist.
+Create it?</translation>
+    </message>
+    <message>
+        <source>Неизвестная ошибка</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Квадрилон</source>
+        <translation>Kvadrilon</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+</TS>
