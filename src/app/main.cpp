@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(lang)) {
         chosen = kvadrilon::i18n::ParseLanguage(parser.value(lang));
         if (!chosen) {
-            QTextStream(stderr) << "kvadrilon: --lang: ru or en, not \"" << parser.value(lang) << "\"\n";
+            QTextStream(stderr) << "kvadrilon: --lang: " << kvadrilon::i18n::AvailableLanguages().join(QLatin1String(" or "))
+                                << ", not \"" << parser.value(lang) << "\"\n";
             return 2;
         }
     }

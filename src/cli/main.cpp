@@ -36,7 +36,7 @@ QString ProgramUsage() {
     }
     return text + QStringLiteral("       kvadrilon-cli COMMAND --help\n"
                                  "       kvadrilon-cli --help | --version\n"
-                                 "--lang ru|en: the language of the texts (the system's by default)\n");
+                                 "--lang CODE: the language of the texts, ru or en (the system's by default)\n");
 }
 
 int WrongUse(const QString& problem) {
@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
             continue;
         }
         language = ParseLanguage(code);
-        if (!language) return WrongUse(QStringLiteral("--lang: ru or en, not \"%1\"").arg(ShownName(code)));
+        if (!language)
+            return WrongUse(QStringLiteral("--lang: %1, not \"%2\"").arg(AvailableLanguages().join(QLatin1String(" or ")), ShownName(code)));
     }
     SetLanguage(StartLanguage(language), false);
     if (arguments.size() < 2) return WrongUse(Tr(QT_TRANSLATE_NOOP("Cli", "не указана команда")));

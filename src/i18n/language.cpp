@@ -1,6 +1,7 @@
 #include "i18n/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -14,6 +15,7 @@ namespace kvadrilon::i18n {
 namespace {
 
 Language current = Language::Russian;
+const QString ResourceFolder = QStringLiteral(":/i18n");
 std::unique_ptr<QTranslator> gameTranslator;
 std::unique_ptr<QTranslator> toolkitTranslator;
 
@@ -29,7 +31,7 @@ void Remove(std::unique_ptr<QTranslator>& translator) {
 
 Language CurrentLanguage() { return current; }
 
-void SetLanguage(Language language, bool toolkitTexts) {
+void SetLanguage(const Language& language, bool toolkitTexts) {
     current = language;
     ForgetGameTexts();
     Remove(gameTranslator);
@@ -44,7 +46,7 @@ void SetLanguage(Language language, bool toolkitTexts) {
     }
     if (language != Language::Russian) {
         auto game = std::make_unique<QTranslator>();
-        if (game->load(QStringLiteral(":/i18n/kvadrilon_%1.qm").arg(LanguageCode(language)))) {
+        if (game->load(QStringLiteral("%1/kvadrilon_%2.qm").arg(ResourceFolder, LanguageCode(language)))) {
             gameTranslator = std::move(game);
             QCoreApplication::installTranslator(gameTranslator.get());
         }
@@ -57,25 +59,39 @@ void SetLanguage(Language language, bool toolkitTexts) {
     }
 }
 
-std::optional<Language> ParseLanguage(const QString& code) {
-    if (code == QLatin1String("ru")) return Language::Russian;
-    if (code == QLatin1String("en")) return Language::English;
-    return std::nullopt;
+QStringList AvailableLanguages() {
+    QStringList codes{Language::Russian.Code()};
+    const QStringList files = QDir(ResourceFolder).entryList({QStringLiteral("kvadrilon_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) codes << file.mid(10, file.size() - 13);  // kvadrilon_<code>.qm
+    return codes;
 }
 
-QString LanguageCode(Language language) {
-    return language == Language::Russian ? QStringLiteral("ru") : QStringLiteral("en");
+QString LanguageName(const Language& language) {
+    if (language == Language::Russian) return QStringLiteral("Русский");
+    if (language == Language::English) return QStringLiteral("English");
+    QString name = QLocale(language.Code()).nativeLanguageName();
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    return name.isEmpty() ? language.Code() : name;
 }
+
+std::optional<Language> ParseLanguage(const QString& code) {
+    if (!AvailableLanguages().contains(code)) return std::nullopt;
+    return Language(code);
+}
+
+QString LanguageCode(const Language& language) { return language.Code(); }
 
 Language SystemLanguage() {
-    return QLocale::system().language() == QLocale::Russian ? Language::Russian : Language::English;
+    const QString code = QLocale::languageToCode(QLocale::system().language(), QLocale::ISO639Part1);
+    if (AvailableLanguages().contains(code)) return Language(code);
+    return Language::English;
 }
 
 std::optional<Language> LanguageSetting() {
     return ParseLanguage(ProgramSettings().value(QStringLiteral("Language")).toString());
 }
 
-void SetLanguageSetting(Language language) {
+void SetLanguageSetting(const Language& language) {
     ProgramSettings().setValue(QStringLiteral("Language"), LanguageCode(language));
 }
 

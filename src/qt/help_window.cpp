@@ -62,8 +62,8 @@ void TForm2::LoadInstructions(bool reportMissing) {
     // The instructions in the interface's language where they exist, the
     // Russian ones otherwise.
     std::optional<QByteArray> bytes;
-    if (CurrentLanguage() == Language::English)
-        bytes = ReadInstructionFile(FindInstructionFile(folders_, QString::fromLatin1(EnglishInstructionFileName)));
+    if (CurrentLanguage() != Language::Russian)
+        bytes = ReadInstructionFile(FindInstructionFile(folders_, TranslatedInstructionFileName(CurrentLanguage().Code())));
     if (!bytes) bytes = ReadInstructionFile(FindInstructionFile(folders_));
     if (!bytes) {
         if (reportMissing)

@@ -11,8 +11,11 @@
 namespace kvadrilon::qt {
 
 inline constexpr char InstructionFileName[] = "instruction.txt";
-// The English instructions beside the Russian ones.
-inline constexpr char EnglishInstructionFileName[] = "instruction.en.txt";
+// The instructions in another language beside the Russian ones:
+// "instruction.en.txt" for English.
+inline QString TranslatedInstructionFileName(const QString& code) {
+    return QStringLiteral("instruction.%1.txt").arg(code);
+}
 // Instructions are a few pages; a larger file is not read at all, as it would
 // be held whole in memory, twice over once it is text.
 inline constexpr std::size_t MaxInstructionFileBytes = std::size_t{4} << 20;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -280,13 +281,16 @@ void Form1Window::BuildMenu() {
     languageMenu_ = n9->addMenu(QString());
     languageMenu_->setObjectName(QStringLiteral("Language"));
     auto* languages = new QActionGroup(languageMenu_);
-    for (const auto& [language, name, caption] :
-         {std::tuple{Language::Russian, "LanguageRussian", "Русский"}, std::tuple{Language::English, "LanguageEnglish", "English"}}) {
-        QAction* item = languageMenu_->addAction(QString::fromUtf8(caption));
-        item->setObjectName(QString::fromLatin1(name));
+    for (const QString& code : AvailableLanguages()) {
+        const Language language(code);
+        QAction* item = languageMenu_->addAction(LanguageName(language));
+        // "LanguageRussian", "LanguageEnglish", ...
+        item->setObjectName(QStringLiteral("Language") +
+                            QLocale::languageToString(QLocale(code).language()).remove(QLatin1Char(' ')));
+        item->setData(code);
         item->setCheckable(true);
         item->setActionGroup(languages);
-        connect(item, &QAction::triggered, this, [this, language = language] {
+        connect(item, &QAction::triggered, this, [this, language] {
             SetLanguageSetting(language);
             SetLanguage(language);
             Retranslate();
@@ -451,9 +455,7 @@ void Form1Window::CloseMainWindow() { close(); }
 void Form1Window::Retranslate() {
     for (const auto& [control, menu] : menus_) menu->setTitle(GameText(control->Caption));
     languageMenu_->setTitle(QCoreApplication::translate("Window", "Язык"));
-    for (QAction* item : languageMenu_->actions())
-        item->setChecked(item->objectName() == (CurrentLanguage() == Language::Russian ? QLatin1String("LanguageRussian")
-                                                                                       : QLatin1String("LanguageEnglish")));
+    for (QAction* item : languageMenu_->actions()) item->setChecked(item->data().toString() == CurrentLanguage().Code());
     CopyControls();
 }
 
