@@ -577,6 +577,7 @@ struct Pool {
     // Whether the driver searches below nodes at the cut itself; when not,
     // every subtree is merged from a helper.
     bool driverSearches = true;
+    std::atomic<int> gaveUp{0};  // helpers that could not start
     // Per first chip: log2 of the best score the merged search has met, for
     // helpers to start their bounds from.
     std::array<std::atomic<double>, 64> bound;
@@ -668,7 +669,9 @@ void Pool::Work() {
     try {
         search = std::make_unique<Search>(host, out, statistics);
     } catch (const std::bad_alloc&) {
-        return;  // one helper fewer: the driver takes what the others leave
+        // One helper fewer: the others, and at the last the driver, take its share.
+        gaveUp.fetch_add(1);
+        return;
     }
     Search& s = *search;
     s.stop = &quit;
@@ -768,6 +771,7 @@ Search::Step Pool::Take(Search& d) {
     // the next free one, and waits only when none is left.
     while (r.state.load(std::memory_order_acquire) != JobResult::Done) {
         if (d.stop != nullptr && d.stop->load(std::memory_order_relaxed)) return Search::Step::Stop;
+        if (gaveUp.load() == static_cast<int>(threads.size())) driverSearches = true;
         if (!driverHelper) {
             driverHelper = std::make_unique<Search>(helperHost, helperOut, helperStatistics);
             driverHelper->stop = d.stop;
