@@ -7,7 +7,7 @@ set(CPACK_PACKAGE_NAME kvadrilon)
 set(CPACK_PACKAGE_VENDOR "Kvadrilon developers")
 set(CPACK_PACKAGE_CONTACT "Kvadrilon developers <kvadrilon@example.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chip-laying puzzle with a Russian interface")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chip-laying puzzle with a Russian and English interface")
 set(CPACK_PACKAGE_DESCRIPTION
     "Kvadrilon is a single-player puzzle: lay 64 distinct chips on an 8 by 8
 board so that every chip differs by at most 1 in each of its three digits
