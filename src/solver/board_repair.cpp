@@ -94,7 +94,7 @@ bool Attempt(const CompletionTask& task, const TStock& stock, const Candidate& c
         left[chip] = UsedChip;
     }
     const CompletionTask part = MakeCompletionTask(task.type, board, left);
-    if (part.clashingChips || part.tooFewChips) return false;
+    if (part.clashingChips || part.tooFewChips || part.strandedChip) return false;
     for (const TChipSet domain : part.domains)
         if (domain == 0) return false;
     TBoard completed = board;

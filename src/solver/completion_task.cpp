@@ -50,6 +50,22 @@ void NarrowDomains(CompletionTask& task, const int openAt[64]) {
             }
         }
     }
+    // The same count for the chips already laid.
+    for (int c = 0; c < 64; ++c) {
+        const std::int32_t v = Cell(task.board, CellX(c), CellY(c));
+        if (!IsChipCode(v)) continue;
+        int around[8];
+        const int n = BoardNeighbours(task.type, c, around);
+        TChipSet reach = 0;
+        int filled = 0;
+        for (int k = 0; k < n; ++k) {
+            const std::int32_t w = Cell(task.board, CellX(around[k]), CellY(around[k]));
+            if (w == NeutralCell) continue;
+            ++filled;
+            reach |= w == 0 ? task.domains[openAt[around[k]]] : ChipSetOf(ChipIndex(w));
+        }
+        if (ChipCount(reach & CompatibleWith(ChipIndex(v)) & ~ChipSetOf(ChipIndex(v))) < filled) task.strandedChip = true;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct CompletionTask {
     bool clashingChips = false;
     // More open cells than free chips (only in a position that breaks the invariants).
     bool tooFewChips = false;
+    // A laid chip has fewer partners left than neighbours to fill.
+    bool strandedChip = false;
 };
 
 // The position must keep the invariants (CheckPosition).

@@ -63,7 +63,7 @@ SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& 
     if (limits.timeLimitSeconds == 0 || deadline.Passed()) return finish();
 
     const CompletionTask task = MakeCompletionTask(neighbourhood, board, stock);
-    if (task.clashingChips || task.tooFewChips) {
+    if (task.clashingChips || task.tooFewChips || task.strandedChip) {
         result.status = SolveStatus::Impossible;
         return finish();
     }

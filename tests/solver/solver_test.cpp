@@ -161,7 +161,13 @@ std::vector<DeadCase> DeadPositions() {
         // own still has chips.
         {"hidden dead end", 4,
          Laid({{16, 123}, {22, 114}, {39, 221}, {46, 243}, {49, 223}, {61, 211}})},
+        // From a random game: no cell runs out of chips by counting alone, and
+        // the search itself has to prove it.
+        {"dead end that takes the search", 6,
+         Laid({{0, 433}, {14, 231}, {24, 121}, {25, 222}, {35, 444}, {46, 123}, {59, 142}, {61, 221}})},
         {"two laid chips that do not fit", 8, Laid({{0, 111}, {9, 333}})},
+        // Seven chips fit 111 besides itself, and a cell off the edge has eight neighbours.
+        {"a chip with too few partners for its neighbours", 8, Laid({{CellIndex(3, 3), 111}})},
         {"a diagonal that only type 6 sees", 6, Laid({{8, 111}, {1, 333}})},
     };
 }
@@ -171,6 +177,28 @@ TEST(Solver, DeadPositionsAreImpossible) {
         const SolveResult r = SolvePosition(c.type, c.position.board, c.position.stock);
         EXPECT_EQ(r.status, SolveStatus::Impossible) << c.why << ": " << Name(r.status);
         EXPECT_FALSE(r.fault) << c.why;
+    }
+}
+
+// Positions of a few chips from random games, alive, that no turned kept
+// board holds as they lie.
+TEST(Solver, FewChipsFromRandomGamesAreCompleted) {
+    struct Case {
+        int type;
+        TestPosition position;
+    };
+    const Case cases[] = {
+        {4, Laid({{5, 342}, {11, 131}, {16, 244}})},
+        {4, Laid({{40, 414}, {43, 213}, {54, 312}})},
+        {6, Laid({{5, 423}, {18, 334}})},
+        {6, Laid({{3, 431}, {4, 342}, {15, 334}, {36, 214}})},
+    };
+    for (const Case& c : cases) {
+        ChipLayout layout;
+        EXPECT_FALSE(KnownCompletion(MakeCompletionTask(c.type, c.position.board, c.position.stock), layout));
+        const SolveResult r = SolvePosition(c.type, c.position.board, c.position.stock);
+        ASSERT_EQ(r.status, SolveStatus::Solved) << c.type;
+        EXPECT_EQ(CompletionProblem(c.type, c.position.board, c.position.stock, r), "");
     }
 }
 
