@@ -1,8 +1,9 @@
 // The complete-solution finder over a fixed set of positions whose answers
 // are known: the empty board of each type, complete boards with chips lifted
 // (answered from the kept boards, and turned so that the search has to find
-// them), dead positions, and living positions made by lifting chips at random
-// from turned complete boards.  Each position is solved once per iteration;
+// them), dead positions, living positions made by lifting chips at random
+// from turned complete boards, and positions of a few chips from random games,
+// alive and dead.  Each position is solved once per iteration;
 // the first iteration prints every verdict and time, and the counters give
 // the median and the worst.
 #include <benchmark/benchmark.h>
@@ -27,7 +28,7 @@ struct BenchPosition {
     std::string name;
     int type;
     TestPosition position;
-    SolveStatus answer;  // Unknown: any proven verdict is right
+    SolveStatus answer;
     bool knownBoards = true;
 };
 
@@ -70,14 +71,41 @@ std::vector<BenchPosition> Positions() {
             set.push_back({t + " random lift " + std::to_string(k), type, p, SolveStatus::Solved});
         }
     }
-    // Few chips from random play: the hard case, answered by the search alone
-    // when no kept board agrees.
-    for (const int type : {4, 6, 8})
-        for (const int moves : {3, 6}) {
-            const TestPosition p = testing::RandomPosition(rng, type, moves);
-            set.push_back({"type" + std::to_string(type) + " random game, " + std::to_string(moves) + " moves", type, p,
-                           SolveStatus::Unknown});
+    // Few chips from random play: the hard case.  The answers were found by
+    // this solver and its completions checked; a dead one stays dead.
+    struct Game {
+        int type;
+        std::initializer_list<std::pair<int, int>> chips;
+        SolveStatus answer;
+    };
+    const Game games[] = {
+        {4, {{30, 144}, {40, 343}, {53, 223}}, SolveStatus::Solved},
+        {4, {{40, 414}, {43, 213}, {54, 312}}, SolveStatus::Solved},
+        {4, {{5, 342}, {11, 131}, {16, 244}}, SolveStatus::Solved},
+        {4, {{8, 141}, {25, 341}, {40, 342}, {59, 233}}, SolveStatus::Solved},
+        {4, {{18, 142}, {31, 323}, {32, 312}, {41, 122}}, SolveStatus::Solved},
+        {4, {{1, 131}, {14, 231}, {33, 411}, {39, 123}, {48, 124}}, SolveStatus::Solved},
+        {6, {{5, 423}, {18, 334}}, SolveStatus::Solved},
+        {6, {{7, 331}, {28, 233}}, SolveStatus::Solved},
+        {6, {{3, 431}, {4, 342}, {15, 334}, {36, 214}}, SolveStatus::Solved},
+        {6, {{7, 122}, {24, 232}, {35, 121}}, SolveStatus::Impossible},
+        {6, {{17, 244}, {21, 443}, {54, 411}}, SolveStatus::Impossible},
+        {6, {{0, 433}, {15, 122}, {17, 114}, {53, 233}}, SolveStatus::Impossible},
+        {6, {{14, 334}, {41, 333}, {47, 232}, {55, 121}, {60, 441}}, SolveStatus::Impossible},
+        {6, {{29, 221}, {35, 222}, {40, 344}, {55, 434}, {57, 313}, {62, 334}}, SolveStatus::Impossible},
+        {8, {{27, 211}, {40, 413}}, SolveStatus::Impossible},
+        {8, {{0, 123}, {5, 323}, {59, 334}}, SolveStatus::Impossible},
+        {8, {{37, 224}, {49, 331}, {58, 332}}, SolveStatus::Impossible},
+    };
+    for (const Game& g : games) {
+        TestPosition p;
+        std::string name = "type" + std::to_string(g.type) + " game";
+        for (const auto& [cell, code] : g.chips) {
+            LayMove(p.board, p.stock, TMove{cell, code});
+            name += " " + std::to_string(cell) + "=" + std::to_string(code);
         }
+        set.push_back({name, g.type, p, g.answer});
+    }
     set.push_back({"dead: no chip for 1:1", 4,
                    Laid({{8, 111}, {1, 122}, {26, 112}, {42, 121}, {4, 211}, {20, 212}, {36, 221}, {52, 222}}),
                    SolveStatus::Impossible});
@@ -114,10 +142,10 @@ void BM_SolvePositionSet(benchmark::State& state) {
             limits.timeLimitSeconds = 30;
             const SolveResult r = SolvePosition(b.type, b.position.board, b.position.stock, limits);
             seconds.push_back(static_cast<double>(r.nanoseconds) / 1e9);
-            const bool right = b.answer == SolveStatus::Unknown ? r.status != SolveStatus::Unknown : r.status == b.answer;
+            const bool right = r.status == b.answer;
             if (!right) ++wrong;
             if (!printed)
-                std::printf("%-40s %-10s %9.4f s%s\n", b.name.c_str(), Name(r.status), seconds.back(),
+                std::printf("%-48s %-10s %9.4f s%s\n", b.name.c_str(), Name(r.status), seconds.back(),
                             right ? "" : "  WRONG");
         }
         printed = true;
