@@ -36,6 +36,17 @@ void DecrementWhere(std::uint8_t* bytes, std::uint64_t set) {
     }
 }
 
+// Entry v: the chip index of code v, -1 for a number that is no chip code.
+struct CodeTable {
+    std::int8_t chip[445]{};
+    constexpr CodeTable() {
+        for (int v = 0; v < 445; ++v) chip[v] = static_cast<std::int8_t>(IsChipCode(v) ? ChipIndex(v) : -1);
+    }
+};
+constexpr CodeTable codeTable{};
+
+constexpr int ChipOfCode(std::int32_t v) { return v >= 0 && v < 445 ? codeTable.chip[v] : -1; }
+
 SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
     SearchPosition p;
     p.rule = NeighbourTable[NeighbourSlot(type)].data();
@@ -43,9 +54,8 @@ SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
     TChipSet onBoard = 0;
     for (int cell = 0; cell < 64; ++cell) {
         const std::int32_t v = Cell(board, CellX(cell), CellY(cell));
-        chipOn[cell] = -1;
-        if (IsChipCode(v)) {
-            chipOn[cell] = ChipIndex(v);
+        chipOn[cell] = ChipOfCode(v);
+        if (chipOn[cell] >= 0) {
             onBoard |= ChipBit(chipOn[cell]);
         } else if (v == NeutralCell) {
             p.open |= CellBit(cell);
