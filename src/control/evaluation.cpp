@@ -206,32 +206,27 @@ void TForm1::Button9Click() {
         // The chain was computed for the position of its evaluation; the
         // player may have changed the board since, or the chain may be
         // offered again after some of its steps were played.
-        const TMove move{cellIndex, ChipCode(c)};
-        const std::string cell = CellText(CellX(cellIndex), CellY(cellIndex));
-        const std::string code = std::to_string(move.Chip);
-        switch (CheckMove(Neighbourhood, board, stock, move)) {
-            case MoveCheck::Fits: {
-                const TPosition before = CurrentPosition();
-                LayMove(board, stock, move);
-                KeepStep(StepKind::Lay, before);
-                break;
-            }
-            case MoveCheck::CellOccupied:
-                Label1.Caption = "Ход цепочки невозможен: клетка " + cell + " занята";
-                stopped = true;
-                break;
-            case MoveCheck::ChipNotFree:
-                Label1.Caption = "Ход цепочки невозможен: фишка " + code + " уже на доске";
-                stopped = true;
-                break;
-            case MoveCheck::DoesNotFit:
-                Label1.Caption = "Ход цепочки невозможен: " + code + " не подходит к " + cell;
-                stopped = true;
-                break;
-        }
+        stopped = !PlayStep({cellIndex, ChipCode(c)}, "Ход цепочки невозможен: ");
     }
     Redraw();
     if (stopped || s == 63 || LowestChip(ChainSets[s + 1]) < 0) StopReplay();
+}
+
+bool TForm1::PlayStep(TMove move, const std::string& refused) {
+    const std::string cell = CellText(CellX(move.Cell), CellY(move.Cell));
+    const std::string code = std::to_string(move.Chip);
+    switch (CheckMove(Neighbourhood, board, stock, move)) {
+        case MoveCheck::Fits: {
+            const TPosition before = CurrentPosition();
+            LayMove(board, stock, move);
+            KeepStep(StepKind::Lay, before);
+            return true;
+        }
+        case MoveCheck::CellOccupied: Label1.Caption = refused + "клетка " + cell + " занята"; break;
+        case MoveCheck::ChipNotFree: Label1.Caption = refused + "фишка " + code + " уже на доске"; break;
+        case MoveCheck::DoesNotFit: Label1.Caption = refused + code + " не подходит к " + cell; break;
+    }
+    return false;
 }
 
 }  // namespace kvadrilon

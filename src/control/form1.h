@@ -14,6 +14,7 @@
 
 #include "control/history.h"
 #include "control/worker.h"
+#include "model/move.h"
 #include "engine/search.h"
 #include "solver/solve_position.h"
 #include "model/chips.h"
@@ -161,6 +162,9 @@ private:
     void FinishSolve();
     // Plays the next move of an offered completion.
     void SolutionStep();
+    // Lays one step of a chain or a completion when it still fits; otherwise
+    // Label1 says why, after `refused`, and nothing changes.
+    bool PlayStep(TMove move, const std::string& refused);
     // Without a background window, waits here until the worker's job has ended.
     void WaitUnlessBackground();
     // The board click's last steps: the hint step, the redraw, the frames.

@@ -91,22 +91,7 @@ void TForm1::SolutionStep() {
     // The move must fit under the type the menu shows now, as a chain step.
     ReadNeighbourhood();
     const SolveMove next = solution_[solutionStep_++];
-    const TMove move{next.cell, next.chip};
-    const std::string cell = CellText(CellX(next.cell), CellY(next.cell));
-    const std::string code = std::to_string(next.chip);
-    bool stopped = true;
-    switch (CheckMove(Neighbourhood, board, stock, move)) {
-        case MoveCheck::Fits: {
-            const TPosition before = CurrentPosition();
-            LayMove(board, stock, move);
-            KeepStep(StepKind::Lay, before);
-            stopped = false;
-            break;
-        }
-        case MoveCheck::CellOccupied: Label1.Caption = "Ход решения невозможен: клетка " + cell + " занята"; break;
-        case MoveCheck::ChipNotFree: Label1.Caption = "Ход решения невозможен: фишка " + code + " уже на доске"; break;
-        case MoveCheck::DoesNotFit: Label1.Caption = "Ход решения невозможен: " + code + " не подходит к " + cell; break;
-    }
+    const bool stopped = !PlayStep({next.cell, next.chip}, "Ход решения невозможен: ");
     Redraw();
     if (stopped || solutionStep_ >= solution_.size()) StopReplay();
 }

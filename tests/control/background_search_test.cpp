@@ -132,8 +132,12 @@ TEST(BackgroundSearch, AStopAtAnyMomentGivesTheCancelForm) {
         game.platform.onCall = nullptr;
         ExpectCancelForm(game, full);
         // A stop while the question is open answers it as Cancel does.
-        if (when == When::AtTheConfirmation) EXPECT_EQ(OutcomeOf(game.form), cancelled);
-        if (when == When::AtOnce) EXPECT_EQ(game.form.Label1.Caption, "5:5");
+        if (when == When::AtTheConfirmation) {
+            EXPECT_EQ(OutcomeOf(game.form), cancelled);
+        }
+        if (when == When::AtOnce) {
+            EXPECT_EQ(game.form.Label1.Caption, "5:5");
+        }
 
         // The game takes clicks again.
         game.Play("move; take 111; board 0 0");

@@ -209,7 +209,9 @@ TEST(QuitQuestion, OnlyAnUnsavedGameAsksAndEachAnswerDoesWhatItSays) {
         EXPECT_EQ(game.form.FormCloseQuery(), c.closes) << static_cast<int>(c.answer);
         EXPECT_EQ(game.platform.Count("AskSaveChanges"), 1);
         EXPECT_EQ(fs::exists(file), c.saved);
-        if (c.saved) EXPECT_TRUE(game.form.FormCloseQuery()) << "saved: nothing left to ask";
+        if (c.saved) {
+            EXPECT_TRUE(game.form.FormCloseQuery()) << "saved: nothing left to ask";
+        }
     }
     fs::remove(file);
 

@@ -70,7 +70,9 @@ TEST(Translations, EveryTextHasAFinishedEnglishTranslation) {
         EXPECT_TRUE(m.type.isEmpty()) << m.type.toStdString();
         ASSERT_FALSE(m.translations.isEmpty());
         for (const QString& t : m.translations) EXPECT_FALSE(t.trimmed().isEmpty());
-        if (m.numerus) EXPECT_EQ(m.translations.size(), 2) << "English has two plural forms";
+        if (m.numerus) {
+            EXPECT_EQ(m.translations.size(), 2) << "English has two plural forms";
+        }
         // The same placeholders on both sides.
         for (const QString& t : m.translations)
             for (const char* mark : {"%1", "%2", "%3", "%n"})
