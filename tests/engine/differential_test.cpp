@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "control/evaluation_entry.h"
 #include "engine/search.h"
 #include "literal_search.h"
 #include "recording_host.h"
@@ -93,7 +94,15 @@ int HardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardwa
     fast.ProposedRow = plain.ProposedRow = c.y + 1;
     SearchStatistics statistics;
     statistics.CandidateLimit = CandidateBudget;
-    SearchChains(fastHost, c.type, c.x, c.y, c.position.board, c.position.stock, c.depth, fast, statistics);
+    // Through the game's evaluation entry, as the window and the command line search.
+    EvaluationRequest request;
+    request.Board = c.position.board;
+    request.Stock = c.position.stock;
+    request.Column = c.x;
+    request.Row = c.y;
+    request.Neighbourhood = c.type;
+    request.Depth = c.depth;
+    RunEvaluation(fastHost, request, fast, statistics, SearchOptions{});
     if (statistics.LimitReached) {
         ++tally.redrawn;
         return ::testing::AssertionFailure() << "over budget";
