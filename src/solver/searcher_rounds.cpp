@@ -35,6 +35,11 @@ SearchersAnswer RunSearchers(const CompletionFormula& formula, const std::vector
     // part of the work on an easy position.
     std::vector<std::unique_ptr<CaDiCaL::Solver>> searchers(count);
     auto build = [&](int s) {
+        // A stop during the building leaves the searchers empty; no round runs.
+        if (deadline.Passed()) {
+            searchers[s] = std::make_unique<CaDiCaL::Solver>();
+            return;
+        }
         if (s >= SearcherCount) {
             auto solver = std::make_unique<CaDiCaL::Solver>();
             solver->set("quiet", 1);

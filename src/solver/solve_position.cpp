@@ -113,7 +113,12 @@ SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& 
     }
     std::vector<const CompletionFormula*> regions;
     for (const auto& f : regionFormulas) regions.push_back(&f);
-    const SearchersAnswer answer = RunSearchers(formula, regions, NearestKnownBoard(task), deadline);
+    if (deadline.Passed()) return finish();
+    // Without the kept boards the searchers start from their own phases alone.
+    ChipLayout guess;
+    guess.fill(-1);
+    if (limits.knownBoards) guess = NearestKnownBoard(task);
+    const SearchersAnswer answer = RunSearchers(formula, regions, guess, deadline);
     if (answer.status == SolveStatus::Solved)
         Accept(task, stock, answer.chips, result);
     else
