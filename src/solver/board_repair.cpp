@@ -121,6 +121,13 @@ bool Attempt(const CompletionTask& task, const TStock& stock, const Candidate& c
 
 }  // namespace
 
+std::vector<ChipLayout> NearestKnownLayouts(const CompletionTask& task, int count) {
+    std::vector<ChipLayout> layouts;
+    for (const Candidate& c : NearestBoards(task))
+        if (static_cast<int>(layouts.size()) < count) layouts.push_back(c.layout);
+    return layouts;
+}
+
 std::vector<int> RepairKnownBoards(const CompletionTask& task, const TStock& stock, const SearchDeadline& deadline) {
     const std::vector<Candidate> candidates = NearestBoards(task);
     // Attempt k: candidate k / reaches, reach k % reaches; the first that

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "solver/complete_boards.h"
 #include "solver/completion_task.h"
 #include "solver/searcher_rounds.h"
 
@@ -17,5 +18,9 @@ namespace kvadrilon {
 // The chip of each open cell of the task when some repair completes the
 // position; empty otherwise.  Never proves anything dead.
 std::vector<int> RepairKnownBoards(const CompletionTask& task, const TStock& stock, const SearchDeadline& deadline);
+
+// The turned kept boards that hold the task's chips nearest to where they
+// lie, best first: first guesses for the searchers.
+std::vector<ChipLayout> NearestKnownLayouts(const CompletionTask& task, int count);
 
 }  // namespace kvadrilon

@@ -1,6 +1,5 @@
 #include "solver/complete_boards.h"
 
-#include <cstdlib>
 
 namespace kvadrilon {
 
@@ -94,28 +93,6 @@ bool KnownCompletion(const CompletionTask& task, ChipLayout& layout) {
         return true;
     });
     return found;
-}
-
-ChipLayout NearestKnownBoard(const CompletionTask& task) {
-    int laidCells[64], laidChips[64], n = 0;
-    for (int c = 0; c < 64; ++c) {
-        const std::int32_t v = Cell(task.board, CellX(c), CellY(c));
-        if (IsChipCode(v)) laidCells[n] = c, laidChips[n++] = ChipIndex(v);
-    }
-    ChipLayout best{};
-    long bestScore = -1000000;
-    ForEachTurnedBoard(task.type, [&](const ChipLayout& turned) {
-        long score = 0;
-        for (int i = 0; i < n; ++i) {
-            int distance = 0;
-            for (int a = 0; a < 3; ++a)
-                distance += std::abs(ChipDigit(turned[laidCells[i]], a) - ChipDigit(laidChips[i], a));
-            score += (distance == 0 ? 100 : 0) - distance;
-        }
-        if (score > bestScore) bestScore = score, best = turned;
-        return false;
-    });
-    return best;
 }
 
 }  // namespace kvadrilon

@@ -2,7 +2,7 @@
 // boards that hold all 64 chips with every pair of neighbours fitting.
 // Turned by the symmetries of the board and of the chips they give many
 // more; one that agrees with every chip of a position completes it at once,
-// and the one agreeing best is where the search starts its guesses.
+// and those nearest to it are where repairs and guesses start.
 #pragma once
 
 #include <array>
@@ -19,10 +19,6 @@ using ChipLayout = std::array<std::int8_t, 64>;
 // A known complete board turned so that it holds every chip of the task on
 // the same cell; false when none does.
 bool KnownCompletion(const CompletionTask& task, ChipLayout& layout);
-
-// The turned known board that agrees best with the task's chips (most chips
-// on their cells, then the digits nearest).
-ChipLayout NearestKnownBoard(const CompletionTask& task);
 
 // The board symmetries that keep the neighbourhood of the type (8 for types
 // 4 and 8, 4 for type 6), as a cell map; and the 48 chip symmetries (order

@@ -28,7 +28,7 @@ constexpr int LongestRound = 200000;
 }  // namespace
 
 SearchersAnswer RunSearchers(const CompletionFormula& formula, const std::vector<const CompletionFormula*>& regions,
-                             const ChipLayout& guess, const SearchDeadline& deadline) {
+                             const std::vector<ChipLayout>& guesses, const SearchDeadline& deadline) {
     DeadlineTerminator terminator(deadline);
     const int count = SearcherCount + static_cast<int>(regions.size());
     // Each searcher takes its clauses on its own thread: adding them is a good
@@ -54,11 +54,12 @@ SearchersAnswer RunSearchers(const CompletionFormula& formula, const std::vector
         solver->set("seed", s);
         // The lucky assignments tried before the search do not look at the stop flag.
         solver->set("lucky", 0);
-        // Half of them start from the nearest known board, the others from the
-        // solver's own phases, one of them reversed.
+        // One starts from the solver's own phases, reversed; the others from
+        // the nearest kept boards, one each, while there are any.
         if (s == 1) solver->set("phase", 0);
         formula.AddTo(*solver);
-        if (s % 2 == 0) formula.Guess(*solver, guess);
+        const int g = s == 0 ? 0 : s - 1;
+        if (s != 1 && g < static_cast<int>(guesses.size())) formula.Guess(*solver, guesses[g]);
         solver->connect_terminator(&terminator);
         searchers[s] = std::move(solver);
     };

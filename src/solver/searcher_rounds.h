@@ -34,6 +34,6 @@ struct SearchersAnswer {
 inline constexpr int SearcherCount = 4;
 
 SearchersAnswer RunSearchers(const CompletionFormula& formula, const std::vector<const CompletionFormula*>& regions,
-                             const ChipLayout& guess, const SearchDeadline& deadline);
+                             const std::vector<ChipLayout>& guesses, const SearchDeadline& deadline);
 
 }  // namespace kvadrilon

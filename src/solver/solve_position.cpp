@@ -115,10 +115,9 @@ SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& 
     for (const auto& f : regionFormulas) regions.push_back(&f);
     if (deadline.Passed()) return finish();
     // Without the kept boards the searchers start from their own phases alone.
-    ChipLayout guess;
-    guess.fill(-1);
-    if (limits.knownBoards) guess = NearestKnownBoard(task);
-    const SearchersAnswer answer = RunSearchers(formula, regions, guess, deadline);
+    std::vector<ChipLayout> guesses;
+    if (limits.knownBoards) guesses = NearestKnownLayouts(task, SearcherCount - 1);
+    const SearchersAnswer answer = RunSearchers(formula, regions, guesses, deadline);
     if (answer.status == SolveStatus::Solved)
         Accept(task, stock, answer.chips, result);
     else
