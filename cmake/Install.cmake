@@ -7,12 +7,10 @@
 if(KV_WITH_QT)
   set(KV_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/kvadrilon)
 
-  # The Russian help text and its English counterpart, side by side.
-  # OPTIONAL, so that a tree configured before a help text existed still
-  # installs; the install tests insist on each whenever the source has it.
-  install(FILES ${PROJECT_SOURCE_DIR}/data/instruction.txt
-                ${PROJECT_SOURCE_DIR}/data/instruction.en.txt
-          DESTINATION ${KV_INSTALL_DATA_DIR} OPTIONAL)
+  # The Russian help text and those of the translations (instruction.en.txt
+  # ...), side by side; the install tests insist on each the source has.
+  file(GLOB kv_help_texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/instruction*.txt)
+  install(FILES ${kv_help_texts} DESTINATION ${KV_INSTALL_DATA_DIR})
   install(FILES ${PROJECT_SOURCE_DIR}/data/kvadrilon.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_SOURCE_DIR}/data/org.example.kvadrilon.metainfo.xml
