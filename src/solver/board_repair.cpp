@@ -1,6 +1,5 @@
 #include "solver/board_repair.h"
-
-#include <cadical.hpp>
+#include "solver/deadline_terminator.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,15 +21,6 @@ constexpr int Candidates = 12;
 constexpr int Reaches[] = {1, 2, 3};
 constexpr int AttemptConflicts = 4000;
 constexpr int Threads = 4;
-
-class DeadlineTerminator : public CaDiCaL::Terminator {
-public:
-    explicit DeadlineTerminator(const SearchDeadline& deadline) : deadline_(deadline) {}
-    bool terminate() override { return deadline_.Passed(); }
-
-private:
-    const SearchDeadline& deadline_;
-};
 
 struct Candidate {
     ChipLayout layout;

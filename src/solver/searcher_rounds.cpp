@@ -1,6 +1,5 @@
 #include "solver/searcher_rounds.h"
-
-#include <cadical.hpp>
+#include "solver/deadline_terminator.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,15 +8,6 @@
 namespace kvadrilon {
 
 namespace {
-
-class DeadlineTerminator : public CaDiCaL::Terminator {
-public:
-    explicit DeadlineTerminator(const SearchDeadline& deadline) : deadline_(deadline) {}
-    bool terminate() override { return deadline_.Passed(); }
-
-private:
-    const SearchDeadline& deadline_;
-};
 
 // The first round is short, for the many positions that take a few hundred
 // conflicts; later rounds double up to a ceiling, so little work is lost

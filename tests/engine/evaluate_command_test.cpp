@@ -12,45 +12,17 @@
 #include "engine/search.h"
 #include "files/position_file.h"
 #include "model/rules.h"
+#include "cli_command.h"
 #include "test_positions.h"
 
 namespace kvadrilon::testing {
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string output;
-};
+using Result = CliResult;
 
-Result RunCli(const std::string& arguments) {
-    const std::string command = std::string(KV_CLI) + " evaluate " + arguments + " 2>/dev/null";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return r;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+Result RunCli(const std::string& arguments) { return RunCliCommand("evaluate", arguments); }
 
-class EvaluateCommand : public ::testing::Test {
-protected:
-    std::string Save(const std::string& name, const TestPosition& p) {
-        // A name of this process's own, so that test runs side by side never share a file.
-        static const std::string run = std::to_string(std::random_device{}());
-        const std::string path =
-            (std::filesystem::temp_directory_path() / ("kv-evaluate-" + run + "-" + name + ".pos")).string();
-        EXPECT_EQ(SavePositionFile(path, p.board, p.stock).code, 0);
-        files_.push_back(path);
-        return path;
-    }
-    void TearDown() override {
-        for (const auto& f : files_) std::filesystem::remove(f);
-    }
-    std::vector<std::string> files_;
-};
+using EvaluateCommand = PositionFileTest;
 
 TEST_F(EvaluateCommand, JsonHoldsExactlyTheListedKeysAndTheSearchResults) {
     TestPosition p = CompleteBoard(4);

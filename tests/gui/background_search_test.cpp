@@ -16,11 +16,7 @@ class BackgroundSearchTest : public ::testing::Test, public WindowFixture {};
 
 TEST_F(BackgroundSearchTest, TheHelpOpensDuringALongSearchAndEscStopsIt) {
     QTemporaryDir folder;
-    {
-        QFile file(folder.path() + QStringLiteral("/instruction.txt"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Правила игры\n");
-    }
+    ASSERT_TRUE(WriteTextFile(folder.path() + QStringLiteral("/instruction.txt"), "Правила игры\n"));
     qt::TForm2 help(QStringList{folder.path()});
     Window().SetHelpWindow(&help);
 

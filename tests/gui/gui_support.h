@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -125,6 +126,13 @@ private:
     QTimer timer_;
     bool busy_ = false;
 };
+
+// Writes a file a test reads back, such as an instruction.txt; false when it
+// cannot be written.
+inline bool WriteTextFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // A started main window whose dialogs open in a folder of its own.
 class WindowFixture {

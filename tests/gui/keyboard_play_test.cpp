@@ -107,11 +107,7 @@ TEST_F(KeyboardPlayTest, UndoAndRedoAreEnabledOnlyWhenThereIsSomethingToWalk) {
 
 TEST_F(KeyboardPlayTest, MenuKeysAlsoWorkFromTheHelpWindowButCtrlXCutsThere) {
     QTemporaryDir folder;
-    {
-        QFile file(folder.path() + QStringLiteral("/instruction.txt"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Правила игры\n");
-    }
+    ASSERT_TRUE(WriteTextFile(folder.path() + QStringLiteral("/instruction.txt"), "Правила игры\n"));
     qt::TForm2 help(QStringList{folder.path()});
     Window().SetHelpWindow(&help);
     ClickChip(ChipIndex(213));

@@ -135,18 +135,15 @@ TEST(Translations, ComposedGameTextsAreTranslatedWithTheirNumbers) {
 TEST(Translations, TheHelpWindowShowsTheInstructionsOfTheLanguageFallingBackToRussian) {
     App();
     QTemporaryDir folder;
-    const auto write = [&](const char* name, const char* text) {
-        QFile file(folder.path() + QLatin1Char('/') + QLatin1String(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    };
-    write("instruction.txt", "Правила игры\n");
+    const QString russian = folder.path() + QStringLiteral("/instruction.txt");
+    const QString english = folder.path() + QStringLiteral("/instruction.en.txt");
+    ASSERT_TRUE(WriteTextFile(russian, "Правила игры\n"));
     qt::TForm2 help(QStringList{folder.path()});
     EXPECT_EQ(help.Memo1()->toPlainText(), QStringLiteral("Правила игры\n"));
     i18n::SetLanguage(i18n::Language::English);
     QCoreApplication::processEvents();
     EXPECT_EQ(help.Memo1()->toPlainText(), QStringLiteral("Правила игры\n")) << "no English file: the Russian one";
-    write("instruction.en.txt", "How to play\n");
+    ASSERT_TRUE(WriteTextFile(english, "How to play\n"));
     i18n::SetLanguage(i18n::Language::Russian);
     i18n::SetLanguage(i18n::Language::English);
     QCoreApplication::processEvents();
