@@ -8,29 +8,13 @@
 #include <limits>
 
 #include "engine/exact_product.h"
+#include "engine/log_tables.h"
 #include "model/rules.h"
 
 namespace kvadrilon {
 namespace engine {
 inline namespace KV_ENGINE_FLAVOUR {
 namespace {
-
-// log2 v, and log2 v - log2 (v - 1): the change when a factor v loses one.
-struct LogTables {
-    double log2[65]{};
-    double drop[65]{};
-    LogTables() {
-        for (int v = 1; v <= 64; ++v) log2[v] = static_cast<double>(std::log2l(static_cast<long double>(v)));
-        for (int v = 2; v <= 64; ++v)
-            drop[v] = static_cast<double>(std::log2l(static_cast<long double>(v)) -
-                                          std::log2l(static_cast<long double>(v - 1)));
-    }
-};
-
-// Filled before main; the search never runs during static initialisation.
-const LogTables logTables;
-
-const LogTables& Logs() { return logTables; }
 
 // Why Margin is safe: every table entry is within 2^-52 of its logarithm, and
 // an estimate adds at most about 250 terms of magnitude 6 or less, each
@@ -158,7 +142,8 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
                 m &= m - 1;
             }
             stockAfter_[c] = sum0 + sum1;
-            estimate_[c] += stockAfter_[c] - common;
+            boardAfter_[c] = estimate_[c] - common;
+            estimate_[c] = boardAfter_[c] + stockAfter_[c];
         }
         return;
     }
@@ -180,7 +165,8 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
     for (TChipSet a = alive; a != 0; a &= a - 1) {
         const int c = std::countr_zero(a);
         stockAfter_[c] = stockEstimate - logs.log2[p.partners[c]] - (box[c] - own[c]);
-        estimate_[c] += stockAfter_[c] - common;
+        boardAfter_[c] = estimate_[c] - common;
+        estimate_[c] = boardAfter_[c] + stockAfter_[c];
     }
 }
 

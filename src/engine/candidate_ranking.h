@@ -53,6 +53,8 @@ public:
     static double StockEstimate(const SearchPosition& position);
     // The stock estimate of the position after laying a positive candidate.
     double StockAfter(int chip) const { return stockAfter_[chip]; }
+    // Its board part: log2 BoardFreedom of the position after the move.
+    double BoardAfter(int chip) const { return boardAfter_[chip]; }
 
     TChipSet Candidates() const { return candidates_; }
     // The candidates whose score is positive.
@@ -83,6 +85,7 @@ private:
     bool belowCeiling_ = false;
     std::array<double, 64> estimate_;
     std::array<double, 64> stockAfter_;
+    std::array<double, 64> boardAfter_;
     std::array<long double, 64> exact_;
 };
 

@@ -5,6 +5,8 @@
 //
 // Everything outside the engine is included first, so that no inline function
 // shared with the other build is compiled for the instruction.
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -33,6 +35,7 @@
 #include "engine/search_position.cpp"
 #include "engine/candidate_ranking.cpp"
 #include "engine/next_cell.cpp"
+#include "engine/last_move.cpp"
 #include "engine/search.cpp"
 
 #if defined(__clang__)

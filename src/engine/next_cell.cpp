@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/bits.h"
+#include "engine/cell_counts.h"
 
 namespace kvadrilon {
 
@@ -18,27 +19,24 @@ inline namespace KV_ENGINE_FLAVOUR {
 
 int PickNextCell(const SearchPosition& position) {
     // The fewest candidates first: the cells that have that many.
-    int fewest = 1000;
-    TCellSet tied = 0;
-    for (TCellSet e = position.empty & position.constrained; e != 0; e &= e - 1) {
-        const int q = std::countr_zero(e);
-        const int c = position.counts[q];
-        if (c < fewest) {
-            fewest = c;
-            tied = CellBit(q);
-        } else if (c == fewest) {
-            tied |= CellBit(q);
-        }
-    }
+    // Only open cells with a chip around have counts; NeutralCells among them
+    // are never chosen.
+    const TCellSet neutral = position.open & ~position.empty & position.constrained;
+    const Fewest fewest = neutral == 0 ? FewestOf(position.counts.data())
+                                       : FewestOf(position.counts.data(), position.empty & position.constrained);
+    TCellSet tied = fewest.cells;
     // A cell with no chip around admits every free chip, as many as any cell
     // can: it matters only when no cell admits fewer.  Such a cell counts only
     // with an occupied cell around it or on the edge.
-    const int freeCount = Count(position.free);
-    if (tied == 0 || fewest >= freeCount) tied |= position.empty & ~position.constrained;
+    if (tied == 0 || fewest.count >= Count(position.free)) tied |= position.empty & ~position.constrained;
+    return HeaviestCell(tied, ~position.empty);
+}
+
+int HeaviestCell(TCellSet tied, TCellSet occupied) {
     int best = -1, bestWeight = 0;
     for (; tied != 0; tied &= tied - 1) {
         const int q = std::countr_zero(tied);
-        const int w = position.Weight(q);
+        const int w = Weight(q, occupied);
         if (w > bestWeight) {
             best = q;
             bestWeight = w;

@@ -19,6 +19,10 @@ inline namespace KV_ENGINE_FLAVOUR {
 
 int PickNextCell(const SearchPosition& position);
 
+// Among the tied cells, the one of the greatest weight when the occupied cells
+// are these; the first such cell on equal weights; -1 when every one weighs 0.
+int HeaviestCell(TCellSet tied, TCellSet occupied);
+
 }  // namespace KV_ENGINE_FLAVOUR
 }  // namespace engine
 }  // namespace kvadrilon

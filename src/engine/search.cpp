@@ -17,6 +17,7 @@
 #include "engine/bits.h"
 #include "engine/branch_product.h"
 #include "engine/candidate_ranking.h"
+#include "engine/last_move.h"
 #include "engine/next_cell.h"
 #include "engine/search_run.h"
 #include "engine/search_position.h"
@@ -106,9 +107,10 @@ struct Level {
     double stock = 0;
     // Written when the level is entered, read only up to width.
     std::int8_t ranked[64];  // ranks 1..width
-    // log2 estimates of StockFreedom after each ranked chip; stock is the one
-    // of the chip now laid.
+    // log2 estimates of StockFreedom and BoardFreedom after each ranked chip;
+    // stock is the one of the chip now laid.
     double stockAfter[64];
+    double boardAfter[64];
 };
 
 // A recorded chain, one byte per cell and chip; -1 past its end.
@@ -250,6 +252,8 @@ struct Search {
     Step ExtendHere();
     Step Complete();
     Step Advance();
+    Step Move(int k, int chip);
+    Step LastMoveAhead(int k, int chip, bool& known);
     Step Backtrack();
     Step Settle();
     Step Resume();
@@ -329,7 +333,10 @@ Search::Step Search::ExtendHere() {
         level.ranked[1] = static_cast<std::int8_t>(scores.BelowCeiling() ? -1 : scores.Best());
     } else {
         scores.Rank(level.ranked + 1);
-        for (int r = 1; r <= n; ++r) level.stockAfter[r] = scores.StockAfter(level.ranked[r]);
+        for (int r = 1; r <= n; ++r) {
+            level.stockAfter[r] = scores.StockAfter(level.ranked[r]);
+            level.boardAfter[r] = scores.BoardAfter(level.ranked[r]);
+        }
         level.stock = level.stockAfter[1];
     }
     if (k == 1) {
@@ -352,13 +359,77 @@ Search::Step Search::ExtendHere() {
         out.ChainSets = levelChip;
         out.ChainCells = levelCell;
     }
-    if (k < target) {
-        position.Lay(chip, cell, level.move);
-        level.laid = true;
-        return Step::Extend;
+    // The last move is scored but never needs laying.
+    return k < target ? Move(k, chip) : Step::Complete;
+}
+
+// Lays the chip of level k and goes on to the next cell.  At the level before
+// the last, most last moves are settled without laying it.
+Search::Step Search::Move(int k, int chip) {
+    Level& level = levels[k];
+    if (k + 1 == target) {
+        bool known = false;
+        const Step next = LastMoveAhead(k, chip, known);
+        if (known) return next;
     }
-    // The last move is scored but never needs laying: it is lifted at once.
-    return Step::Complete;
+    position.Lay(chip, levelCell[k], level.move);
+    level.laid = true;
+    return Step::Extend;
+}
+
+// The next cell's ranking and its complete chains, as ExtendHere and Complete
+// would go through them with the move of level k laid, when the outlook can
+// tell them: no cell is left, no candidate scores above 0, or every one that
+// does scores plainly below the best chain of the first chip.  Each count and
+// each step of Fraction is the same.
+Search::Step Search::LastMoveAhead(int k, int chip, bool& known) {
+    // Whatever the walk would do at the next cell besides ranking it is left to it.
+    if (role == Role::Planner || k == cutLevel || statistics.RankedCells >= shareAt || pollCountdown <= 1 ||
+        statistics.CandidateLimit > 0 || deepest != target)
+        return Step::Extend;
+    const int first = std::countr_zero(levelChip[1]);
+    if (chipBestLog[first] == NoBound) return Step::Extend;
+    Level& level = levels[k];
+    engine::LastMoveOutlook outlook;
+    if (!engine::LookAtLastMove(position, levelCell[k], chip, level.boardAfter[level.tried], level.stock,
+                                chipBestLog[first], outlook))
+        return Step::Extend;
+    const int n = outlook.positive;
+    std::uint64_t branching = 0;
+    if (n > 0 && warnCountdown >= 0) {
+        const std::uint64_t below = level.branching;
+        branching = below > (std::uint64_t{1} << 40) ? below : below * static_cast<std::uint64_t>(n);
+        // The confirmation is asked with the walk where it is.
+        if (warnCountdown == 0 && branching > ConfirmThreshold) return Step::Extend;
+    }
+    known = true;
+    level.laid = false;
+    ++nodesAt[k];
+    --pollCountdown;
+    if (outlook.cell < 0) return Step::Advance;
+    recentCandidates = outlook.candidates;
+    ++statistics.RankedCells;
+    statistics.ScoredCandidates += Count(outlook.candidates);
+    if (n <= 0) return Step::Advance;
+    // The last level entered and its chains completed.
+    const int t = ++depthNow;
+    Level& last = levels[t];
+    last.width = n;
+    last.ranked[1] = -1;
+    levelCell[t] = outlook.cell;
+    levelChip[t] = 0;
+    last.tried = 1;
+    fraction = fraction / n;
+    if (warnCountdown >= 0) last.branching = branching;
+    fullChainFound = true;
+    out.VariantCount += n - last.tried;
+    fraction = fraction * n / last.tried;
+    last.tried = n;
+    if (fraction > bestFraction) {
+        bestFraction = fraction;
+        FractionProgress();
+    }
+    return Step::Backtrack;
 }
 
 bool Search::Confirm() {
@@ -440,11 +511,11 @@ Search::Step Search::Advance() {
     fraction = fraction * (level.tried + 1) / level.tried;
     level.tried = level.tried + 1;
     const int chip = level.ranked[level.tried];
-    position.Lift(level.move);
-    position.Lay(chip, levelCell[k], level.move);
+    if (level.laid) position.Lift(level.move);
+    level.laid = false;
     level.stock = level.stockAfter[level.tried];
     levelChip[k] = ChipBit(chip);
-    return Step::Extend;
+    return Move(k, chip);
 }
 
 Search::Step Search::Backtrack() {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/bits.h"
+#include "engine/cell_counts.h"
 
 #include "model/rules.h"
 
@@ -11,30 +12,6 @@ namespace kvadrilon::engine {
 inline namespace KV_ENGINE_FLAVOUR {
 namespace {
 
-
-// Entry b: the byte b spread over eight bytes, bit j of b becoming byte j.
-struct ByteSpread {
-    std::uint64_t of[256]{};
-    constexpr ByteSpread() {
-        for (int b = 0; b < 256; ++b)
-            for (int j = 0; j < 8; ++j)
-                if (b & (1 << j)) of[b] |= std::uint64_t{1} << (8 * j);
-    }
-};
-constexpr ByteSpread byteSpread{};
-
-// bytes[i] -= 1 for every bit i of the set; no byte of the set is 0.
-void DecrementWhere(std::uint8_t* bytes, std::uint64_t set) {
-    static_assert(std::endian::native == std::endian::little);
-    for (int block = 0; block < 8; ++block) {
-        const std::uint64_t spread = byteSpread.of[(set >> (8 * block)) & 0xff];
-        if (spread == 0) continue;
-        std::uint64_t word;
-        std::memcpy(&word, bytes + 8 * block, 8);
-        word -= spread;  // no byte borrows: each one hit is at least 1
-        std::memcpy(bytes + 8 * block, &word, 8);
-    }
-}
 
 // Entry v: the chip index of code v, -1 for a number that is no chip code.
 struct CodeTable {
@@ -68,16 +45,20 @@ SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
     // Each chip narrows the cells around it; the neighbourhoods are symmetric,
     // so these are the cells whose neighbourhood holds the chip.
     p.admitted.fill(~TChipSet{0});
+    p.digitCells.fill(~TCellSet{0});
     for (TCellSet chips = ~p.open; chips != 0; chips &= chips - 1) {
         const int cell = std::countr_zero(chips);
         const TChipSet kin = Kin(chipOn[cell]);
         for (TCellSet n = p.rule[cell]; n != 0; n &= n - 1) p.admitted[std::countr_zero(n)] &= kin;
+        for (unsigned apart = DigitTable.apart[chipOn[cell]]; apart != 0; apart &= apart - 1)
+            p.digitCells[std::countr_zero(apart)] &= ~p.rule[cell];
     }
     for (int cell = 0; cell < 64; ++cell) {
         if (p.admitted[cell] != ~TChipSet{0}) p.constrained |= CellBit(cell);
     }
     for (int cell = 0; cell < 64; ++cell)
-        p.counts[cell] = (p.open & CellBit(cell)) ? static_cast<std::uint8_t>(Count(p.admitted[cell] & p.free)) : 0;
+        p.counts[cell] = (p.open & p.constrained & CellBit(cell)) ? static_cast<std::uint8_t>(Count(p.admitted[cell] & p.free))
+                                                                   : 255;
     for (int chip = 0; chip < 64; ++chip)
         p.partners[chip] = static_cast<std::uint8_t>(Count(Kin(chip) & p.free));
     return p;
@@ -101,6 +82,7 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
     undo.counts = counts;
     undo.partners = partners;
     undo.constrained = constrained;
+    undo.digitCells = digitCells;
     const TChipSet compatible = Kin(chip);
     free &= ~ChipBit(chip);
     // The partners of the chip lose one partner each.
@@ -108,10 +90,9 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
     empty &= ~CellBit(cell);
     open &= ~CellBit(cell);
     // Every cell that admitted the chip loses it; the neighbours are counted afresh.
-    for (TCellSet o = open & constrained; o != 0; o &= o - 1) {
-        const int q = std::countr_zero(o);
-        counts[q] = static_cast<std::uint8_t>(counts[q] - ((admitted[q] >> chip) & 1));
-    }
+    DecrementWhere(counts.data(), Admitting(chip) & open & constrained);
+    for (unsigned apart = DigitTable.apart[chip]; apart != 0; apart &= apart - 1)
+        digitCells[std::countr_zero(apart)] &= ~rule[cell];
     constrained |= rule[cell];
     // Only open cells need their admitted chips: a cell under a chip of the
     // search opens again only after this move is lifted.
@@ -123,6 +104,7 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
         admitted[q] &= compatible;
         counts[q] = static_cast<std::uint8_t>(Count(admitted[q] & free));
     }
+    counts[cell] = 255;
 }
 
 void SearchPosition::Lift(const LaidChip& undo) {
@@ -134,6 +116,7 @@ void SearchPosition::Lift(const LaidChip& undo) {
     for (TCellSet n = undo.narrowedCells; n != 0; n &= n - 1) admitted[std::countr_zero(n)] = undo.narrowed[k++];
     counts = undo.counts;
     partners = undo.partners;
+    digitCells = undo.digitCells;
     constrained = undo.constrained;
 }
 

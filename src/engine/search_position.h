@@ -47,8 +47,31 @@ constexpr CellTables MakeCellTables() {
 }
 inline constexpr CellTables CellTable = MakeCellTables();
 
+// 2 for each occupied orthogonal neighbour, 1 for each occupied diagonal one,
+// 4 more on the edge and 7 in a corner.
+inline int Weight(int cell, TCellSet occupied) {
+    return 2 * Count(occupied & CellTable.orthogonal[cell]) + Count(occupied & CellTable.diagonal[cell]) +
+           CellTable.edgeWeight[cell];
+}
+
 // The chips whose digits each lie within 1 of chip i's, i included.
 inline TChipSet Kin(int chip) { return CompatibleWith(chip); }
+
+// A chip fits next to another when each of its three digits lies within 1 of
+// the other's.  Digit d of chip index i is (i >> 2d) & 3; slot 4d + v stands
+// for digit d holding v.  Entry i: the slots that chip i rules out around it.
+struct DigitTables {
+    std::uint16_t apart[64]{};
+    constexpr DigitTables() {
+        for (int chip = 0; chip < 64; ++chip)
+            for (int d = 0; d < 3; ++d)
+                for (int v = 0; v < 4; ++v) {
+                    const int own = (chip >> (2 * d)) & 3;
+                    if (own - v > 1 || v - own > 1) apart[chip] |= static_cast<std::uint16_t>(1u << (4 * d + v));
+                }
+    }
+};
+inline constexpr DigitTables DigitTable{};
 
 // What laying a chip changed, to undo it; written in full by every move.
 struct LaidChip {
@@ -57,6 +80,7 @@ struct LaidChip {
     TCellSet constrained = 0;
     TCellSet narrowedCells = 0;  // the open rule neighbours, whose admitted chips were narrowed
     std::array<TChipSet, 8> narrowed;  // their admitted chips before the move
+    std::array<TCellSet, 12> digitCells;
     std::array<std::uint8_t, 64> counts;
     std::array<std::uint8_t, 64> partners;
 };
@@ -76,8 +100,13 @@ struct SearchPosition {
     // every free chip.
     TCellSet constrained = 0;
     // Per open constrained cell: the candidate count, Count(admitted & free),
-    // kept up to date move by move.  Other entries hold no meaning.
-    std::array<std::uint8_t, 64> counts{};
+    // kept up to date move by move.  Every other entry holds 255, so that the
+    // cells of the fewest come from the whole block at once.
+    alignas(16) std::array<std::uint8_t, 64> counts{};
+    // Per digit slot 4d + v (see DigitTable): the cells where every chip on a
+    // rule neighbour has digit d within 1 of v.  A chip is admitted exactly
+    // on the cells of all three of its slots.
+    std::array<TCellSet, 12> digitCells{};
 
     // Reads a game position.  A cell holding neither a chip code nor
     // NeutralCell reads as empty, and a chip is free only when its stock entry
@@ -90,19 +119,19 @@ struct SearchPosition {
     void Lay(int chip, int cell, LaidChip& undo);
     void Lift(const LaidChip& undo);
 
+    // The cells whose admitted chips include the chip.
+    TCellSet Admitting(int chip) const {
+        return digitCells[chip & 3] & digitCells[4 + ((chip >> 2) & 3)] & digitCells[8 + (chip >> 4)];
+    }
+
     // The candidate count of an open cell.
     int CountOf(int cell) const {
         return (constrained & CellBit(cell)) ? counts[cell] : Count(free);
     }
 
-    // 2 for each occupied orthogonal neighbour, 1 for each occupied diagonal
-    // one, 4 more on the edge and 7 in a corner.  Only ties on the candidate
-    // count need it, so it is counted when asked rather than kept move by move.
-    int Weight(int cell) const {
-        const TCellSet occupied = ~empty;
-        return 2 * Count(occupied & CellTable.orthogonal[cell]) + Count(occupied & CellTable.diagonal[cell]) +
-               CellTable.edgeWeight[cell];
-    }
+    // Only ties on the candidate count need the weight, so it is counted when
+    // asked rather than kept move by move.
+    int Weight(int cell) const { return engine::Weight(cell, ~empty); }
 
     // Chips that may be laid on the cell now.
     TChipSet Candidates(int cell) const { return (empty & CellBit(cell)) ? admitted[cell] & free : 0; }
