@@ -106,7 +106,9 @@ TEST(SharedSearch, EveryThreadCountGivesTheOneThreadSearchForEitherAnswer) {
                 EXPECT_EQ(shared.statistics.RankedCells, alone.statistics.RankedCells);
                 EXPECT_EQ(shared.statistics.ScoredCandidates, alone.statistics.ScoredCandidates);
                 // Sharing from the start leaves the subtrees after the warm-up to helpers.
-                if (shareAfter == 0 && answer) EXPECT_GT(shared.statistics.Subtrees, 0);
+                if (shareAfter == 0 && answer) {
+                    EXPECT_GT(shared.statistics.Subtrees, 0);
+                }
             }
         }
 }
