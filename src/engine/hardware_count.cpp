@@ -1,10 +1,13 @@
 // The search's hot code once more, compiled for processors with a
-// population-count instruction: candidate counts are most of the work, and
-// without the instruction each one costs a dozen.  SearchChains picks this build
-// when the processor has it (see flavour.h).
+// population-count instruction and the bit-manipulation sets BMI1 and BMI2:
+// candidate counts are most of the work, and without the instruction each one
+// costs a dozen; the walks over the members of a set take fewer instructions
+// with BMI1's lowest-bit operations, and variable shifts with BMI2's.
+// SearchChains picks this build when the processor has all three (see
+// flavour.h).
 //
 // Everything outside the engine is included first, so that no inline function
-// shared with the other build is compiled for the instruction.
+// shared with the other build is compiled for these instructions.
 #include <emmintrin.h>
 
 #include <algorithm>
@@ -26,10 +29,10 @@
 #define KV_ENGINE_HARDWARE_COUNT 1
 
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("popcnt"))), apply_to = function)
+#pragma clang attribute push(__attribute__((target("popcnt,bmi,bmi2"))), apply_to = function)
 #else
 #pragma GCC push_options
-#pragma GCC target("popcnt")
+#pragma GCC target("popcnt,bmi,bmi2")
 #endif
 
 #include "engine/search_position.cpp"

@@ -14,7 +14,7 @@ void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& 
 }  // namespace KV_ENGINE_FLAVOUR
 
 #if !KV_ENGINE_HARDWARE_COUNT
-// The build for processors with a population-count instruction.
+// The build for processors with a population-count instruction, BMI1 and BMI2.
 namespace hardware_count {
 void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
                int depth, SearchOutput& out, SearchStatistics& statistics,
@@ -22,9 +22,10 @@ void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& 
 }
 #endif
 
-// Whether this processor has the instruction; asked once.
+// Whether this processor has those instructions; asked once.
 inline bool HardwareCount() {
-    static const bool has = __builtin_cpu_supports("popcnt");
+    static const bool has =
+        __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
     return has;
 }
 

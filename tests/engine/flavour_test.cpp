@@ -1,6 +1,6 @@
-// The engine is built twice, with and without the population-count
-// instruction, and SearchChains takes the one the processor allows; on a
-// machine that has the instruction the other build never runs otherwise.  Both
+// The engine is built twice, with and without the population-count and
+// bit-manipulation instructions, and SearchChains takes the one the processor
+// allows; on a machine that has them the other build never runs otherwise.  Both
 // must give the same results and tell the host the same things.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ constexpr int Requests = 4000;
 #endif
 
 TEST(EngineBuilds, BothBuildsGiveTheSameSearch) {
-    if (!engine::HardwareCount()) GTEST_SKIP() << "this processor runs only the build without the instruction";
+    if (!engine::HardwareCount()) GTEST_SKIP() << "this processor runs only the build without the instructions";
     std::mt19937_64 rng(77001);
     for (int n = 0; n < Requests; ++n) {
         const SearchCase c = RandomSearchCase(rng);
