@@ -68,16 +68,22 @@ bool LookAtLastMove(const SearchPosition& p, int cell, int chip, double boardAft
     // The far cells as they are after the move: a bound on what they are
     // after the last one.  The stock's drops are left out as well.
     double board = boardAfter - logs.log2[countAfter(last)];
-    for (TCellSet n = near; n != 0; n &= n - 1) board -= logs.log2[countAfter(std::countr_zero(n))];
+    TChipSet nearFits[8];  // what fits each cell next to the last move
+    int nearCells = 0;
+    for (TCellSet n = near; n != 0; n &= n - 1) {
+        const int q = std::countr_zero(n);
+        board -= logs.log2[countAfter(q)];
+        nearFits[nearCells++] = admittedAfter(q) & free;
+    }
     double highest = -std::numeric_limits<double>::infinity();
     int positive = 0;
     for (TChipSet a = outlook.candidates & ~killers; a != 0; a &= a - 1) {
         const int c = std::countr_zero(a);
-        const TChipSet keep = free & Kin(c) & ~ChipBit(c);
+        const TChipSet keep = Kin(c) & ~ChipBit(c);
         double sum = 0;
         bool alive = true;
-        for (TCellSet n = near; n != 0; n &= n - 1) {
-            const int k = Count(admittedAfter(std::countr_zero(n)) & keep);
+        for (int j = 0; j < nearCells; ++j) {
+            const int k = Count(nearFits[j] & keep);
             if (k == 0) {
                 alive = false;
                 break;
