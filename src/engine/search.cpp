@@ -423,7 +423,9 @@ Search::Step Search::LastMoveAhead(int k, int chip, bool& known) {
     if (warnCountdown >= 0) last.branching = branching;
     fullChainFound = true;
     out.VariantCount += n - last.tried;
-    fraction = fraction * n / last.tried;
+    // The last level is always at its first chip here, and a division by 1
+    // changes no bit.
+    fraction = fraction * n;
     last.tried = n;
     if (fraction > bestFraction) {
         bestFraction = fraction;
@@ -469,7 +471,9 @@ Search::Step Search::Complete() {
     const int n = last.width;
     fullChainFound = true;
     out.VariantCount += n - last.tried;
-    fraction = fraction * n / last.tried;
+    // The last level is always at its first chip here, and a division by 1
+    // changes no bit.
+    fraction = fraction * n;
     last.tried = n;
     if (fraction > bestFraction) {
         bestFraction = fraction;
