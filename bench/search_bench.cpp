@@ -114,7 +114,7 @@ const std::vector<std::pair<int, int>>& FixedRequests() {
 // Deep searches, of one to six seconds on one thread.
 const std::vector<std::pair<int, int>>& DeepRequests() {
     static const std::vector<std::pair<int, int>> requests = {
-        {0, 11}, {1, 16}, {3, 13}, {3, 14}, {4, 14},
+        {0, 12}, {1, 16}, {3, 14}, {3, 15}, {4, 14},
     };
     return requests;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/cell_counts.h"
 #include "engine/exact_product.h"
 #include "engine/log_tables.h"
 #include "model/rules.h"
@@ -56,32 +57,38 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
         board0 = plainCells * logs.log2[freeCount];
         common = plainCells * logs.drop[freeCount];
     }
-    // Most far cells admit every candidate: their drop is common to all, and
-    // only the candidates of the others are adjusted one by one.
     for (TChipSet a = candidates_; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] = 0;
-    const auto dropAt = [&](int q, int b) {
-        const double drop = logs.drop[b];
-        const TChipSet hit = p.admitted[q] & candidates_;
-        if (hit == candidates_) common += drop;
-        else
-            for (TChipSet a = hit; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] -= drop;
+    // A far cell that nothing fits leaves every candidate at 0; one that a
+    // single chip fits rules that chip out.
+    if ((CellsCounting(counts, 0) & farFrontier) != 0) return;
+    const TCellSet single = CellsCounting(counts, 1) & farFrontier;
+    for (TCellSet s = single; s != 0; s &= s - 1) killers |= p.admitted[std::countr_zero(s)] & p.free;
+    const TCellSet spread = farFrontier & ~single;
+    for (TCellSet f = spread; f != 0;) {
+        // Two sums in turn keep the additions from waiting on each other.
+        board0 += logs.log2[counts[std::countr_zero(f)]];
+        f &= f - 1;
+        if (f == 0) break;
+        board1 += logs.log2[counts[std::countr_zero(f)]];
+        f &= f - 1;
+    }
+    // A candidate takes one chip from each far cell that admits it.  Most such
+    // cells admit every candidate: their drop is common to all.
+    const auto addDrops = [&](TCellSet cells) {
+        TCellSet all = cells;
+        for (TChipSet a = candidates_; a != 0; a &= a - 1) all &= p.Admitting(std::countr_zero(a));
+        for (TCellSet f = all; f != 0; f &= f - 1) common += logs.drop[counts[std::countr_zero(f)]];
+        for (TChipSet a = candidates_; a != 0; a &= a - 1) {
+            const int c = std::countr_zero(a);
+            double drops = 0;
+            for (TCellSet f = cells & ~all & p.Admitting(c); f != 0; f &= f - 1)
+                drops += logs.drop[counts[std::countr_zero(f)]];
+            estimate_[c] -= drops;
+        }
     };
     // Under a ceiling the drops wait: most cells are settled without them.
     const bool bounded = ceiling < std::numeric_limits<double>::infinity();
-    bool flip = false;
-    for (TCellSet f = farFrontier; f != 0; f &= f - 1) {
-        const int q = std::countr_zero(f);
-        const int b = counts[q];
-        if (b < 2) {
-            if (b == 0) return;  // a dead cell: every candidate scores 0
-            killers |= p.admitted[q] & p.free;
-            continue;
-        }
-        // Two sums in turn keep the additions from waiting on each other.
-        (flip ? board1 : board0) += logs.log2[b];
-        flip = !flip;
-        if (!bounded) dropAt(q, b);
-    }
+    if (!bounded) addDrops(spread);
     const double board = board0 + board1;
     TChipSet alive = candidates_ & ~killers;
 
@@ -119,10 +126,7 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
             belowCeiling_ = true;
             return;
         }
-        for (TCellSet f = farFrontier; f != 0; f &= f - 1) {
-            const int q = std::countr_zero(f);
-            if (counts[q] >= 2) dropAt(q, counts[q]);
-        }
+        addDrops(spread);
         if (highest() + stockEstimate - common + Margin < ceiling) {
             belowCeiling_ = true;
             return;
