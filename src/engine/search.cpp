@@ -94,6 +94,12 @@ private:
     bool answer_;
 };
 
+// The branching product of a level of width n above one of this product,
+// stuck at a ceiling far above the confirmation threshold.
+std::uint64_t Branching(std::uint64_t below, int n) {
+    return below > (std::uint64_t{1} << 40) ? below : below * static_cast<std::uint64_t>(n);
+}
+
 // One level of the chain: its cell, the ranked chips tried there and the move
 // now on the board.
 struct Level {
@@ -251,6 +257,7 @@ struct Search {
     Step Extend();
     Step ExtendHere();
     Step Complete();
+    void CountChains();
     Step Advance();
     Step Move(int k, int chip);
     Step LastMoveAhead(int k, int chip, bool& known);
@@ -350,8 +357,7 @@ Search::Step Search::ExtendHere() {
     level.tried = 1;
     fraction = fraction / n;
     if (warnCountdown >= 0) {
-        const std::uint64_t below = levels[k - 1].branching;
-        level.branching = below > (std::uint64_t{1} << 40) ? below : below * static_cast<std::uint64_t>(n);
+        level.branching = Branching(levels[k - 1].branching, n);
         if (warnCountdown == 0 && level.branching > ConfirmThreshold && !Confirm()) return Step::Stop;
     }
     if (k > deepest) {
@@ -397,8 +403,7 @@ Search::Step Search::LastMoveAhead(int k, int chip, bool& known) {
     const int n = outlook.positive;
     std::uint64_t branching = 0;
     if (n > 0 && warnCountdown >= 0) {
-        const std::uint64_t below = level.branching;
-        branching = below > (std::uint64_t{1} << 40) ? below : below * static_cast<std::uint64_t>(n);
+        branching = Branching(level.branching, n);
         // The confirmation is asked with the walk where it is.
         if (warnCountdown == 0 && branching > ConfirmThreshold) return Step::Extend;
     }
@@ -421,16 +426,7 @@ Search::Step Search::LastMoveAhead(int k, int chip, bool& known) {
     last.tried = 1;
     fraction = fraction / n;
     if (warnCountdown >= 0) last.branching = branching;
-    fullChainFound = true;
-    out.VariantCount += n - last.tried;
-    // The last level is always at its first chip here, and a division by 1
-    // changes no bit.
-    fraction = fraction * n;
-    last.tried = n;
-    if (fraction > bestFraction) {
-        bestFraction = fraction;
-        FractionProgress();
-    }
+    CountChains();
     return Step::Backtrack;
 }
 
@@ -466,7 +462,9 @@ void Search::DepthProgress(int position) {
     else depthProgress = position;
 }
 
-Search::Step Search::Complete() {
+// The complete chains of the last level: its other positive candidates are
+// counted as tried without being laid.
+void Search::CountChains() {
     Level& last = levels[target];
     const int n = last.width;
     fullChainFound = true;
@@ -479,6 +477,11 @@ Search::Step Search::Complete() {
         bestFraction = fraction;
         FractionProgress();
     }
+}
+
+Search::Step Search::Complete() {
+    CountChains();
+    const Level& last = levels[target];
     const int chip = last.ranked[1];
     const int c1 = std::countr_zero(levelChip[1]);
     // A chain whose score is plainly below its first chip's best so far is
