@@ -464,7 +464,7 @@ void Search::DepthProgress(int position) {
 
 // The complete chains of the last level: its other positive candidates are
 // counted as tried without being laid.
-void Search::CountChains() {
+inline void Search::CountChains() {
     Level& last = levels[target];
     const int n = last.width;
     fullChainFound = true;
