@@ -39,6 +39,9 @@ constexpr std::uint64_t ConfirmThreshold = 25000;
 // at most, and nothing measurable in the loop.
 constexpr int PollInterval = 1024;
 constexpr double NoBound = -std::numeric_limits<double>::infinity();
+// In log2: how far above the first chip's best a move before the last may score
+// for its last move to be looked at ahead (see LastMoveAhead).
+constexpr double LookAheadReach = 8;
 
 std::int32_t RoundToInt(long double v) {
     // Halves to even in the default rounding mode.  rintl rounds as nearbyintl
@@ -396,6 +399,9 @@ Search::Step Search::LastMoveAhead(int k, int chip, bool& known) {
     const int first = std::countr_zero(levelChip[1]);
     if (chipBestLog[first] == NoBound) return Step::Extend;
     Level& level = levels[k];
+    // A move that scores far above the first chip's best leaves last moves
+    // that the look-ahead's bound seldom settles: the walk scores them itself.
+    if (level.boardAfter[level.tried] + level.stock > chipBestLog[first] + LookAheadReach) return Step::Extend;
     engine::LastMoveOutlook outlook;
     if (!engine::LookAtLastMove(position, levelCell[k], chip, level.boardAfter[level.tried], level.stock,
                                 chipBestLog[first], outlook))
