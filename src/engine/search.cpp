@@ -97,8 +97,8 @@ private:
     bool answer_;
 };
 
-// The branching product of a level of width n above one of this product,
-// stuck at a ceiling far above the confirmation threshold.
+// The branching product of a level of width n over a level whose product is
+// `below`, stuck at a ceiling far above the confirmation threshold.
 std::uint64_t Branching(std::uint64_t below, int n) {
     return below > (std::uint64_t{1} << 40) ? below : below * static_cast<std::uint64_t>(n);
 }

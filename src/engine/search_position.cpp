@@ -1,7 +1,6 @@
 #include "engine/search_position.h"
 
 #include <bit>
-#include <cstring>
 
 #include "engine/bits.h"
 #include "engine/cell_counts.h"
@@ -11,7 +10,6 @@
 namespace kvadrilon::engine {
 inline namespace KV_ENGINE_FLAVOUR {
 namespace {
-
 
 // Entry v: the chip index of code v, -1 for a number that is no chip code.
 struct CodeTable {

@@ -48,7 +48,8 @@ constexpr CellTables MakeCellTables() {
 inline constexpr CellTables CellTable = MakeCellTables();
 
 // 2 for each occupied orthogonal neighbour, 1 for each occupied diagonal one,
-// 4 more on the edge and 7 in a corner.
+// 4 more on the edge and 7 in a corner.  Only ties on the candidate count need
+// it, so it is counted when asked rather than kept move by move.
 inline int Weight(int cell, TCellSet occupied) {
     return 2 * Count(occupied & CellTable.orthogonal[cell]) + Count(occupied & CellTable.diagonal[cell]) +
            CellTable.edgeWeight[cell];
@@ -128,10 +129,6 @@ struct SearchPosition {
     int CountOf(int cell) const {
         return (constrained & CellBit(cell)) ? counts[cell] : Count(free);
     }
-
-    // Only ties on the candidate count need the weight, so it is counted when
-    // asked rather than kept move by move.
-    int Weight(int cell) const { return engine::Weight(cell, ~empty); }
 
     // Chips that may be laid on the cell now.
     TChipSet Candidates(int cell) const { return (empty & CellBit(cell)) ? admitted[cell] & free : 0; }
