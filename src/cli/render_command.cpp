@@ -17,6 +17,7 @@
 #include "cli/file_names.h"
 #include "files/file_system.h"
 #include "files/position_file.h"
+#include "qt/canvas_image.h"
 #include "ui/drawing.h"
 
 namespace kvadrilon::cli {
@@ -36,20 +37,6 @@ const char RenderHelp[] = QT_TRANSLATE_NOOP("Cli",
 namespace {
 
 int RenderUsage(const QString& problem) { return UsageError("render", problem, RenderHelp); }
-
-// One canvas pixel per image pixel; COLORREF keeps red in its low byte.
-QImage ToImage(const TCanvas& canvas) {
-    QImage image(TCanvas::Width, TCanvas::Height, QImage::Format_RGB32);
-    for (int y = 0; y < TCanvas::Height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < TCanvas::Width; ++x) {
-            const TColor c = canvas.Pixel(x, y);
-            line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                           static_cast<int>((c >> 16) & 0xFF));
-        }
-    }
-    return image;
-}
 
 // Whether two names are the same file: the same name, or, when both exist,
 // the same file on the same device (a link, another spelling of the path).
@@ -109,7 +96,7 @@ int RenderCommand(const QStringList& arguments) {
     QByteArray images[2];
     for (int k = 0; k < 2; ++k) {
         QBuffer buffer(&images[k]);
-        if (!buffer.open(QIODevice::WriteOnly) || !ToImage(k == 0 ? board : stock).save(&buffer, "PNG")) {
+        if (!buffer.open(QIODevice::WriteOnly) || !qt::CanvasImage(k == 0 ? board : stock).save(&buffer, "PNG")) {
             QTextStream(stderr) << "kvadrilon-cli render: " << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось построить картинку PNG"))
                                 << "\n";
             return 1;

@@ -16,18 +16,6 @@ const QColor CursorColour(0xE0, 0x60, 0x00);
 
 }  // namespace
 
-QImage CanvasImage(const TCanvas& canvas) {
-    QImage image(TCanvas::Width, TCanvas::Height, QImage::Format_RGB32);
-    for (int y = 0; y < TCanvas::Height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < TCanvas::Width; ++x) {
-            const TColor c = canvas.Pixel(x, y);
-            line[x] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-        }
-    }
-    return image;
-}
-
 ImageView::ImageView(const TCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setFixedSize(TCanvas::Width, TCanvas::Height);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -15,12 +15,10 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "qt/canvas_image.h"
 #include "toolkit/canvas.h"
 
 namespace kvadrilon::qt {
-
-// The canvas as a Qt image (COLORREF 0x00BBGGRR becomes 0xFFRRGGBB).
-QImage CanvasImage(const TCanvas& canvas);
 
 class ImageView : public QWidget {
     Q_OBJECT
