@@ -17,7 +17,6 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,15 +51,7 @@ struct Position {
 // search has a real tree to walk.  The start cell (0, 0) holds a chip, so the
 // search begins on the most constrained empty cell.
 Position MakePosition(const char* name, int type, int lifted, bool scattered) {
-    Position r{name, testing::CompleteBoard(type), type, 0, 0};
-    std::mt19937_64 rng(static_cast<std::uint64_t>(lifted * 10 + type));
-    for (int n = 0, c = 63; n < lifted;) {
-        const int cell = scattered ? static_cast<int>(rng() % 64) : c--;
-        if (Cell(r.position.board, CellX(cell), CellY(cell)) == 0) continue;
-        LiftChip(r.position.board, r.position.stock, CellX(cell), CellY(cell), r.position.board, r.position.stock);
-        ++n;
-    }
-    return r;
+    return {name, testing::LiftedCompleteBoard(type, lifted, scattered), type, 0, 0};
 }
 
 const Position& PositionOf(int which) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <random>
 #include <thread>
 
 #include "engine/search.h"
@@ -27,15 +26,7 @@ struct Request {
 
 // A complete board with chips lifted, from the last cell back or scattered.
 Request Lifted(const char* name, int type, int lifted, bool scattered, int depth) {
-    Request r{name, CompleteBoard(type), type, 0, 0, depth};
-    std::mt19937_64 rng(static_cast<std::uint64_t>(lifted * 10 + type));
-    for (int n = 0, c = 63; n < lifted;) {
-        const int cell = scattered ? static_cast<int>(rng() % 64) : c--;
-        if (Cell(r.position.board, CellX(cell), CellY(cell)) == 0) continue;
-        LiftChip(r.position.board, r.position.stock, CellX(cell), CellY(cell), r.position.board, r.position.stock);
-        ++n;
-    }
-    return r;
+    return {name, LiftedCompleteBoard(type, lifted, scattered), type, 0, 0, depth};
 }
 
 struct SearchRun {

@@ -46,6 +46,21 @@ inline void Lift(TestPosition& p, std::initializer_list<int> cells) {
     for (int c : cells) LiftChip(p.board, p.stock, CellX(c), CellY(c), p.board, p.stock);
 }
 
+// The complete board of the type with `lifted` chips lifted, from the last
+// cell back or scattered (the same cells every time for the same arguments):
+// complete chains exist, so a search has a real tree to walk.
+inline TestPosition LiftedCompleteBoard(int type, int lifted, bool scattered) {
+    TestPosition p = CompleteBoard(type);
+    std::mt19937_64 rng(static_cast<std::uint64_t>(lifted * 10 + type));
+    for (int n = 0, c = 63; n < lifted;) {
+        const int cell = scattered ? static_cast<int>(rng() % 64) : c--;
+        if (Cell(p.board, CellX(cell), CellY(cell)) == 0) continue;
+        LiftChip(p.board, p.stock, CellX(cell), CellY(cell), p.board, p.stock);
+        ++n;
+    }
+    return p;
+}
+
 // A position reached by up to `moves` random legal moves from the start.
 inline TestPosition RandomPosition(std::mt19937_64& rng, int type, int moves) {
     TestPosition p;
