@@ -47,12 +47,13 @@ inline void ByteMask(std::uint64_t set, __m128i mask[4]) {
     for (int k = 0; k < 4; ++k) mask[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 2 * k));
 }
 
-inline TCellSet CellsEqual(const __m128i bytes[4], __m128i value, TCellSet among) {
+// The cells whose byte holds the value.
+inline TCellSet CellsEqual(const __m128i bytes[4], __m128i value) {
     TCellSet cells = 0;
     for (int k = 0; k < 4; ++k)
         cells |= static_cast<TCellSet>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes[k], value))))
                  << (16 * k);
-    return cells & among;
+    return cells;
 }
 
 inline void LoadCounts(const std::uint8_t* counts, __m128i bytes[4]) {
@@ -72,7 +73,7 @@ inline Fewest FewestIn(const __m128i bytes[4]) {
     m = _mm_min_epu8(m, _mm_srli_si128(m, 1));
     const int fewest = _mm_cvtsi128_si32(m) & 0xff;
     if (fewest == 255) return {};
-    return {fewest, CellsEqual(bytes, _mm_set1_epi8(static_cast<char>(fewest)), ~TCellSet{0})};
+    return {fewest, CellsEqual(bytes, _mm_set1_epi8(static_cast<char>(fewest)))};
 }
 
 // The smallest count and the cells that have it, where a cell without a
@@ -96,7 +97,7 @@ inline Fewest FewestOf(const std::uint8_t* counts, TCellSet among) {
 inline TCellSet CellsCounting(const std::uint8_t* counts, int v) {
     __m128i bytes[4];
     LoadCounts(counts, bytes);
-    return CellsEqual(bytes, _mm_set1_epi8(static_cast<char>(v)), ~TCellSet{0});
+    return CellsEqual(bytes, _mm_set1_epi8(static_cast<char>(v)));
 }
 
 }  // namespace KV_ENGINE_FLAVOUR

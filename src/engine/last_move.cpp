@@ -39,11 +39,7 @@ bool LookAtLastMove(const SearchPosition& p, int cell, int chip, double boardAft
         count[q] = static_cast<std::uint8_t>(Count(p.admitted[q] & kin & free));
     }
     count[cell] = 255;
-    const TCellSet neutral = open & ~empty & constrained;
-    const Fewest fewest = neutral == 0 ? FewestOf(count) : FewestOf(count, empty & constrained);
-    TCellSet tied = fewest.cells;
-    if (tied == 0 || fewest.count >= freeCount) tied |= empty & ~constrained;
-    outlook.cell = HeaviestCell(tied, ~empty);
+    outlook.cell = PickNextCell(count, empty, open, constrained, freeCount);
     outlook.candidates = 0;
     outlook.positive = 0;
     if (outlook.cell < 0) return true;

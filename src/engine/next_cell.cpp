@@ -17,21 +17,10 @@ int PickNextCell(int type, TBoard board, TStock stock) {
 namespace engine {
 inline namespace KV_ENGINE_FLAVOUR {
 
-int PickNextCell(const SearchPosition& position) {
-    // The fewest candidates first: the cells that have that many.
-    // Only open cells with a chip around have counts; NeutralCells among them
-    // are never chosen.
-    const TCellSet neutral = position.open & ~position.empty & position.constrained;
-    const Fewest fewest = neutral == 0 ? FewestOf(position.counts.data())
-                                       : FewestOf(position.counts.data(), position.empty & position.constrained);
-    TCellSet tied = fewest.cells;
-    // A cell with no chip around admits every free chip, as many as any cell
-    // can: it matters only when no cell admits fewer.  Such a cell counts only
-    // with an occupied cell around it or on the edge.
-    if (tied == 0 || fewest.count >= Count(position.free)) tied |= position.empty & ~position.constrained;
-    return HeaviestCell(tied, ~position.empty);
-}
+namespace {
 
+// Among the tied cells, the one of the greatest weight when the occupied cells
+// are these; the first such cell on equal weights; -1 when every one weighs 0.
 int HeaviestCell(TCellSet tied, TCellSet occupied) {
     int best = -1, bestWeight = 0;
     for (; tied != 0; tied &= tied - 1) {
@@ -43,6 +32,27 @@ int HeaviestCell(TCellSet tied, TCellSet occupied) {
         }
     }
     return best;
+}
+
+}  // namespace
+
+int PickNextCell(const SearchPosition& position) {
+    return PickNextCell(position.counts.data(), position.empty, position.open, position.constrained,
+                        Count(position.free));
+}
+
+int PickNextCell(const std::uint8_t* counts, TCellSet empty, TCellSet open, TCellSet constrained, int freeCount) {
+    // The fewest candidates first: the cells that have that many.
+    // Only open cells with a chip around have counts; NeutralCells among them
+    // are never chosen.
+    const TCellSet neutral = open & ~empty & constrained;
+    const Fewest fewest = neutral == 0 ? FewestOf(counts) : FewestOf(counts, empty & constrained);
+    TCellSet tied = fewest.cells;
+    // A cell with no chip around admits every free chip, as many as any cell
+    // can: it matters only when no cell admits fewer.  Such a cell counts only
+    // with an occupied cell around it or on the edge.
+    if (tied == 0 || fewest.count >= freeCount) tied |= empty & ~constrained;
+    return HeaviestCell(tied, ~empty);
 }
 
 }  // namespace KV_ENGINE_FLAVOUR

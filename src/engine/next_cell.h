@@ -19,9 +19,10 @@ inline namespace KV_ENGINE_FLAVOUR {
 
 int PickNextCell(const SearchPosition& position);
 
-// Among the tied cells, the one of the greatest weight when the occupied cells
-// are these; the first such cell on equal weights; -1 when every one weighs 0.
-int HeaviestCell(TCellSet tied, TCellSet occupied);
+// The same choice from candidate counts (255 for a cell without one, see
+// SearchPosition::counts) and the cell sets of a position: for a position
+// worked out without being laid.
+int PickNextCell(const std::uint8_t* counts, TCellSet empty, TCellSet open, TCellSet constrained, int freeCount);
 
 }  // namespace KV_ENGINE_FLAVOUR
 }  // namespace engine
