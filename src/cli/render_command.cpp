@@ -17,7 +17,7 @@
 #include "cli/file_names.h"
 #include "files/file_system.h"
 #include "files/position_file.h"
-#include "qt/canvas_image.h"
+#include "image/canvas_image.h"
 #include "ui/drawing.h"
 
 namespace kvadrilon::cli {
@@ -96,7 +96,7 @@ int RenderCommand(const QStringList& arguments) {
     QByteArray images[2];
     for (int k = 0; k < 2; ++k) {
         QBuffer buffer(&images[k]);
-        if (!buffer.open(QIODevice::WriteOnly) || !qt::CanvasImage(k == 0 ? board : stock).save(&buffer, "PNG")) {
+        if (!buffer.open(QIODevice::WriteOnly) || !image::CanvasImage(k == 0 ? board : stock).save(&buffer, "PNG")) {
             QTextStream(stderr) << "kvadrilon-cli render: " << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось построить картинку PNG"))
                                 << "\n";
             return 1;

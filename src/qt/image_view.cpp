@@ -35,7 +35,7 @@ void ImageView::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const int scale = PixelScale(ratio);
     if (canvas_.Version() != shownVersion_ || scale != shownScale_) {
-        shown_ = CanvasImage(canvas_);
+        shown_ = image::CanvasImage(canvas_);
         if (scale > 1) shown_ = shown_.scaled(shown_.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         shownVersion_ = canvas_.Version();
         shownScale_ = scale;

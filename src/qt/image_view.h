@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "qt/canvas_image.h"
+#include "image/canvas_image.h"
 #include "toolkit/canvas.h"
 
 namespace kvadrilon::qt {

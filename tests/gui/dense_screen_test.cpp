@@ -28,7 +28,7 @@ TEST(DenseScreenChild, TheBoardIsTheCanvasInWholePixelBlocks) {
 
     QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(1);
-    const QImage canvas = qt::CanvasImage(window.Form().Image1.Canvas);
+    const QImage canvas = image::CanvasImage(window.Form().Image1.Canvas);
     const int side = 240 * scale;
     EXPECT_EQ(shown.copy(0, 0, side, side), canvas.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }

@@ -53,16 +53,16 @@ TEST_F(KeyboardPlayTest, AChipIsTakenAndLaidWithArrowsAndEnter) {
 
 TEST_F(KeyboardPlayTest, TheCursorIsDrawnOverTheImageOnlyWithTheFocusAndNeverIntoTheCanvas) {
     qt::ImageView* stock = Image("Image2");
-    const QImage canvasBefore = qt::CanvasImage(Form().Image2.Canvas);
+    const QImage canvasBefore = image::CanvasImage(Form().Image2.Canvas);
     stock->setFocus(Qt::TabFocusReason);
     KeyTo(stock, Qt::Key_Right);
     ASSERT_TRUE(stock->CursorShown());
     const QImage withCursor = stock->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_NE(withCursor, qt::CanvasImage(Form().Image2.Canvas)) << "the cursor shows";
-    EXPECT_EQ(qt::CanvasImage(Form().Image2.Canvas), canvasBefore) << "the canvas holds no cursor";
+    EXPECT_NE(withCursor, image::CanvasImage(Form().Image2.Canvas)) << "the cursor shows";
+    EXPECT_EQ(image::CanvasImage(Form().Image2.Canvas), canvasBefore) << "the canvas holds no cursor";
     Child<QWidget>("Edit1")->setFocus();
     EXPECT_FALSE(stock->CursorShown());
-    EXPECT_EQ(stock->grab().toImage().convertToFormat(QImage::Format_RGB32), qt::CanvasImage(Form().Image2.Canvas));
+    EXPECT_EQ(stock->grab().toImage().convertToFormat(QImage::Format_RGB32), image::CanvasImage(Form().Image2.Canvas));
 }
 
 TEST_F(KeyboardPlayTest, TheImagesComeLastInTheTabOrder) {

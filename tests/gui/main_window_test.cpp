@@ -15,7 +15,7 @@
 namespace kvadrilon::testing {
 namespace {
 
-using qt::CanvasImage;
+using image::CanvasImage;
 
 // The part of a window grab that an image covers.
 QImage ShownImage(QWidget& window, QWidget& image) {

@@ -1,6 +1,6 @@
-#include "qt/canvas_image.h"
+#include "image/canvas_image.h"
 
-namespace kvadrilon::qt {
+namespace kvadrilon::image {
 
 QImage CanvasImage(const TCanvas& canvas) {
     QImage image(TCanvas::Width, TCanvas::Height, QImage::Format_RGB32);
@@ -15,4 +15,4 @@ QImage CanvasImage(const TCanvas& canvas) {
     return image;
 }
 
-}  // namespace kvadrilon::qt
+}  // namespace kvadrilon::image

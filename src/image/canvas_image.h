@@ -6,9 +6,9 @@
 
 #include "toolkit/canvas.h"
 
-namespace kvadrilon::qt {
+namespace kvadrilon::image {
 
 // COLORREF 0x00BBGGRR becomes 0xFFRRGGBB.
 QImage CanvasImage(const TCanvas& canvas);
 
-}  // namespace kvadrilon::qt
+}  // namespace kvadrilon::image
