@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "../tests/drawing/literal_drawing.h"
+#include "literal_drawing.h"
 #include "test_positions.h"
 #include "ui/drawing.h"
 

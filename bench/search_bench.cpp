@@ -22,9 +22,8 @@
 #include <vector>
 
 #include "engine/search.h"
-// The plain form is the tests' oracle; each benchmark program is built from one
-// file, so it comes in whole.
-#include "../tests/engine/literal_search.cpp"
+// The plain form is the tests' oracle, in the tests' support library.
+#include "literal_search.h"
 #include "test_positions.h"
 
 namespace {

@@ -1,5 +1,4 @@
-// The rule of the game: compatibility, candidate sets, neighbour chips, and
-// laying or lifting a chip on copies of a position.
+// The rule of the game: compatibility, candidate sets and neighbour chips.
 //
 // Two codes are compatible when each of their three digits differs by at
 // most 1.  Boards and stocks are taken by value, so an out-parameter may be
@@ -32,15 +31,6 @@ TChipSet CandidateChips(int type, const TStock& stock, const TBoard& board, int 
 // The chips lying on the neighbours of (x, y); empty cells and NeutralCells add nothing.
 void NeighbourChips(int type, int x, int y, TBoard board, TChipSet& result);
 TChipSet NeighbourChips(int type, int x, int y, const TBoard& board);
-
-// Lays the chip when the cell is exactly 0 and the chip's stock entry holds
-// its code; otherwise the outputs equal the inputs.  No compatibility test.
-void PlaceChip(TBoard board, TStock stock, int x, int y, std::int32_t code, TBoard& outBoard,
-               TStock& outStock);
-
-// Puts the chip on (x, y) back into the stock and empties the cell.  Only the
-// 64 playable cells of outBoard are written.
-void LiftChip(TBoard board, TStock stock, int x, int y, TBoard& outBoard, TStock& outStock);
 
 // The masks of a stock that the fast forms of the routines above need: the
 // free chips, and those free chips whose entry holds their own code (the

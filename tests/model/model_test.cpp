@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "chip_moves.h"
 #include "model/chips.h"
 #include "model/position_check.h"
 #include "model/rules.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "chip_moves.h"
 #include "engine/branch_product.h"
 #include "model/rules.h"
 

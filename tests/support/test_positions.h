@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "chip_moves.h"
 #include "model/chips.h"
 #include "model/rules.h"
 
