@@ -5,6 +5,8 @@
 // Before the runs the program prints a signature: the candidates scored and
 // the variants counted by each fixed request.  A change that alters the
 // search's shape changes it; a change that only makes it faster does not.
+// `search_bench --signature` prints it alone; a test compares it with
+// bench/search_signature.txt.
 //
 // Engine and Plain report the time per scored candidate; Ratio how many times
 // faster the engine is than the plain form, on one thread and on every
@@ -246,6 +248,11 @@ void PrintSignature() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The signature alone, as bench/search_signature.txt holds it.
+    if (argc == 2 && std::string(argv[1]) == "--signature") {
+        PrintSignature();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     PrintSignature();

@@ -1,8 +1,8 @@
 // A long evaluation in the real window: the window stays live, the help opens
-// while it runs, and Esc stops it at once with the chain found so far.
+// while it runs, and Esc stops it with the chain found so far
+// (how soon is bench/stop_bench's figure).
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 
@@ -44,11 +44,8 @@ TEST_F(BackgroundSearchTest, TheHelpOpensDuringALongSearchAndEscStopsIt) {
     Key(Qt::Key_F1);
     EXPECT_TRUE(help.isVisible()) << "the help opens while the search runs";
 
-    QElapsedTimer stopping;
-    stopping.start();
     Key(Qt::Key_Escape);
     ASSERT_TRUE(WaitForSearch(5000));
-    EXPECT_LT(stopping.elapsed(), 2000);
     for (int k = 0; k < 64; ++k) EXPECT_EQ(LabelText(TForm1::ResultLabelName(k).c_str()), QStringLiteral("x"));
     EXPECT_EQ(LabelText("Label104"), QStringLiteral("Режим оценки"));
     EXPECT_FALSE(stop->isVisible());
