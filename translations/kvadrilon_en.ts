@@ -121,6 +121,80 @@ A long search on a terminal shows a progress bar on stderr; Ctrl+C stops it as &
 evaluation&quot; does in the window: the results found so far are printed, exit status 130.
 </translation>
     </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестные параметры: %1</source>
+        <translation>unknown options: %1</translation>
+    </message>
+    <message>
+        <source>после «%1» не указано значение</source>
+        <translation>no value after “%1”</translation>
+    </message>
+    <message>
+        <source>параметр «%1» не принимает значения</source>
+        <translation>“%1” takes no value</translation>
+    </message>
+    <message>
+        <source>не удалось загрузить %1: %2</source>
+        <translation>could not load %1: %2</translation>
+    </message>
+    <message>
+        <source>нужен один файл позиции</source>
+        <translation>one position file is needed</translation>
+    </message>
+    <message>
+        <source>нужен параметр --cell</source>
+        <translation>--cell is needed</translation>
+    </message>
+    <message>
+        <source>клетка — столбец:строка, каждое от 1 до 8, а не «%1»</source>
+        <translation>the cell is column:row, each 1 to 8, not “%1”</translation>
+    </message>
+    <message>
+        <source>глубина — целое число, а не «%1»</source>
+        <translation>the depth is a whole number, not “%1”</translation>
+    </message>
+    <message>
+        <source>тип соседства — 4, 6 или 8, а не «%1»</source>
+        <translation>the neighbourhood type is 4, 6 or 8, not “%1”</translation>
+    </message>
+    <message>
+        <source>ответ — continue или cancel, а не «%1»</source>
+        <translation>the answer is continue or cancel, not “%1”</translation>
+    </message>
+    <message>
+        <source>число повторов — от 1 до 1000000, а не «%1»</source>
+        <translation>the repeat count is 1 to 1000000, not “%1”</translation>
+    </message>
+    <message>
+        <source>число потоков — от 1 до 1024, а не «%1»</source>
+        <translation>the thread count is 1 to 1024, not “%1”</translation>
+    </message>
+    <message>
+        <source>--lang CODE: язык текстов, ru или en (по умолчанию — язык системы)
+</source>
+        <translation>--lang CODE: the language of the texts, ru or en (the system's by default)
+</translation>
+    </message>
+    <message>
+        <source>--lang: нет языка «%2»; есть %1</source>
+        <translation>--lang: there is no language “%2”; there are %1</translation>
+    </message>
+    <message>
+        <source>нужны оба параметра, --board и --stock</source>
+        <translation>both --board and --stock are needed</translation>
+    </message>
+    <message>
+        <source>имя файла для картинки пусто</source>
+        <translation>an output file name is empty</translation>
+    </message>
+    <message>
+        <source>предел времени — число секунд от 0 до %1, а не «%2»</source>
+        <translation>the time limit is a number of seconds from 0 to %1, not “%2”</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

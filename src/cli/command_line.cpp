@@ -1,7 +1,11 @@
 #include "cli/command_line.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QTextStream>
+#include <QTranslator>
+
+#include "cli/file_names.h"
 
 namespace kvadrilon::cli {
 namespace {
@@ -16,6 +20,37 @@ const QCommandLineOption& VersionOption() {
     static const QCommandLineOption option(QStringLiteral("version"), QStringLiteral("Показать версию."));
     return option;
 }
+
+// The parser's messages as the toolkit writes them, and ours in their place.
+struct ParserMessage {
+    const char* toolkit;
+    const char* russian;
+};
+
+const ParserMessage ParserMessages[] = {
+    {"Unknown option '%1'.", QT_TRANSLATE_NOOP("Cli", "неизвестный параметр «%1»")},
+    {"Unknown options: %1.", QT_TRANSLATE_NOOP("Cli", "неизвестные параметры: %1")},
+    {"Missing value after '%1'.", QT_TRANSLATE_NOOP("Cli", "после «%1» не указано значение")},
+    {"Unexpected value after '%1'.", QT_TRANSLATE_NOOP("Cli", "параметр «%1» не принимает значения")},
+};
+
+// Answers the parser's own lookups with the texts above, translated when it
+// is made: a lookup from inside another one would take the application's
+// translation lock twice.
+class ParserTexts : public QTranslator {
+public:
+    explicit ParserTexts(QObject* parent) : QTranslator(parent) {
+        for (const ParserMessage& message : ParserMessages) texts_.insert(message.toolkit, Tr(message.russian));
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "QCommandLineParser") != 0 || source == nullptr) return {};
+        return texts_.value(QByteArray(source));
+    }
+
+private:
+    QHash<QByteArray, QString> texts_;
+};
 
 }  // namespace
 
@@ -46,6 +81,17 @@ QString UsageLines(const char* help) {
     const QString text = Tr(help);
     const qsizetype end = text.indexOf(QLatin1String("\n\n"));
     return end < 0 ? text : text.left(end + 1);
+}
+
+int LoadError(const char* command, const QString& fileName, const QString& problem) {
+    QTextStream(stderr) << "kvadrilon-cli " << command << ": "
+                        << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось загрузить %1: %2")).arg(ShownName(fileName), problem)
+                        << "\n";
+    return 1;
+}
+
+void TranslateParserMessages() {
+    QCoreApplication::installTranslator(new ParserTexts(QCoreApplication::instance()));
 }
 
 int UsageError(const char* command, const QString& problem, const char* help) {

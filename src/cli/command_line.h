@@ -29,4 +29,12 @@ int UsageError(const char* command, const QString& problem, const char* help);
 // The usage lines of a command's help: its text up to the first blank line.
 QString UsageLines(const char* help);
 
+// Prints "kvadrilon-cli COMMAND: не удалось загрузить FILE: problem" on
+// stderr; returns 1.
+int LoadError(const char* command, const QString& fileName, const QString& problem);
+
+// The argument parser's own messages (an unknown option, a missing value)
+// in the language of this run; called once, after the language is set.
+void TranslateParserMessages();
+
 }  // namespace kvadrilon::cli

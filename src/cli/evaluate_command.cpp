@@ -193,38 +193,43 @@ int EvaluateCommand(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("FILE.pos"), QStringLiteral("The position file."));
     if (!parser.parse(arguments)) return EvaluateUsage(parser.errorText());
     if (const auto answered = AnswerStandardOptions(parser, EvaluateHelp)) return *answered;
-    if (parser.positionalArguments().size() != 1) return EvaluateUsage(QStringLiteral("one position file is needed"));
-    if (!parser.isSet(cellOption)) return EvaluateUsage(QStringLiteral("--cell is needed"));
+    if (parser.positionalArguments().size() != 1)
+        return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен один файл позиции")));
+    if (!parser.isSet(cellOption)) return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен параметр --cell")));
     const auto cell = ParseCell(parser.value(cellOption));
-    if (!cell) return EvaluateUsage(QStringLiteral("the cell is column:row, each 1 to 8, not \"%1\"").arg(parser.value(cellOption)));
+    if (!cell)
+        return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "клетка — столбец:строка, каждое от 1 до 8, а не «%1»"))
+                                 .arg(parser.value(cellOption)));
     bool depthOk = false;
     const int depth = parser.value(depthOption).toInt(&depthOk);
-    if (!depthOk) return EvaluateUsage(QStringLiteral("the depth is a whole number, not \"%1\"").arg(parser.value(depthOption)));
+    if (!depthOk)
+        return EvaluateUsage(
+            Tr(QT_TRANSLATE_NOOP("Cli", "глубина — целое число, а не «%1»")).arg(parser.value(depthOption)));
     const QString type = parser.value(neighbourhoodOption);
     if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
-        return EvaluateUsage(QStringLiteral("the neighbourhood type is 4, 6 or 8, not \"%1\"").arg(type));
+        return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(type));
     const QString answer = parser.value(confirmOption);
     if (answer != QLatin1String("continue") && answer != QLatin1String("cancel"))
-        return EvaluateUsage(QStringLiteral("the answer is continue or cancel, not \"%1\"").arg(answer));
+        return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "ответ — continue или cancel, а не «%1»")).arg(answer));
     bool repeatOk = false;
     const int repeat = parser.value(repeatOption).toInt(&repeatOk);
     if (!repeatOk || repeat < 1 || repeat > 1000000)
-        return EvaluateUsage(QStringLiteral("the repeat count is 1 to 1000000, not \"%1\"").arg(parser.value(repeatOption)));
+        return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "число повторов — от 1 до 1000000, а не «%1»"))
+                                 .arg(parser.value(repeatOption)));
     const bool json = parser.isSet(jsonOption);
     int threads = 0;  // every hardware thread
     if (parser.isSet(threadsOption)) {
         bool threadsOk = false;
         threads = parser.value(threadsOption).toInt(&threadsOk);
         if (!threadsOk || threads < 1 || threads > 1024)
-            return EvaluateUsage(QStringLiteral("the thread count is 1 to 1024, not \"%1\"").arg(parser.value(threadsOption)));
+            return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "число потоков — от 1 до 1024, а не «%1»"))
+                                     .arg(parser.value(threadsOption)));
     }
     const bool progress = isatty(fileno(stderr)) && (!json || parser.isSet(progressOption));
 
     const LoadResult loaded = LoadPositionFile(LocalPath(parser.positionalArguments().first()));
-    if (const auto* error = std::get_if<FileError>(&loaded)) {
-        QTextStream(stderr) << GameText(error->text) << "\n";
-        return 1;
-    }
+    if (const auto* error = std::get_if<FileError>(&loaded))
+        return LoadError("evaluate", parser.positionalArguments().first(), GameText(error->text));
     const Position& position = std::get<Position>(loaded);
 
     QTextStream out(stdout);

@@ -35,8 +35,8 @@ QString ProgramUsage() {
         text += UsageLines(command.help);
     }
     return text + QStringLiteral("       kvadrilon-cli COMMAND --help\n"
-                                 "       kvadrilon-cli --help | --version\n"
-                                 "--lang CODE: the language of the texts, ru or en (the system's by default)\n");
+                                 "       kvadrilon-cli --help | --version\n") +
+           Tr(QT_TRANSLATE_NOOP("Cli", "--lang CODE: язык текстов, ru или en (по умолчанию — язык системы)\n"));
 }
 
 int WrongUse(const QString& problem) {
@@ -70,10 +70,15 @@ int main(int argc, char** argv) {
             continue;
         }
         language = ParseLanguage(code);
-        if (!language)
-            return WrongUse(QStringLiteral("--lang: %1, not \"%2\"").arg(AvailableLanguages().join(QLatin1String(" or ")), ShownName(code)));
+        if (!language) {
+            // Said in the language the run would have had without the option.
+            SetLanguage(StartLanguage(std::nullopt), false);
+            return WrongUse(Tr(QT_TRANSLATE_NOOP("Cli", "--lang: нет языка «%2»; есть %1"))
+                                .arg(AvailableLanguages().join(QLatin1String(", ")), ShownName(code)));
+        }
     }
     SetLanguage(StartLanguage(language), false);
+    TranslateParserMessages();
     if (arguments.size() < 2) return WrongUse(Tr(QT_TRANSLATE_NOOP("Cli", "не указана команда")));
     const QString first = arguments.at(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {

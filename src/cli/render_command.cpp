@@ -65,14 +65,16 @@ int RenderCommand(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("FILE.pos"), QStringLiteral("The position file."));
     if (!parser.parse(arguments)) return RenderUsage(parser.errorText());
     if (const auto answered = AnswerStandardOptions(parser, RenderHelp)) return *answered;
-    if (parser.positionalArguments().size() != 1) return RenderUsage(QStringLiteral("one position file is needed"));
+    if (parser.positionalArguments().size() != 1)
+        return RenderUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен один файл позиции")));
     if (!parser.isSet(boardOption) || !parser.isSet(stockOption))
-        return RenderUsage(QStringLiteral("both --board and --stock are needed"));
+        return RenderUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужны оба параметра, --board и --stock")));
     const QString type = parser.value(neighbourhoodOption);
     if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
-        return RenderUsage(QStringLiteral("the neighbourhood type is 4, 6 or 8, not \"%1\"").arg(type));
+        return RenderUsage(Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(type));
     const QString boardName = parser.value(boardOption), stockName = parser.value(stockOption);
-    if (boardName.isEmpty() || stockName.isEmpty()) return RenderUsage(QStringLiteral("an output file name is empty"));
+    if (boardName.isEmpty() || stockName.isEmpty())
+        return RenderUsage(Tr(QT_TRANSLATE_NOOP("Cli", "имя файла для картинки пусто")));
     const std::string input = LocalPath(parser.positionalArguments().first());
     const std::string boardPath = LocalPath(boardName), stockPath = LocalPath(stockName);
     if (SameFile(boardPath, input) || SameFile(stockPath, input))
@@ -83,10 +85,8 @@ int RenderCommand(const QStringList& arguments) {
                                .arg(ShownName(boardName)));
 
     const LoadResult loaded = LoadPositionFile(input);
-    if (const auto* error = std::get_if<FileError>(&loaded)) {
-        QTextStream(stderr) << GameText(error->text) << "\n";
-        return 1;
-    }
+    if (const auto* error = std::get_if<FileError>(&loaded))
+        return LoadError("render", parser.positionalArguments().first(), GameText(error->text));
     const Position& position = std::get<Position>(loaded);
 
     TCanvas board, stock;

@@ -36,6 +36,10 @@ namespace {
 
 int SolveUsage(const QString& problem) { return UsageError("solve", problem, SolveHelp); }
 
+// The longest search the solver waits for (about 31 years); a longer limit
+// would be no limit, and is refused rather than cut short in silence.
+constexpr double MaxTimeLimitSeconds = 1e9;
+
 // "1 ход", "2 хода", "5 ходов", "21 ход".
 std::string MovesText(std::size_t n) {
     const std::size_t last = n % 10, lastTwo = n % 100;
@@ -74,26 +78,25 @@ int SolveCommand(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("FILE.pos"), QStringLiteral("The position file."));
     if (!parser.parse(arguments)) return SolveUsage(parser.errorText());
     if (const auto answered = AnswerStandardOptions(parser, SolveHelp)) return *answered;
-    if (parser.positionalArguments().size() != 1) return SolveUsage(QStringLiteral("one position file is needed"));
+    if (parser.positionalArguments().size() != 1)
+        return SolveUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен один файл позиции")));
     const QString type = parser.value(neighbourhoodOption);
     if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
-        return SolveUsage(QStringLiteral("the neighbourhood type is 4, 6 or 8, not \"%1\"").arg(type));
+        return SolveUsage(Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(type));
     SolveLimits limits;
     if (parser.isSet(timeOption)) {
         bool ok = false;
         const double seconds = parser.value(timeOption).toDouble(&ok);
-        if (!ok || !(seconds >= 0) || seconds > 1e9)
-            return SolveUsage(
-                QStringLiteral("the time limit is a number of seconds from 0, not \"%1\"").arg(parser.value(timeOption)));
+        if (!ok || !(seconds >= 0) || seconds > MaxTimeLimitSeconds)
+            return SolveUsage(Tr(QT_TRANSLATE_NOOP("Cli", "предел времени — число секунд от 0 до %1, а не «%2»"))
+                                  .arg(QString::number(MaxTimeLimitSeconds, 'f', 0), parser.value(timeOption)));
         limits.timeLimitSeconds = seconds;
     }
     const bool json = parser.isSet(jsonOption);
 
-    const LoadResult loaded = LoadPositionFile(LocalPath(parser.positionalArguments().first()));
-    if (const auto* error = std::get_if<FileError>(&loaded)) {
-        QTextStream(stderr) << GameText(error->text) << "\n";
-        return 1;
-    }
+    const QString fileName = parser.positionalArguments().first();
+    const LoadResult loaded = LoadPositionFile(LocalPath(fileName));
+    if (const auto* error = std::get_if<FileError>(&loaded)) return LoadError("solve", fileName, GameText(error->text));
     const Position& position = std::get<Position>(loaded);
     const SolveResult result = SolvePosition(type.toInt(), position.board, position.stock, limits);
     const bool solved = result.status == SolveStatus::Solved;
@@ -113,7 +116,10 @@ int SolveCommand(const QStringList& arguments) {
         text << ", \"solve_ns\": " << result.nanoseconds << "}\n";
     } else {
         if (solved) {
-            text << GameText("Решение найдено: " + MovesText(result.moves.size())).toStdString() << "\n";
+            // As the window says it: a board with no empty cell needs no solution.
+            const std::string verdict =
+                result.moves.empty() ? "Позиция уже завершена" : "Решение найдено: " + MovesText(result.moves.size());
+            text << GameText(verdict).toStdString() << "\n";
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) text << (x ? " " : "") << std::setw(3) << Cell(result.board, x, y);
                 text << "\n";

@@ -52,9 +52,9 @@ TEST(CommandLine, AWrongUseShowsTheUsageOnStderrWithStatusTwo) {
         {{}, "kvadrilon-cli: "},
         {{"bogus"}, "kvadrilon-cli: неизвестная команда «bogus»"},
         {{"--bogus"}, "kvadrilon-cli: неизвестная команда «--bogus»"},
-        {{"evaluate", "--bogus"}, "kvadrilon-cli evaluate: Unknown option 'bogus'."},
-        {{"evaluate", "--help", "--bogus"}, "kvadrilon-cli evaluate: Unknown option 'bogus'."},
-        {{"render"}, "kvadrilon-cli render: one position file is needed"},
+        {{"evaluate", "--bogus"}, "kvadrilon-cli evaluate: неизвестный параметр «bogus»\n"},
+        {{"evaluate", "--help", "--bogus"}, "kvadrilon-cli evaluate: неизвестный параметр «bogus»\n"},
+        {{"render"}, "kvadrilon-cli render: нужен один файл позиции\n"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = Cli(c.arguments);
@@ -63,6 +63,73 @@ TEST(CommandLine, AWrongUseShowsTheUsageOnStderrWithStatusTwo) {
         EXPECT_EQ(run.err.substr(0, c.problem.size()), c.problem) << run.err;
         EXPECT_NE(run.err.find("\nusage: kvadrilon-cli "), std::string::npos) << run.err;
     }
+}
+
+// Each problem as Russian and as English; --lang comes first or last.
+TEST(CommandLine, AWrongUseIsToldInTheLanguageOfTheRun) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string russian, english;
+    } cases[] = {
+        {{}, "kvadrilon-cli: не указана команда", "kvadrilon-cli: no command given"},
+        {{"evaluate", "--bogus"}, "kvadrilon-cli evaluate: неизвестный параметр «bogus»",
+         "kvadrilon-cli evaluate: unknown option “bogus”"},
+        {{"render", "--bogus", "-q"}, "kvadrilon-cli render: неизвестные параметры: bogus, q",
+         "kvadrilon-cli render: unknown options: bogus, q"},
+        {{"evaluate", "a.pos", "--cell"}, "kvadrilon-cli evaluate: после «--cell» не указано значение",
+         "kvadrilon-cli evaluate: no value after “--cell”"},
+        {{"solve", "a.pos", "--json=yes"}, "kvadrilon-cli solve: параметр «--json» не принимает значения",
+         "kvadrilon-cli solve: “--json” takes no value"},
+        {{"solve"}, "kvadrilon-cli solve: нужен один файл позиции", "kvadrilon-cli solve: one position file is needed"},
+        {{"render", "a.pos", "--board", "b.png"}, "kvadrilon-cli render: нужны оба параметра, --board и --stock",
+         "kvadrilon-cli render: both --board and --stock are needed"},
+        {{"render", "a.pos", "--board", "", "--stock", "s.png"}, "kvadrilon-cli render: имя файла для картинки пусто",
+         "kvadrilon-cli render: an output file name is empty"},
+        {{"evaluate", "a.pos"}, "kvadrilon-cli evaluate: нужен параметр --cell", "kvadrilon-cli evaluate: --cell is needed"},
+        {{"evaluate", "a.pos", "--cell", "9:1"}, "kvadrilon-cli evaluate: клетка — столбец:строка, каждое от 1 до 8, а не «9:1»",
+         "kvadrilon-cli evaluate: the cell is column:row, each 1 to 8, not “9:1”"},
+        {{"evaluate", "a.pos", "--cell", "1:1", "--depth", "five"}, "kvadrilon-cli evaluate: глубина — целое число, а не «five»",
+         "kvadrilon-cli evaluate: the depth is a whole number, not “five”"},
+        {{"evaluate", "a.pos", "--cell", "1:1", "--confirm", "maybe"},
+         "kvadrilon-cli evaluate: ответ — continue или cancel, а не «maybe»",
+         "kvadrilon-cli evaluate: the answer is continue or cancel, not “maybe”"},
+        {{"evaluate", "a.pos", "--cell", "1:1", "--repeat", "0"},
+         "kvadrilon-cli evaluate: число повторов — от 1 до 1000000, а не «0»",
+         "kvadrilon-cli evaluate: the repeat count is 1 to 1000000, not “0”"},
+        {{"evaluate", "a.pos", "--cell", "1:1", "--threads", "2000"},
+         "kvadrilon-cli evaluate: число потоков — от 1 до 1024, а не «2000»",
+         "kvadrilon-cli evaluate: the thread count is 1 to 1024, not “2000”"},
+        {{"solve", "a.pos", "--neighbourhood", "5"}, "kvadrilon-cli solve: тип соседства — 4, 6 или 8, а не «5»",
+         "kvadrilon-cli solve: the neighbourhood type is 4, 6 or 8, not “5”"},
+        // The solver waits at most 10^9 seconds: a longer limit is refused with that bound.
+        {{"solve", "a.pos", "--time-limit", "1e308"},
+         "kvadrilon-cli solve: предел времени — число секунд от 0 до 1000000000, а не «1e308»",
+         "kvadrilon-cli solve: the time limit is a number of seconds from 0 to 1000000000, not “1e308”"},
+    };
+    for (const auto& c : cases) {
+        for (const bool english : {false, true}) {
+            std::vector<std::string> arguments = c.arguments;
+            if (english) arguments.insert(arguments.begin(), {"--lang", "en"});
+            else arguments.push_back("--lang=ru");
+            const std::string& problem = english ? c.english : c.russian;
+            const ProgramRun run = Cli(arguments);
+            EXPECT_EQ(run.status, 2) << problem;
+            EXPECT_EQ(run.err.substr(0, problem.size() + 1), problem + "\n") << run.err;
+        }
+    }
+    EXPECT_NE(Cli({"--lang", "ru"}).err.find("--lang CODE: язык текстов, ru или en"), std::string::npos);
+    EXPECT_NE(Cli({"--lang", "en"}).err.find("--lang CODE: the language of the texts, ru or en"), std::string::npos);
+}
+
+TEST(CommandLine, AnUnknownLanguageIsToldInTheLanguageTheRunWouldHaveHad) {
+    // No settings file of the player's chooses a language: the locale's, Russian, decides.
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / ("kv-settings-" + std::to_string(std::random_device{}()));
+    ASSERT_EQ(::setenv("XDG_CONFIG_HOME", settings.c_str(), 1), 0);
+    const ProgramRun run = Cli({"solve", "a.pos", "--lang", "xx"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "kvadrilon-cli: --lang: нет языка «xx»; есть ru, en");
+    std::filesystem::remove_all(settings);
 }
 
 TEST(CommandLine, AFileNameThatIsNotUtf8IsOpenedAsGiven) {
@@ -80,7 +147,8 @@ TEST(CommandLine, AFileNameThatIsNotUtf8IsOpenedAsGiven) {
     // The name reaches the file layer unchanged: one byte more is another file.
     const ProgramRun missing = Cli({"evaluate", name + "x", "--cell", "6:1"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "File not found\n");
+    EXPECT_EQ(missing.err, "kvadrilon-cli evaluate: не удалось загрузить " + folder.string() +
+                               "/partie-\uFFFD-\uFFFD-\uFFFD\uFFFD\uFFFD.posx: File not found\n");
     std::filesystem::remove_all(folder);
 }
 

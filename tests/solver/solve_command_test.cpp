@@ -14,6 +14,7 @@
 #include "model/move.h"
 #include "solver/solve_position.h"
 #include "cli_command.h"
+#include "run_program.h"
 #include "test_positions.h"
 
 namespace kvadrilon::testing {
@@ -54,6 +55,7 @@ TEST_F(SolveCommand, VerdictsAsTextAndJson) {
     LayMove(dead.board, dead.stock, TMove{0, 111});
     LayMove(dead.board, dead.stock, TMove{9, 333});
     const std::string oneFile = Save("one", one), deadFile = Save("dead", dead), emptyFile = Save("empty", TestPosition{});
+    const std::string fullFile = Save("full", CompleteBoard(4));
     struct Case {
         std::string arguments;
         std::string start;
@@ -62,6 +64,10 @@ TEST_F(SolveCommand, VerdictsAsTextAndJson) {
         {oneFile, "Решение найдено: 1 ход\n144 134 243 342 441 431 421 312\n"},
         {emptyFile + " --neighbourhood 8", "Решение найдено: 64 хода\n"},
         {deadFile + " --neighbourhood 8", "Позицию уже не завершить\n"},
+        // A full board needs no solution: said as the window says it, and the board follows.
+        {fullFile, "Позиция уже завершена\n144 134 243 342 441 431 421 312\n"},
+        {fullFile + " --lang en", "The position is already complete\n144 134 243 342 441 431 421 312\n"},
+        {fullFile + " --json", "{\"status\": \"solved\", \"board\": [144, "},
         {deadFile + " --neighbourhood 8 --json", "{\"status\": \"impossible\", \"solve_ns\": "},
         {deadFile, "Позицию уже не завершить\n"},
         {emptyFile + " --time-limit 0", "Неизвестно: время вышло или поиск остановлен\n"},
@@ -91,6 +97,16 @@ TEST_F(SolveCommand, BrokenFilesAndBadArguments) {
         {file + " --neighbourhood 8", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(RunCli(c.arguments).status, c.status) << c.arguments;
+}
+
+// A file that cannot be loaded is named with its problem.
+TEST_F(SolveCommand, AMissingFileIsNamedWithItsError) {
+    const ProgramRun run = RunProgram(KV_CLI, {"solve", "/nonexistent/kv.pos"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "kvadrilon-cli solve: не удалось загрузить /nonexistent/kv.pos: File not found\n");
+    const ProgramRun english = RunProgram(KV_CLI, {"solve", "/nonexistent/kv.pos", "--lang", "en"});
+    EXPECT_EQ(english.err, "kvadrilon-cli solve: could not load /nonexistent/kv.pos: File not found\n");
 }
 
 }  // namespace
