@@ -176,7 +176,7 @@ evaluation&quot; does in the window: the results found so far are printed, exit 
     <message>
         <source>--lang CODE: язык текстов, ru или en (по умолчанию — язык системы)
 </source>
-        <translation>--lang CODE: the language of the texts, ru or en (the system's by default)
+        <translation>--lang CODE: the language of the texts, ru or en (the system&apos;s by default)
 </translation>
     </message>
     <message>
@@ -577,6 +577,10 @@ Create it?</translation>
     <message>
         <source>Нет</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "qt/help_window.h"
 
-#include <QMimeData>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -14,34 +15,36 @@ using namespace kvadrilon::i18n;
 
 namespace {
 
-// The text box of the help window.  Under X, when no program owns the
-// selection (or the clipboard), Qt 6.4 hands a paste data without a single
-// format, and its own paste code takes the first format of that empty list
-// and crashes: a middle click, Ctrl+V or Shift+Insert would end the game.
-// Such a paste inserts nothing here; every other one goes on as usual.
-class SafePasteEdit : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
+// The help text's own undo and redo keys: in the help window they are the
+// text's, which cannot change, and never reach the game's menu.
+bool IsTextUndoKey(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)) return true;
+    const QKeySequence pressed(key.keyCombination());
+    for (const QKeySequence& undo : {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (pressed.matches(undo) == QKeySequence::ExactMatch) return true;
+    return false;
+}
 
-protected:
-    void insertFromMimeData(const QMimeData* source) override {
-        if (source == nullptr || source->formats().isEmpty()) return;
-        QPlainTextEdit::insertFromMimeData(source);
-    }
-};
+QString HelpTitle() { return QCoreApplication::translate("Window", "Помощь"); }
 
 }  // namespace
 
 TForm2::TForm2(QStringList folders, QWidget* parent)
-    : QWidget(parent, Qt::Window), folders_(std::move(folders)), memo1_(new SafePasteEdit(this)) {
+    : QWidget(parent, Qt::Window), folders_(std::move(folders)), memo1_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(HelpTitle());
     setFont(WindowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
     memo1_->setObjectName(QStringLiteral("Memo1"));
     memo1_->setGeometry(0, 0, 689, 457);
     memo1_->setPlainText(QStringLiteral("Memo1"));
     memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The instructions are read, selected and copied, never edited: an
+    // emptied text would stay empty until the next start.  The keyboard
+    // moves through it and selects as the mouse does.
+    memo1_->setReadOnly(true);
+    memo1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     PlaceWindow(*this, QRect(195, 205, 717, 498));
     FormCreate();
 }
@@ -74,8 +77,21 @@ void TForm2::LoadInstructions(bool reportMissing) {
 }
 
 void TForm2::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) LoadInstructions(false);
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(HelpTitle());
+        LoadInstructions(false);
+    }
     QWidget::changeEvent(event);
+}
+
+bool TForm2::event(QEvent* event) {
+    // Taken here, the key goes to the text as a plain key press, which a
+    // read-only text ignores, instead of to the game's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride && IsTextUndoKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TForm2::FormResize() { FitMemo(); }

@@ -1,5 +1,6 @@
-// The help window "Help": the instructions from "instruction.txt" in a text
-// box that fills the window.  Closing it only hides it.
+// The help window «Помощь» ("Help" in English): the instructions from
+// "instruction.txt" in a read-only text box that fills the window.  Closing
+// it only hides it.
 #pragma once
 
 #include <QStringList>
@@ -25,8 +26,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // A new language brings the instructions in that language.
+    // A new language brings the title and the instructions in that language.
     void changeEvent(QEvent* event) override;
+    // The text's undo and redo keys stay in the help window.
+    bool event(QEvent* event) override;
 
 private:
     void FitMemo();

@@ -105,7 +105,9 @@ TEST_F(KeyboardPlayTest, UndoAndRedoAreEnabledOnlyWhenThereIsSomethingToWalk) {
     EXPECT_EQ(LabelText("Label1"), QStringLiteral("Повторено: 213 на 3:5"));
 }
 
-TEST_F(KeyboardPlayTest, MenuKeysAlsoWorkFromTheHelpWindowButCtrlXCutsThere) {
+// The function keys act from the help window; its text's own keys (undo,
+// redo, cut) touch neither the game nor the text.
+TEST_F(KeyboardPlayTest, FunctionKeysWorkFromTheHelpWindowButItsTextKeysLeaveTheGame) {
     QTemporaryDir folder;
     ASSERT_TRUE(WriteTextFile(folder.path() + QStringLiteral("/instruction.txt"), "Правила игры\n"));
     qt::TForm2 help(QStringList{folder.path()});
@@ -117,14 +119,23 @@ TEST_F(KeyboardPlayTest, MenuKeysAlsoWorkFromTheHelpWindowButCtrlXCutsThere) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
     QPlainTextEdit* memo = help.Memo1();
     memo->setFocus();
-    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Cell(Form().board, 2, 4), 0) << "Ctrl+Z took the move back";
-    QTest::keyClick(memo, Qt::Key_F2);
-    EXPECT_EQ(Form().History.Size(), 1u) << "F2 on the empty board changes nothing";
-    memo->selectAll();
-    QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
+    const std::size_t steps = Form().History.Size();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } textKeys[] = {{Qt::Key_Z, Qt::ControlModifier},
+                    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+                    {Qt::Key_Y, Qt::ControlModifier},
+                    {Qt::Key_X, Qt::ControlModifier}};
+    for (const auto& k : textKeys) {
+        QTest::keyClick(memo, k.key, k.modifiers);
+        EXPECT_EQ(Cell(Form().board, 2, 4), 213) << QKeySequence(k.key | k.modifiers).toString().toStdString();
+        EXPECT_EQ(Form().History.Size(), steps);
+    }
     EXPECT_TRUE(Window().isVisible()) << "Ctrl+X in the help text is no exit";
-    EXPECT_TRUE(memo->toPlainText().isEmpty()) << "it cut the text";
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Правила игры\n"));
+    QTest::keyClick(memo, Qt::Key_F2);
+    EXPECT_EQ(Cell(Form().board, 2, 4), 0) << "F2 started a new game";
     Window().SetHelpWindow(nullptr);
 }
 
