@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <thread>
 
 #include "model/relations.h"
 #include "solver/complete_boards.h"
 #include "solver/completion_check.h"
 #include "solver/completion_formula.h"
+#include "solver/solver_threads.h"
 
 namespace kvadrilon {
 
@@ -136,10 +136,7 @@ std::vector<int> RepairKnownBoards(const CompletionTask& task, const TStock& sto
             done[k] = Attempt(task, stock, candidates[k / reaches], Reaches[k % reaches], deadline, found[k]) ? 2 : 1;
         }
     };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < Threads; ++t) threads.emplace_back(work, t);
-    work(0);
-    for (auto& t : threads) t.join();
+    RunSolverTasks(Threads, work);
     if (deadline.Passed()) return {};
     for (int k = 0; k < attempts; ++k) {
         if (done[k].load() == 2) return found[k];

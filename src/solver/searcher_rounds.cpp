@@ -1,9 +1,9 @@
 #include "solver/searcher_rounds.h"
 #include "solver/deadline_terminator.h"
+#include "solver/solver_threads.h"
 
 #include <algorithm>
 #include <memory>
-#include <thread>
 
 namespace kvadrilon {
 
@@ -25,6 +25,7 @@ SearchersAnswer RunSearchers(const CompletionFormula& formula, const std::vector
     // part of the work on an easy position.
     std::vector<std::unique_ptr<CaDiCaL::Solver>> searchers(count);
     auto build = [&](int s) {
+        CheckSolverMemorySeam();
         // A stop during the building leaves the searchers empty; no round runs.
         if (deadline.Passed()) {
             searchers[s] = std::make_unique<CaDiCaL::Solver>();
@@ -53,29 +54,18 @@ SearchersAnswer RunSearchers(const CompletionFormula& formula, const std::vector
         solver->connect_terminator(&terminator);
         searchers[s] = std::move(solver);
     };
-    {
-        std::vector<std::thread> threads;
-        for (int s = 1; s < count; ++s) threads.emplace_back(build, s);
-        build(0);
-        for (auto& t : threads) t.join();
-    }
+    RunSolverTasks(count, build);
 
     SearchersAnswer answer;
     std::vector<int> results(count, 0);
     // A region that could be filled says nothing more; its searcher rests.
     std::vector<bool> resting(count, false);
     for (int round = FirstRound; !deadline.Passed(); round = std::min(2 * round, LongestRound)) {
-        std::vector<std::thread> threads;
-        for (int s = 1; s < count; ++s) {
-            if (resting[s]) continue;
-            threads.emplace_back([&, s] {
-                searchers[s]->limit("conflicts", round);
-                results[s] = searchers[s]->solve();
-            });
-        }
-        searchers[0]->limit("conflicts", round);
-        results[0] = searchers[0]->solve();
-        for (auto& t : threads) t.join();
+        RunSolverTasks(count, [&](int s) {
+            if (resting[s]) return;
+            searchers[s]->limit("conflicts", round);
+            results[s] = searchers[s]->solve();
+        });
         if (deadline.Passed()) break;
         for (int s = 0; s < count; ++s) {
             if (resting[s]) continue;

@@ -1,6 +1,8 @@
 #include "solver/solve_position.h"
 
 #include <bit>
+#include <new>
+#include <system_error>
 
 #include "model/relations.h"
 #include "model/rules.h"
@@ -41,18 +43,12 @@ bool Accept(const CompletionTask& task, const TStock& stock, const std::vector<i
     return true;
 }
 
-}  // namespace
-
-SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
-    const auto start = Clock::now();
+SolveResult Solve(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits,
+                  Clock::time_point start) {
     SolveResult result;
-    auto finish = [&]() -> SolveResult {
-        result.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
-        return result;
-    };
 
     result.fault = CheckPosition(board, stock);
-    if (result.fault) return finish();
+    if (result.fault) return result;
     SearchDeadline deadline;
     deadline.stop = limits.stop;
     if (limits.timeLimitSeconds >= 0) {
@@ -60,37 +56,37 @@ SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& 
         deadline.at = start + std::chrono::duration_cast<Clock::duration>(
                                   std::chrono::duration<double>(std::min(limits.timeLimitSeconds, 1e9)));
     }
-    if (limits.timeLimitSeconds == 0 || deadline.Passed()) return finish();
+    if (limits.timeLimitSeconds == 0 || deadline.Passed()) return result;
 
     const CompletionTask task = MakeCompletionTask(neighbourhood, board, stock);
     if (task.clashingChips || task.tooFewChips || task.strandedChip) {
         result.status = SolveStatus::Impossible;
-        return finish();
+        return result;
     }
     for (const TChipSet domain : task.domains)
         if (domain == 0) {
             result.status = SolveStatus::Impossible;
-            return finish();
+            return result;
         }
     if (task.openCells.empty()) {
         result.status = SolveStatus::Solved;
         result.board = board;
-        return finish();
+        return result;
     }
 
     ChipLayout layout;
     if (limits.knownBoards && KnownCompletion(task, layout)) {
         std::vector<int> chips;
         for (const int c : task.openCells) chips.push_back(layout[c]);
-        if (Accept(task, stock, chips, result)) return finish();
+        if (Accept(task, stock, chips, result)) return result;
     }
 
     // Few chips leave the whole search a large board; a kept board repaired
     // around them is far quicker when the position is alive.
     if (limits.knownBoards && ChipCount(task.freeChips) >= 64 - RepairedChips) {
         const std::vector<int> chips = RepairKnownBoards(task, stock, deadline);
-        if (!chips.empty() && Accept(task, stock, chips, result)) return finish();
-        if (deadline.Passed()) return finish();
+        if (!chips.empty() && Accept(task, stock, chips, result)) return result;
+        if (deadline.Passed()) return result;
     }
 
     const CompletionFormula formula(task);
@@ -113,7 +109,7 @@ SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& 
     }
     std::vector<const CompletionFormula*> regions;
     for (const auto& f : regionFormulas) regions.push_back(&f);
-    if (deadline.Passed()) return finish();
+    if (deadline.Passed()) return result;
     // Without the kept boards the searchers start from their own phases alone.
     std::vector<ChipLayout> guesses;
     if (limits.knownBoards) guesses = NearestKnownLayouts(task, SearcherCount - 1);
@@ -122,7 +118,24 @@ SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& 
         Accept(task, stock, answer.chips, result);
     else
         result.status = answer.status;
-    return finish();
+    return result;
+}
+
+}  // namespace
+
+SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
+    const auto start = Clock::now();
+    SolveResult result;
+    // Out of memory or threads the question stays open; the game goes on.
+    try {
+        result = Solve(neighbourhood, board, stock, limits, start);
+    } catch (const std::bad_alloc&) {
+        result = SolveResult{};
+    } catch (const std::system_error&) {
+        result = SolveResult{};
+    }
+    result.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+    return result;
 }
 
 }  // namespace kvadrilon
