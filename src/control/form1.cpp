@@ -1,13 +1,14 @@
 #include "control/form1.h"
 
 #include "control/cell_text.h"
-#include "model/move.h"
+#include "control/message_texts.h"
 #include "ui/drawing.h"
 
 namespace kvadrilon {
 
 TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     : PositionFolder(std::move(positionFolder)), platform_(platform) {
+    game_.AddListener(this);
     Caption = "\"Квадрилон\"v1.0";
     Label1.Caption = "Указаная позиция";
     Label3.Caption = "Номер взятой фишки";
@@ -53,7 +54,7 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N13.Caption = "Анализ";
     N14.Caption = "Найти решение";
     N15.Caption = "Проверять решаемость";
-    N15.Checked = true;
+    N15.Checked = game_.LiveCheck();
     N9.Caption = "Опции";
     N8.Caption = "Тип соседства";
     tip4.Caption = "4";
@@ -81,162 +82,174 @@ void TForm1::FormCreate() {
     Button8.Hint = "Переводит в режим хода";
     Button9.Hint = "Производит ход в соответствии с цепочкой просчитанной оценкой";
 
-    tip4.Checked = true;
-    tip6.Checked = false;
-    tip8.Checked = false;
-
-    for (int i = 0; i < 64; ++i) stock[i] = ChipCode(i);
-
     DrawGrid(Image3.Canvas);
-    ReadNeighbourhood();
-    DrawBoards(Image1.Canvas, Image2.Canvas, Neighbourhood, board, stock);
-    MarkKept();
+    game_.Start();
 }
 
-void TForm1::ReadNeighbourhood() {
-    // The last checked item wins; with none checked the type stays.
-    if (tip4.Checked) Neighbourhood = 4;
-    if (tip6.Checked) Neighbourhood = 6;
-    if (tip8.Checked) Neighbourhood = 8;
+std::string TForm1::Text(const GameMessage& message) const { return RussianText(message); }
+
+// --- the controls follow the game ---------------------------------------
+
+void TForm1::PositionChanged() {
+    DrawBoards(Image1.Canvas, Image2.Canvas, game_.Neighbourhood(), game_.Board(), game_.Stock());
 }
 
-void TForm1::Redraw() {
-    ReadNeighbourhood();
-    DrawBoards(Image1.Canvas, Image2.Canvas, Neighbourhood, board, stock);
-    // Every change of the position, and of the type in force, ends in a
-    // redraw: the live check follows both.
-    if (LiveSolvability && N15.Checked && (Neighbourhood != checkedType_ || !(CurrentPosition() == checked_)))
-        CheckSolvability();
+void TForm1::TakenChipChanged() {
+    if (game_.TakenChip() != 0) Label3.Caption = std::to_string(game_.TakenChip());
 }
 
-// Only four combinations occur: move (0 0 0), delete (0 0 1), hint (0 1 0)
-// and evaluation (1 1 0), which runs the hint step after the search.
-void TForm1::SetMode(std::int32_t evaluate, std::int32_t hint, std::int32_t remove) {
-    EvaluateMode = evaluate;
-    HintMode = hint;
-    DeleteMode = remove;
+void TForm1::TypeChosen() {
+    tip4.Checked = game_.ChosenType() == 4;
+    tip6.Checked = game_.ChosenType() == 6;
+    tip8.Checked = game_.ChosenType() == 8;
 }
 
-void TForm1::StopReplay() {
+void TForm1::HintBoardChanged() {
+    const HintBoardView& view = game_.HintBoard();
+    ClearImage(Image3.Canvas);
+    if (view.Grid) DrawGrid(Image3.Canvas);
+    for (int i = 0; i < 64; ++i)
+        if (Contains(view.Chips, i)) DrawHintChip(Image3.Canvas, i, game_.Stock());
+}
+
+void TForm1::ReplayOffered() {
+    const ReplayFrame& frame = game_.ReplayFrames();
+    FrameCell(Image1.Canvas, frame.Column, frame.Row);
+    Button9.Enabled = true;
+    Button9.Visible = true;
+    // The hint board lays its chips out like the stock.
+    FrameCell(Image3.Canvas, frame.Chip / 8, frame.Chip % 8);
+}
+
+void TForm1::ReplayWithdrawn() {
     Button9.Enabled = false;
     Button9.Visible = false;
-    solutionOffered_ = false;
 }
+
+void TForm1::VerdictChanged() { Label1.Caption = Text(game_.Verdict()); }
+void TForm1::StatusChanged() { Label104.Caption = Text(game_.Status()); }
+
+void TForm1::ResultsChanged() {
+    for (int k = 0; k < 64; ++k) {
+        const std::int32_t v = game_.ChipResults()[k];
+        std::string& text = ResultLabels[k].Caption;
+        if (v > 0)
+            text = std::to_string(v);
+        else if (v == 0)
+            text = "No";
+        else if (v == -1)
+            text = "x";
+        else
+            text = "Yes";
+    }
+    Label106.Caption = std::to_string(game_.VariantCount());
+}
+
+void TForm1::HistoryChanged() {
+    N11.Enabled = game_.CanUndo();
+    N12.Enabled = game_.CanRedo();
+}
+
+void TForm1::WorkChanged() { Button10.Visible = game_.Searching(); }
+
+void TForm1::SolvabilityChanged() {
+    N15.Checked = game_.LiveCheck();
+    switch (game_.SolvabilityVerdict()) {
+        case Solvability::Unknown: Label108.Caption.clear(); break;
+        case Solvability::Completable: Label108.Caption = Text(GameMessage(MessageId::CanBeCompleted)); break;
+        case Solvability::Dead: Label108.Caption = Text(GameMessage(MessageId::CannotBeCompleted)); break;
+    }
+}
+
+void TForm1::Progress(int position) {
+    ProgressBar1.Position = position;
+    platform_.RepaintProgress();
+}
+
+void TForm1::Message(const GameMessage& message) { platform_.ShowMessage(Text(message)); }
+bool TForm1::Confirm(const GameMessage& question) { return platform_.ConfirmWarning(Text(question)); }
+void TForm1::Beep() { platform_.Beep(); }
+void TForm1::RepaintNow() { platform_.RepaintWindow(); }
+
+// --- handlers -----------------------------------------------------------
 
 void TForm1::FormClick() { platform_.RepaintWindow(); }
 void TForm1::N5Click() { platform_.CloseMainWindow(); }
 void TForm1::N7Click() { platform_.ShowHelp(); }
 
-// --- modes --------------------------------------------------------------
+void TForm1::Button8Click() { game_.ChooseMode(GameMode::Move); }
+void TForm1::Button3Click() { game_.ChooseMode(GameMode::Delete); }
+void TForm1::Button4Click() { game_.ChooseMode(GameMode::Hint); }
+void TForm1::Button7Click() { game_.ChooseMode(GameMode::Evaluation); }
+void TForm1::Button9Click() { game_.ReplayStep(); }
+void TForm1::Button10Click() { game_.Stop(); }
+void TForm1::N14Click() { game_.Solve(); }
+void TForm1::N15Click() { game_.SetLiveCheck(!game_.LiveCheck()); }
+void TForm1::N6Click() { game_.NewGame(); }
+void TForm1::N11Click() { game_.Undo(); }
+void TForm1::N12Click() { game_.Redo(); }
 
-void TForm1::Button8Click() {
-    if (Searching()) return;
-    StopReplay();
-    SetMode(0, 0, 0);
-    Label104.Caption = "Режим хода";
+// The items act as a radio group; the new type takes effect at the next
+// redraw or board click.
+void TForm1::tip4Click() { game_.ChooseType(4); }
+void TForm1::tip6Click() { game_.ChooseType(6); }
+void TForm1::tip8Click() { game_.ChooseType(8); }
+
+// Every mouse button acts alike, so the button and the shift state are not read.
+void TForm1::Image1MouseDown(TMouseButton, int, int x, int y) {
+    if (OnImage(x, y)) game_.ClickBoard(PlaceOf(x), PlaceOf(y), Edit1.Text);
 }
 
-void TForm1::Button3Click() {
-    if (Searching()) return;
-    StopReplay();
-    SetMode(0, 0, 1);
-    Label104.Caption = "Режим удаления";
-    Label1.Caption.clear();
+void TForm1::Image2MouseDown(TMouseButton, int, int x, int y) {
+    if (OnImage(x, y)) game_.ClickStock(PlaceOf(x) * 8 + PlaceOf(y));
 }
 
-void TForm1::Button4Click() {
-    if (Searching()) return;
-    StopReplay();
-    SetMode(0, 1, 0);
-    Label104.Caption = "Режим подсказки";
-    Label1.Caption.clear();
+void TForm1::Image3MouseDown(TMouseButton, int, int x, int y) {
+    if (OnImage(x, y)) game_.ClickHintBoard(PlaceOf(x) * 8 + PlaceOf(y));
 }
 
-void TForm1::Button7Click() {
-    if (Searching()) return;
-    StopReplay();
-    SetMode(1, 1, 0);
-    Label104.Caption = "Режим оценки";
-    Label1.Caption.clear();
+// --- files --------------------------------------------------------------
+
+void TForm1::N3Click() {
+    if (game_.Searching()) return;
+    game_.PrepareSave();
+    SavePosition();
 }
 
-// A new game keeps the labels, the hint and the last chain: only the
-// position, the taken chip and the mode start afresh.
-void TForm1::N6Click() {
-    if (Searching()) return;
-    StopReplay();
-    TakenChip = 0;
-    SetMode(0, 0, 0);
-    const TPosition before = CurrentPosition();
-    RestorePosition(TPosition{{}, FullStock()}, board, stock);
-    KeepStep(StepKind::NewGame, before);
-    MarkKept();
-    Redraw();
+bool TForm1::SavePosition() {
+    FileDialogOptions options;
+    options.Filter = "Позиционные файлы *.Pos|*.pos";
+    options.DefaultExt = "pos";
+    options.InitialDir = PositionFolder;
+    options.HideReadOnly = true;
+    options.EnableSizing = true;
+    options.CreatePrompt = true;
+    options.OverwritePrompt = false;
+    const std::optional<std::string> path = platform_.ExecuteSaveDialog(options);
+    if (!path) return false;
+    game_.Save(*path);
+    return true;
 }
 
-// --- history ------------------------------------------------------------
-
-void TForm1::KeepStep(StepKind kind, const TPosition& before) {
-    const TPosition after = CurrentPosition();
-    if (after == before) return;
-    HistoryStep step{kind, {}, before, after};
-    for (int q = 0; q < 64; ++q)
-        if (before.Cells[q] != after.Cells[q]) step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
-    History.Record(step);
-    ShowHistoryItems();
+void TForm1::N4Click() {
+    if (game_.Searching()) return;
+    game_.PrepareLoad();
+    FileDialogOptions options;
+    options.Filter = "Позиционные файлы *.Pos|*.Pos";
+    options.DefaultExt.clear();
+    options.InitialDir = PositionFolder;
+    options.HideReadOnly = true;
+    options.EnableSizing = true;
+    options.CreatePrompt = false;
+    options.OverwritePrompt = false;
+    game_.Load(platform_.ExecuteOpenDialog(options));
 }
-
-void TForm1::ShowHistoryItems() {
-    N11.Enabled = History.CanUndo();
-    N12.Enabled = History.CanRedo();
-}
-
-namespace {
-
-// What a step did, as the label below the board tells it: "213 на 3:5".
-std::string StepText(const HistoryStep& step) {
-    const std::string cell = CellText(CellX(step.Move.Cell), CellY(step.Move.Cell));
-    const std::string chip = std::to_string(step.Move.Chip);
-    switch (step.Kind) {
-        case StepKind::Lay: return chip + " на " + cell;
-        case StepKind::Lift: return "снятие " + chip + " с " + cell;
-        case StepKind::NewGame: return "новая игра";
-        case StepKind::Load: return "загрузка позиции";
-    }
-    return {};
-}
-
-}  // namespace
-
-void TForm1::N11Click() {
-    if (!Searching()) WalkHistory(History.Undo(), true);
-}
-void TForm1::N12Click() {
-    if (!Searching()) WalkHistory(History.Redo(), false);
-}
-
-void TForm1::WalkHistory(const HistoryStep* step, bool back) {
-    if (step == nullptr) return;
-    RestorePosition(back ? step->Before : step->After, board, stock);
-    // A taken chip or an offer of the hint board belongs to the position it
-    // was chosen in.
-    TakenChip = 0;
-    HintPending = 0;
-    HintChips.fill(0);
-    ClearImage(Image3.Canvas);
-    DrawGrid(Image3.Canvas);
-    Label1.Caption = (back ? "Отменено: " : "Повторено: ") + StepText(*step);
-    ShowHistoryItems();
-    Redraw();
-}
-
-bool TForm1::PositionUnsaved() const { return !(CurrentPosition() == kept_); }
 
 bool TForm1::FormCloseQuery() {
     // A search still running stops first; its click ends as after a stop.
-    StopSearchAndWait();
-    if (!PositionUnsaved()) return true;
-    switch (platform_.AskSaveChanges("Позиция изменена и не записана. Записать её перед выходом?")) {
+    game_.StopAndWait();
+    if (!game_.Unsaved()) return true;
+    switch (platform_.AskSaveChanges(Text(GameMessage(MessageId::SaveBeforeQuitting)))) {
         case TSaveAnswer::Discard: return true;
         case TSaveAnswer::Cancel: return false;
         case TSaveAnswer::Save: break;
@@ -247,29 +260,6 @@ bool TForm1::FormCloseQuery() {
         platform_.ShowError(error.what());
         return false;
     }
-}
-
-// The items act as a radio group by these handlers alone; the new type takes
-// effect at the next redraw or board click.
-void TForm1::tip4Click() {
-    if (Searching()) return;
-    tip4.Checked = true;
-    tip6.Checked = false;
-    tip8.Checked = false;
-}
-
-void TForm1::tip6Click() {
-    if (Searching()) return;
-    tip4.Checked = false;
-    tip6.Checked = true;
-    tip8.Checked = false;
-}
-
-void TForm1::tip8Click() {
-    if (Searching()) return;
-    tip4.Checked = false;
-    tip6.Checked = false;
-    tip8.Checked = true;
 }
 
 // --- hover hints: each control shows its hint once the mouse has been on it.

@@ -88,10 +88,11 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     setAutoFillBackground(true);
 
     // Searches run on the game's worker; the window stays live meanwhile.
-    form_.BackgroundSearch = true;
-    form_.SearchThreads = SearchThreadsSetting();
-    form_.LiveSolvability = true;
-    form_.N15.Checked = CheckSolvabilitySetting();
+    GameOptions& options = form_.Game().Options();
+    options.BackgroundSearch = true;
+    options.SearchThreads = SearchThreadsSetting();
+    options.LiveChecks = true;
+    form_.Game().SetLiveCheck(CheckSolvabilitySetting());
     searchTimer_ = new QTimer(this);
     searchTimer_->setInterval(33);
     connect(searchTimer_, &QTimer::timeout, this, [this] { Handle([this] { form_.Poll(); }); });
@@ -108,7 +109,6 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     PlaceWindow(*this, QRect(214, 125, 764, 604));
     resize(width(), std::max(height(), menuBar()->sizeHint().height() + SurfaceHeight));
     Handle([this] { form_.FormCreate(); });
-    Handle([this] { form_.CheckSolvability(); });
     Retranslate();
 }
 

@@ -20,7 +20,7 @@ void PollUntilDone(Game& game) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (game.form.Searching() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        game.form.PollSearch();
+        game.form.Poll();
     }
     ASSERT_FALSE(game.form.Searching());
 }
@@ -35,7 +35,7 @@ struct Outcome {
 };
 
 Outcome OutcomeOf(const TForm1& f) {
-    Outcome o{{}, f.Label106.Caption, f.Label1.Caption, f.Label104.Caption, f.ChainCells, f.ChainSets,
+    Outcome o{{}, f.Label106.Caption, f.Label1.Caption, f.Label104.Caption, f.Game().ChainCells(), f.Game().ChainSets(),
               f.Button9.Visible};
     for (const TLabel& l : f.ResultLabels) o.grid.push_back(l.Caption);
     return o;
@@ -43,11 +43,11 @@ Outcome OutcomeOf(const TForm1& f) {
 
 // Every step of the chain fits the position as the steps before it left it.
 void ExpectPlayableChain(const TForm1& f) {
-    TBoard board = f.board;
-    TStock stock = f.stock;
-    for (int s = 1; s < 64 && f.ChainSets[s] != 0; ++s) {
-        const TMove move{f.ChainCells[s], ChipCode(LowestChip(f.ChainSets[s]))};
-        ASSERT_EQ(CheckMove(f.Neighbourhood, board, stock, move), MoveCheck::Fits) << "step " << s;
+    TBoard board = f.Game().Board();
+    TStock stock = f.Game().Stock();
+    for (int s = 1; s < 64 && f.Game().ChainSets()[s] != 0; ++s) {
+        const TMove move{f.Game().ChainCells()[s], ChipCode(LowestChip(f.Game().ChainSets()[s]))};
+        ASSERT_EQ(CheckMove(f.Game().Neighbourhood(), board, stock, move), MoveCheck::Fits) << "step " << s;
         LayMove(board, stock, move);
     }
 }
@@ -73,7 +73,7 @@ Outcome FullSearch() {
 TEST(BackgroundSearch, EndsAsTheWaitingSearchDoes) {
     const Outcome full = FullSearch();
     Game game;
-    game.form.BackgroundSearch = true;
+    game.form.Game().Options().BackgroundSearch = true;
     game.Play(OneChipDeep);
     game.Play("board 4 4");
     EXPECT_TRUE(game.form.Searching());
@@ -87,7 +87,7 @@ TEST(BackgroundSearch, EndsAsTheWaitingSearchDoes) {
 
 TEST(BackgroundSearch, WhileItRunsNothingChangesTheGame) {
     Game game;
-    game.form.BackgroundSearch = true;
+    game.form.Game().Options().BackgroundSearch = true;
     game.Play(OneChipDeep);
     game.Play("board 4 4");
     ASSERT_TRUE(game.form.Searching());
@@ -116,7 +116,7 @@ TEST(BackgroundSearch, AStopAtAnyMomentGivesTheCancelForm) {
     for (When when : {When::AtOnce, When::AtTheConfirmation, When::AfterTheConfirmation}) {
         SCOPED_TRACE(static_cast<int>(when));
         Game game;
-        game.form.BackgroundSearch = true;
+        game.form.Game().Options().BackgroundSearch = true;
         game.Play(OneChipDeep);
         bool confirmed = false;
         game.platform.onCall = [&](const ScriptedPlatform::Call& call) {
@@ -141,13 +141,13 @@ TEST(BackgroundSearch, AStopAtAnyMomentGivesTheCancelForm) {
 
         // The game takes clicks again.
         game.Play("move; take 111; board 0 0");
-        EXPECT_EQ(Cell(game.form.board, 0, 0), 111);
+        EXPECT_EQ(Cell(game.form.Game().Board(), 0, 0), 111);
     }
 }
 
 TEST(BackgroundSearch, ClosingStopsTheSearchFirst) {
     Game game;
-    game.form.BackgroundSearch = true;
+    game.form.Game().Options().BackgroundSearch = true;
     game.Play(OneChipDeep);
     game.Play("board 4 4");
     ASSERT_TRUE(game.form.Searching());

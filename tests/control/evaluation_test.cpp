@@ -10,8 +10,8 @@ namespace kvadrilon::testing {
 namespace {
 
 void SetPosition(Game& game, const TestPosition& p) {
-    game.form.board = p.board;
-    game.form.stock = p.stock;
+    game.Board() = p.board;
+    game.Stock() = p.stock;
 }
 
 // The complete board of type 4 with four chips lifted: every chain of four
@@ -30,7 +30,7 @@ std::string BoardClick(int cell) {
 
 std::array<std::int32_t, 64> OfferOf(const TForm1& f, int cell) {
     std::array<std::int32_t, 64> offer{};
-    const TChipSet cand = CandidateChips(f.Neighbourhood, f.stock, f.board, CellX(cell), CellY(cell));
+    const TChipSet cand = CandidateChips(f.Game().Neighbourhood(), f.Game().Stock(), f.Game().Board(), CellX(cell), CellY(cell));
     for (int i = 0; i < 64; ++i)
         if (Contains(cand, i)) offer[i] = ChipCode(i);
     return offer;
@@ -56,7 +56,7 @@ int ReplayToTheEnd(Game& game) {
     while (game.form.Button9.Visible && presses < 70) {
         game.form.Button9Click();
         ++presses;
-        EXPECT_FALSE(CheckPosition(game.form.board, game.form.stock));
+        EXPECT_FALSE(CheckPosition(game.form.Game().Board(), game.form.Game().Stock()));
     }
     return presses;
 }
@@ -78,10 +78,10 @@ TEST(Evaluation, FromAnEmptyCellProposesItAndPlaysTheChainToItsEnd) {
     EXPECT_EQ(game.platform.log.back().text, "Оценка завершена");
     EXPECT_EQ(f.Label104.Caption, "Режим оценки");
     EXPECT_EQ(f.Label1.Caption, CellText(CellX(start), CellY(start)));
-    EXPECT_EQ(CellIndex(f.CurX, f.CurY), start);
-    EXPECT_EQ(f.HintChips, offer);
-    EXPECT_EQ(f.HintPending, 1);
-    EXPECT_EQ(f.ChainCells[1], start);
+    EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), start);
+    EXPECT_EQ(f.Game().HintChips(), offer);
+    EXPECT_EQ(f.Game().HintPending(), 1);
+    EXPECT_EQ(f.Game().ChainCells()[1], start);
     // Four free chips and a depth of 5: chains that lay every free chip,
     // so the chips that begin one read "Yes", the others that fit "No".
     for (int k = 0; k < 64; ++k) {
@@ -92,27 +92,27 @@ TEST(Evaluation, FromAnEmptyCellProposesItAndPlaysTheChainToItsEnd) {
             EXPECT_TRUE(text == "Yes" || text == "No") << k << " " << text;
         }
     }
-    EXPECT_EQ(f.ResultLabels[LowestChip(f.ChainSets[1])].Caption, "Yes");
+    EXPECT_EQ(f.ResultLabels[LowestChip(f.Game().ChainSets()[1])].Caption, "Yes");
     EXPECT_TRUE(f.Button9.Visible);
     EXPECT_TRUE(f.Button9.Enabled);
-    EXPECT_EQ(f.ChainStep, 0);
+    EXPECT_EQ(f.Game().ChainStep(), 0);
     EXPECT_TRUE(Framed(f.Image1.Canvas, CellX(start), CellY(start)));
-    const int first = LowestChip(f.ChainSets[1]);
+    const int first = LowestChip(f.Game().ChainSets()[1]);
     EXPECT_TRUE(Framed(f.Image3.Canvas, first / 8, first % 8));
 
     const auto label1 = f.Label1.Caption;
     const auto results = Results(f);
-    const auto chainCells = f.ChainCells;
-    const auto chainSets = f.ChainSets;
+    const auto chainCells = f.Game().ChainCells();
+    const auto chainSets = f.Game().ChainSets();
     EXPECT_EQ(ReplayToTheEnd(game), 4);
-    EXPECT_EQ(FreeChipCount(f.stock), 0);
+    EXPECT_EQ(FreeChipCount(f.Game().Stock()), 0);
     for (int s = 1; s <= 4; ++s)
-        EXPECT_EQ(Cell(f.board, CellX(chainCells[s]), CellY(chainCells[s])), ChipCode(LowestChip(chainSets[s])));
-    EXPECT_EQ(f.ChainStep, 4);
+        EXPECT_EQ(Cell(f.Game().Board(), CellX(chainCells[s]), CellY(chainCells[s])), ChipCode(LowestChip(chainSets[s])));
+    EXPECT_EQ(f.Game().ChainStep(), 4);
     EXPECT_FALSE(f.Button9.Enabled);
     EXPECT_EQ(f.Label1.Caption, label1);
     EXPECT_EQ(Results(f), results);
-    EXPECT_EQ(CellIndex(f.CurX, f.CurY), start);
+    EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), start);
 }
 
 TEST(Evaluation, FromAnOccupiedCellNamesTheMostConstrainedCell) {
@@ -122,7 +122,7 @@ TEST(Evaluation, FromAnOccupiedCellNamesTheMostConstrainedCell) {
     // be the only one with that count.
     int fewest = -1, fewestCount = 100, ties = 0;
     for (int cell : kLifted) {
-        const int n = ChipCount(CandidateChips(4, game.form.stock, game.form.board, CellX(cell), CellY(cell)));
+        const int n = ChipCount(CandidateChips(4, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)));
         if (n < fewestCount) {
             fewest = cell;
             fewestCount = n;
@@ -136,9 +136,9 @@ TEST(Evaluation, FromAnOccupiedCellNamesTheMostConstrainedCell) {
     game.Play("evaluate; board 0 0");
     const TForm1& f = game.form;
     EXPECT_EQ(f.Label1.Caption, CellText(CellX(fewest), CellY(fewest)));
-    EXPECT_EQ(CellIndex(f.CurX, f.CurY), fewest);
-    EXPECT_EQ(f.HintChips, offer);
-    EXPECT_EQ(f.ChainCells[1], fewest);
+    EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), fewest);
+    EXPECT_EQ(f.Game().HintChips(), offer);
+    EXPECT_EQ(f.Game().ChainCells()[1], fewest);
     EXPECT_TRUE(Framed(f.Image1.Canvas, CellX(fewest), CellY(fewest)));
     EXPECT_FALSE(Framed(f.Image1.Canvas, 0, 0));
 }
@@ -162,7 +162,7 @@ TEST(Evaluation, DepthOneGradesOnlyTheBestChip) {
         } else {
             ++graded;
             EXPECT_GT(std::stoi(text), 0) << text;
-            EXPECT_EQ(LowestChip(f.ChainSets[1]), k);
+            EXPECT_EQ(LowestChip(f.Game().ChainSets()[1]), k);
         }
     }
     EXPECT_EQ(graded, 1);
@@ -170,9 +170,9 @@ TEST(Evaluation, DepthOneGradesOnlyTheBestChip) {
     const int variants = std::stoi(f.Label106.Caption);
     EXPECT_GE(variants, 0);
     EXPECT_LE(variants, fitting - 1);
-    EXPECT_EQ(f.ChainSets[2], TChipSet{0});
+    EXPECT_EQ(f.Game().ChainSets()[2], TChipSet{0});
     EXPECT_EQ(ReplayToTheEnd(game), 1);
-    EXPECT_EQ(Cell(f.board, CellX(start), CellY(start)), ChipCode(LowestChip(f.ChainSets[1])));
+    EXPECT_EQ(Cell(f.Game().Board(), CellX(start), CellY(start)), ChipCode(LowestChip(f.Game().ChainSets()[1])));
 }
 
 TEST(Evaluation, DepthZeroOffersTheEarlierChainAgain) {
@@ -180,8 +180,8 @@ TEST(Evaluation, DepthZeroOffersTheEarlierChainAgain) {
     SetPosition(game, FourLifted());
     game.Play("evaluate; board 2 4");
     ASSERT_TRUE(game.form.Button9.Visible);
-    const auto chainSets = game.form.ChainSets;
-    const auto chainCells = game.form.ChainCells;
+    const auto chainSets = game.form.Game().ChainSets();
+    const auto chainCells = game.form.Game().ChainCells();
     const auto results = Results(game.form);
     game.Play("replay");  // the first step is played
     game.platform.log.clear();
@@ -189,13 +189,13 @@ TEST(Evaluation, DepthZeroOffersTheEarlierChainAgain) {
     game.Play("depth 0; board 0 0");
     const TForm1& f = game.form;
     EXPECT_TRUE(game.platform.log.empty());  // no search, no message
-    EXPECT_EQ(f.ChainSets, chainSets);
-    EXPECT_EQ(f.ChainCells, chainCells);
+    EXPECT_EQ(f.Game().ChainSets(), chainSets);
+    EXPECT_EQ(f.Game().ChainCells(), chainCells);
     EXPECT_EQ(Results(f), results);
     EXPECT_EQ(f.Label104.Caption, "Режим  хода");
-    EXPECT_EQ(f.CurX, 0);
+    EXPECT_EQ(f.Game().CurX(), 0);
     EXPECT_TRUE(f.Button9.Visible);
-    EXPECT_EQ(f.ChainStep, 0);
+    EXPECT_EQ(f.Game().ChainStep(), 0);
     EXPECT_TRUE(Framed(f.Image1.Canvas, 0, 0));
     const int first = LowestChip(chainSets[1]);
     EXPECT_TRUE(Framed(f.Image3.Canvas, first / 8, first % 8));
@@ -205,8 +205,8 @@ TEST(Evaluation, DepthZeroOffersTheEarlierChainAgain) {
     game.Play("replay");
     const int cell = chainCells[1];
     EXPECT_EQ(f.Label1.Caption, "Ход цепочки невозможен: клетка " + CellText(CellX(cell), CellY(cell)) + " занята");
-    EXPECT_EQ(f.board, before.board);
-    EXPECT_EQ(f.stock, before.stock);
+    EXPECT_EQ(f.Game().Board(), before.board);
+    EXPECT_EQ(f.Game().Stock(), before.stock);
     EXPECT_FALSE(f.Button9.Visible);
     EXPECT_FALSE(f.Button9.Enabled);
 }
@@ -222,8 +222,8 @@ TEST(Evaluation, ADepthBelowOneRunsNoSearch) {
         EXPECT_EQ(f.Label104.Caption, "Режим  хода") << depth;
         EXPECT_EQ(f.Label106.Caption, "0") << depth;
         EXPECT_EQ(f.ResultLabels[5].Caption, "") << depth;
-        EXPECT_EQ(CellIndex(f.CurX, f.CurY), 5) << depth;
-        EXPECT_EQ(f.HintChips, OfferOf(f, 5)) << depth;
+        EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), 5) << depth;
+        EXPECT_EQ(f.Game().HintChips(), OfferOf(f, 5)) << depth;
         EXPECT_FALSE(f.Button9.Visible) << depth;  // no chain was ever computed
     }
 }
@@ -241,7 +241,7 @@ TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
          [](Game& g, int cell, int chip) {
              // Another free chip is laid on the chain's cell.
              for (int k = 0; k < 64; ++k)
-                 if (k != chip && g.form.stock[k] != UsedChip) {
+                 if (k != chip && g.form.Game().Stock()[k] != UsedChip) {
                      g.Put(CellX(cell), CellY(cell), ChipCode(k));
                      return;
                  }
@@ -261,11 +261,11 @@ TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
              const int nx = x > 0 ? x - 1 : x + 1;
              const int code = ChipCode(chip);
              const int far = (code / 100 <= 2 ? 400 : 100) + (code / 10 % 10 <= 2 ? 40 : 10) + (code % 10 <= 2 ? 4 : 1);
-             const std::int32_t beside = Cell(g.form.board, nx, y);
+             const std::int32_t beside = Cell(g.form.Game().Board(), nx, y);
              for (int q = 0; q < 64; ++q)
-                 if (Cell(g.form.board, CellX(q), CellY(q)) == far) {
-                     Cell(g.form.board, CellX(q), CellY(q)) = beside;
-                     Cell(g.form.board, nx, y) = far;
+                 if (Cell(g.Board(), CellX(q), CellY(q)) == far) {
+                     Cell(g.Board(), CellX(q), CellY(q)) = beside;
+                     Cell(g.Board(), nx, y) = far;
                      return;
                  }
              g.Put(nx, y, 0);
@@ -280,13 +280,13 @@ TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
         SetPosition(game, FourLifted());
         game.Play("evaluate; board 2 4");
         ASSERT_TRUE(game.form.Button9.Visible);
-        const int cell = game.form.ChainCells[1], chip = LowestChip(game.form.ChainSets[1]);
+        const int cell = game.form.Game().ChainCells()[1], chip = LowestChip(game.form.Game().ChainSets()[1]);
         c.change(game, cell, chip);
         const Snapshot before(game.form);
         game.Play("replay");
         EXPECT_EQ(game.form.Label1.Caption, c.message(cell, chip)) << c.name;
-        EXPECT_EQ(game.form.board, before.board) << c.name;
-        EXPECT_EQ(game.form.stock, before.stock) << c.name;
+        EXPECT_EQ(game.form.Game().Board(), before.board) << c.name;
+        EXPECT_EQ(game.form.Game().Stock(), before.stock) << c.name;
         EXPECT_FALSE(game.form.Button9.Visible) << c.name;
     }
 }
@@ -298,9 +298,9 @@ TEST(Evaluation, AnEmptyBoardAsksForAFirstMove) {
     EXPECT_EQ(game.platform.Names(), std::vector<std::string>{"ShowMessage"});
     EXPECT_EQ(game.platform.log[0].text, "Сделайте первый ход сначала!");
     EXPECT_EQ(f.Label104.Caption, "Режим  хода");
-    EXPECT_EQ(f.CurX, 3);
-    EXPECT_EQ(f.CurY, 3);
-    EXPECT_EQ(f.HintChips, OfferOf(f, CellIndex(3, 3)));
+    EXPECT_EQ(f.Game().CurX(), 3);
+    EXPECT_EQ(f.Game().CurY(), 3);
+    EXPECT_EQ(f.Game().HintChips(), OfferOf(f, CellIndex(3, 3)));
     EXPECT_FALSE(f.Button9.Visible);
     EXPECT_EQ(f.Label106.Caption, "0");
     EXPECT_EQ(f.ResultLabels[0].Caption, "");
@@ -320,8 +320,8 @@ TEST(Evaluation, ANonNumericDepthEndsTheClickAfterItsFirstSteps) {
         }
         // The click had already shown "Режим  хода" and remembered its cell.
         EXPECT_EQ(game.form.Label104.Caption, "Режим  хода");
-        EXPECT_EQ(game.form.CurX, 4);
-        EXPECT_EQ(game.form.CurY, 4);
+        EXPECT_EQ(game.form.Game().CurX(), 4);
+        EXPECT_EQ(game.form.Game().CurY(), 4);
         Snapshot expected = before;
         expected.fields[1] = expected.fields[2] = 4;
         expected.captions[2] = "Режим  хода";
@@ -346,7 +346,7 @@ TEST(Evaluation, CancelInTheConfirmationLeavesEveryResultX) {
     EXPECT_GT(std::stoll(f.Label106.Caption), 0);
     EXPECT_EQ(f.Label1.Caption, "5:5");
     EXPECT_EQ(f.Label104.Caption, "Режим оценки");
-    EXPECT_EQ(f.ChainCells[1], CellIndex(4, 4));
+    EXPECT_EQ(f.Game().ChainCells()[1], CellIndex(4, 4));
     EXPECT_TRUE(f.Button9.Visible);
     EXPECT_GT(f.ProgressBar1.Position, 0);
     EXPECT_GT(game.platform.Count("RepaintProgress"), 0);
@@ -376,8 +376,8 @@ TEST(Evaluation, AFullBoardHasNothingToPropose) {
     for (const TLabel& l : f.ResultLabels) EXPECT_EQ(l.Caption, "x");
     EXPECT_EQ(f.Label106.Caption, "0");
     EXPECT_EQ(f.Label1.Caption, "7:2");  // the clicked cell stays the remembered one
-    EXPECT_EQ(f.CurX, 6);
-    EXPECT_EQ(f.CurY, 1);
+    EXPECT_EQ(f.Game().CurX(), 6);
+    EXPECT_EQ(f.Game().CurY(), 1);
     EXPECT_FALSE(f.Button9.Visible);
     EXPECT_EQ(game.platform.log.back().text, "Оценка завершена");
 }
@@ -391,8 +391,8 @@ TEST(Evaluation, AReplayPressAfterTheEndPlaysNothing) {
     // The front end hides the button, but a stray press must not index past
     // the chain or lay anything.
     for (int i = 0; i < 70; ++i) game.form.Button9Click();
-    EXPECT_EQ(game.form.board, done.board);
-    EXPECT_EQ(game.form.stock, done.stock);
+    EXPECT_EQ(game.form.Game().Board(), done.board);
+    EXPECT_EQ(game.form.Game().Stock(), done.stock);
     EXPECT_FALSE(game.form.Button9.Visible);
 }
 

@@ -21,15 +21,15 @@ struct Position {
     bool operator==(const Position&) const = default;
 };
 
-Position Now(const Game& g) { return {g.form.board, g.form.stock}; }
+Position Now(const Game& g) { return {g.form.Game().Board(), g.form.Game().Stock()}; }
 
 // A complete type-4 board with four chips lifted, so that an evaluation has a
 // chain to play.
 void SetFourLifted(Game& game) {
     TestPosition p = CompleteBoard(4);
     Lift(p, {CellIndex(2, 4), CellIndex(3, 4), CellIndex(2, 5), CellIndex(5, 1)});
-    game.form.board = p.board;
-    game.form.stock = p.stock;
+    game.Board() = p.board;
+    game.Stock() = p.stock;
 }
 
 TEST(History, EachStepIsTakenBackAndLaidAgainExactly) {
@@ -91,14 +91,14 @@ TEST(History, EachStepIsTakenBackAndLaidAgainExactly) {
 TEST(History, WhatDoesNotChangeThePositionIsNoStep) {
     Game game;
     game.Play("take 213; board 2 4");
-    ASSERT_EQ(game.form.History.Size(), 1u);
+    ASSERT_EQ(game.form.Game().History().Size(), 1u);
     // Modes, a refused move, a removal on an empty cell, a hint, the type, an
     // evaluation and a save change nothing of the position.
     game.Play("take 444; board 3 4; delete; board 7 7; hint; board 5 5; tip8; tip4; evaluate; board 0 0; move");
     game.platform.saveAnswers.push_back((fs::temp_directory_path() / "kv-history-save.pos").string());
     game.form.N3Click();
     fs::remove(fs::temp_directory_path() / "kv-history-save.pos");
-    EXPECT_EQ(game.form.History.Size(), 1u);
+    EXPECT_EQ(game.form.Game().History().Size(), 1u);
 }
 
 TEST(History, ANewStepDropsWhatCouldHaveBeenRedone) {
@@ -108,7 +108,7 @@ TEST(History, ANewStepDropsWhatCouldHaveBeenRedone) {
     game.Play("take 111; board 0 0");
     EXPECT_FALSE(game.form.N12.Enabled);
     game.Play("undo; undo");
-    EXPECT_EQ(game.form.board, TBoard{});
+    EXPECT_EQ(game.form.Game().Board(), TBoard{});
     EXPECT_FALSE(game.form.N11.Enabled);
 }
 
@@ -132,12 +132,12 @@ TEST(History, AfterAWalkTheTakenChipAndTheOffersAreGoneAndTheLabelSaysWhat) {
 
     Game game;
     game.Play("take 213; board 2 4; hint; board 2 5; take 111; undo");
-    EXPECT_EQ(game.form.TakenChip, 0);
-    EXPECT_EQ(game.form.HintPending, 0);
-    EXPECT_EQ(game.form.HintChips, (std::array<std::int32_t, 64>{}));
+    EXPECT_EQ(game.form.Game().TakenChip(), 0);
+    EXPECT_EQ(game.form.Game().HintPending(), 0);
+    EXPECT_EQ(game.form.Game().HintChips(), (std::array<std::int32_t, 64>{}));
     // With the taken chip gone, a move click lays nothing.
     game.Play("move; board 0 0");
-    EXPECT_EQ(Cell(game.form.board, 0, 0), 0);
+    EXPECT_EQ(Cell(game.form.Game().Board(), 0, 0), 0);
     EXPECT_EQ(game.form.Label1.Caption, "Неправильный ход");
 }
 
@@ -169,12 +169,12 @@ TEST(History, AChainStepIsCheckedUnderTheTypeTheMenuShowsAtThePress) {
         SetFourLifted(game);
         game.Play("evaluate; board 2 4");
         ASSERT_TRUE(game.form.Button9.Visible);
-        const int cell = game.form.ChainCells[1], chip = LowestChip(game.form.ChainSets[1]);
+        const int cell = game.form.Game().ChainCells()[1], chip = LowestChip(game.form.Game().ChainSets()[1]);
         if (typeChanged) game.Play("tip8");
         const bool fitsUnder8 = Contains(
-            CandidateChips(8, game.form.stock, game.form.board, CellX(cell), CellY(cell)), chip);
+            CandidateChips(8, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)), chip);
         game.Play("replay");
-        const bool laid = Cell(game.form.board, CellX(cell), CellY(cell)) == ChipCode(chip);
+        const bool laid = Cell(game.form.Game().Board(), CellX(cell), CellY(cell)) == ChipCode(chip);
         EXPECT_EQ(laid, !typeChanged || fitsUnder8) << typeChanged;
     }
 }

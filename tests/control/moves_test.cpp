@@ -28,76 +28,76 @@ constexpr int i111 = 0, i112 = 1, i213 = 18;
 const ClickCase kMoveCases[] = {
     {"the typical move", "take 213; board 2 4",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 2, 4), 213);
-         EXPECT_EQ(f.stock[i213], UsedChip);
+         EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 213);
+         EXPECT_EQ(f.Game().Stock()[i213], UsedChip);
          EXPECT_EQ(f.Label1.Caption, "3:5");
          EXPECT_EQ(f.Label3.Caption, "213");
          EXPECT_EQ(f.Label104.Caption, "Режим  хода");
-         EXPECT_EQ(f.TakenChip, 213);
-         EXPECT_EQ(f.ChipPlaced, 1);
-         EXPECT_EQ(FreeChipCount(f.stock), 63);
+         EXPECT_EQ(f.Game().TakenChip(), 213);
+         EXPECT_EQ(f.Game().ChipPlaced(), 1);
+         EXPECT_EQ(FreeChipCount(f.Game().Stock()), 63);
      }},
     {"any mouse button lays alike", "take 213; board 2 4 right",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 2, 4), 213);
+         EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 213);
          EXPECT_EQ(f.Label1.Caption, "3:5");
      }},
     {"the laid chip is not laid a second time", "take 213; board 2 4; board 6 6",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 6, 6), 0);
+         EXPECT_EQ(Cell(f.Game().Board(), 6, 6), 0);
          EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
-         EXPECT_EQ(ChipCount(FreeChips(f.stock)), 63);
+         EXPECT_EQ(ChipCount(FreeChips(f.Game().Stock())), 63);
      }},
     {"no chip taken", "board 0 0",
      [](const TForm1& f) {
          EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
-         EXPECT_EQ(FreeChipCount(f.stock), 64);
-         EXPECT_EQ(f.CurX, 0);
+         EXPECT_EQ(FreeChipCount(f.Game().Stock()), 64);
+         EXPECT_EQ(f.Game().CurX(), 0);
      }},
     {"an occupied cell", "take 213; board 2 4; take 214; board 2 4",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 2, 4), 213);
-         EXPECT_EQ(f.stock[ChipIndex(214)], 214);
+         EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 213);
+         EXPECT_EQ(f.Game().Stock()[ChipIndex(214)], 214);
          EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
      }},
     {"a neighbour that does not fit", "take 111; board 0 0; take 444; board 1 0",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 1, 0), 0);
-         EXPECT_EQ(f.stock[63], 444);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
+         EXPECT_EQ(f.Game().Stock()[63], 444);
          EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
      }},
     {"a diagonal is no neighbour of type 4", "take 111; board 0 0; take 444; board 1 1",
-     [](const TForm1& f) { EXPECT_EQ(Cell(f.board, 1, 1), 444); }},
+     [](const TForm1& f) { EXPECT_EQ(Cell(f.Game().Board(), 1, 1), 444); }},
     {"taken back in delete mode, then a move click where it fits",
      "take 213; board 2 4; delete; board 2 4; move; board 5 5",
      [](const TForm1& f) {
          EXPECT_EQ(f.Label1.Caption, "6:6");
-         EXPECT_EQ(Cell(f.board, 5, 5), 0);
-         EXPECT_EQ(Cell(f.board, 2, 4), 0);
-         EXPECT_EQ(f.stock[i213], 213);
-         EXPECT_EQ(f.ChipPlaced, 1);
-         EXPECT_EQ(f.TakenChip, 213);
+         EXPECT_EQ(Cell(f.Game().Board(), 5, 5), 0);
+         EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 0);
+         EXPECT_EQ(f.Game().Stock()[i213], 213);
+         EXPECT_EQ(f.Game().ChipPlaced(), 1);
+         EXPECT_EQ(f.Game().TakenChip(), 213);
      }},
     {"a different chip removed, then the taken chip laid",
      "take 111; board 0 0; take 112; delete; board 0 0; move; board 3 3",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 3, 3), 112);
-         EXPECT_EQ(f.stock[i112], UsedChip);
-         EXPECT_EQ(f.stock[i111], 111);
-         EXPECT_EQ(Cell(f.board, 0, 0), 0);
+         EXPECT_EQ(Cell(f.Game().Board(), 3, 3), 112);
+         EXPECT_EQ(f.Game().Stock()[i112], UsedChip);
+         EXPECT_EQ(f.Game().Stock()[i111], 111);
+         EXPECT_EQ(Cell(f.Game().Board(), 0, 0), 0);
      }},
     {"a crossed-out stock place keeps the taken chip in move mode",
      "take 111; board 0 0; take 112; take 111; board 1 0",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 1, 0), 112);
-         EXPECT_EQ(f.stock[i112], UsedChip);
-         EXPECT_EQ(f.TakenIndex, i112);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 112);
+         EXPECT_EQ(f.Game().Stock()[i112], UsedChip);
+         EXPECT_EQ(f.Game().TakenIndex(), i112);
      }},
     {"a stock click clears the position label", "take 111; board 0 0; take 112",
      [](const TForm1& f) {
          EXPECT_EQ(f.Label1.Caption, "");
          EXPECT_EQ(f.Label3.Caption, "112");
-         EXPECT_EQ(f.ChipPlaced, 0);
+         EXPECT_EQ(f.Game().ChipPlaced(), 0);
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Move, ClickScript, ::testing::ValuesIn(kMoveCases));
@@ -105,25 +105,25 @@ INSTANTIATE_TEST_SUITE_P(Move, ClickScript, ::testing::ValuesIn(kMoveCases));
 const ClickCase kDeleteCases[] = {
     {"a chip goes back into the stock", "take 213; board 2 4; delete; board 2 4",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 2, 4), 0);
-         EXPECT_EQ(f.stock[i213], 213);
+         EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 0);
+         EXPECT_EQ(f.Game().Stock()[i213], 213);
          EXPECT_EQ(f.Label104.Caption, "Режим удаления");
          EXPECT_EQ(f.Label1.Caption, "");
-         EXPECT_EQ(f.TakenChip, 213);
-         EXPECT_EQ(f.ChipPlaced, 1);
-         EXPECT_EQ(f.CurX, 2);
-         EXPECT_EQ(f.CurY, 4);
+         EXPECT_EQ(f.Game().TakenChip(), 213);
+         EXPECT_EQ(f.Game().ChipPlaced(), 1);
+         EXPECT_EQ(f.Game().CurX(), 2);
+         EXPECT_EQ(f.Game().CurY(), 4);
      }},
     {"an empty cell changes only the mode text", "delete; board 4 4",
      [](const TForm1& f) {
          EXPECT_EQ(f.Label104.Caption, "Режим удаления");
          EXPECT_EQ(f.Label1.Caption, "");
-         EXPECT_EQ(FreeChipCount(f.stock), 64);
+         EXPECT_EQ(FreeChipCount(f.Game().Stock()), 64);
      }},
     {"a blocked cell is cleared and no stock entry touched", "put 3 3 777; delete; board 3 3",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 3, 3), 0);
-         EXPECT_EQ(f.stock, FullStock());
+         EXPECT_EQ(Cell(f.Game().Board(), 3, 3), 0);
+         EXPECT_EQ(f.Game().Stock(), FullStock());
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Delete, ClickScript, ::testing::ValuesIn(kDeleteCases));
@@ -141,80 +141,80 @@ std::array<std::int32_t, 64> OffersNextTo111() {
 const ClickCase kHintCases[] = {
     {"an empty cell offers exactly its candidates", "take 111; board 0 0; take 444; hint; board 1 0",
      [](const TForm1& f) {
-         EXPECT_EQ(f.HintChips, OffersNextTo111());
-         EXPECT_EQ(f.HintPending, 1);
-         EXPECT_EQ(f.TakenChip, 0);
+         EXPECT_EQ(f.Game().HintChips(), OffersNextTo111());
+         EXPECT_EQ(f.Game().HintPending(), 1);
+         EXPECT_EQ(f.Game().TakenChip(), 0);
          EXPECT_EQ(f.Label1.Caption, "2:1");
          EXPECT_EQ(f.Label104.Caption, "Режим подсказки");
      }},
     {"an occupied cell: blank offer, pending, and a hint-board click lays nothing",
      "take 111; board 0 0; hint; board 0 0; hintboard 112",
      [](const TForm1& f) {
-         EXPECT_EQ(f.HintPending, 1);
-         EXPECT_EQ(f.stock[i112], 112);
-         EXPECT_EQ(FreeChipCount(f.stock), 63);
-         EXPECT_EQ(f.TakenChip, 111);
+         EXPECT_EQ(f.Game().HintPending(), 1);
+         EXPECT_EQ(f.Game().Stock()[i112], 112);
+         EXPECT_EQ(FreeChipCount(f.Game().Stock()), 63);
+         EXPECT_EQ(f.Game().TakenChip(), 111);
      }},
     {"an offered chip is laid on the remembered cell", "take 111; board 0 0; hint; board 1 0; hintboard 112",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 1, 0), 112);
-         EXPECT_EQ(f.stock[i112], UsedChip);
-         EXPECT_EQ(f.HintPending, 0);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 112);
+         EXPECT_EQ(f.Game().Stock()[i112], UsedChip);
+         EXPECT_EQ(f.Game().HintPending(), 0);
          EXPECT_EQ(f.Label1.Caption, "2:1");
      }},
     {"after a placement further hint-board clicks do nothing",
      "take 111; board 0 0; hint; board 1 0; hintboard 112; hintboard 121",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 1, 0), 112);
-         EXPECT_EQ(f.stock[ChipIndex(121)], 121);
-         EXPECT_EQ(FreeChipCount(f.stock), 62);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 112);
+         EXPECT_EQ(f.Game().Stock()[ChipIndex(121)], 121);
+         EXPECT_EQ(FreeChipCount(f.Game().Stock()), 62);
      }},
     {"a blank place of the hint board lays nothing and ends the hint",
      "take 111; board 0 0; hint; board 1 0; hintboard 444",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 1, 0), 0);
-         EXPECT_EQ(FreeChipCount(f.stock), 63);
-         EXPECT_EQ(f.HintPending, 0);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
+         EXPECT_EQ(FreeChipCount(f.Game().Stock()), 63);
+         EXPECT_EQ(f.Game().HintPending(), 0);
      }},
     {"a stock click ends the hint", "take 111; board 0 0; hint; board 1 0; take 444; hintboard 112",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 1, 0), 0);
-         EXPECT_EQ(f.stock[i112], 112);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
+         EXPECT_EQ(f.Game().Stock()[i112], 112);
      }},
     {"a stale offer: the chip was laid elsewhere since",
      "take 111; board 0 0; hint; board 1 0; put 7 7 112; hintboard 112",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 1, 0), 0);
-         EXPECT_EQ(Cell(f.board, 7, 7), 112);
-         EXPECT_EQ(f.stock[i112], UsedChip);
-         EXPECT_EQ(f.HintPending, 0);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
+         EXPECT_EQ(Cell(f.Game().Board(), 7, 7), 112);
+         EXPECT_EQ(f.Game().Stock()[i112], UsedChip);
+         EXPECT_EQ(f.Game().HintPending(), 0);
      }},
     {"a stale offer: a neighbour that does not fit arrived since",
      "take 111; board 0 0; hint; board 1 0; put 2 0 444; hintboard 112",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 1, 0), 0);
-         EXPECT_EQ(f.stock[i112], 112);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
+         EXPECT_EQ(f.Game().Stock()[i112], 112);
      }},
     {"a stale offer: a removal moved the remembered cell beside a chip that does not fit",
      "take 111; board 0 0; take 333; board 5 5; take 444; board 6 5; hint; board 1 0; delete; board 5 5; "
      "hintboard 112",
      [](const TForm1& f) {
-         EXPECT_EQ(f.CurX, 5);
-         EXPECT_EQ(Cell(f.board, 5, 5), 0);
-         EXPECT_EQ(Cell(f.board, 1, 0), 0);
-         EXPECT_EQ(f.stock[i112], 112);
-         EXPECT_EQ(f.stock[ChipIndex(333)], 333);
-         EXPECT_EQ(f.HintPending, 0);
+         EXPECT_EQ(f.Game().CurX(), 5);
+         EXPECT_EQ(Cell(f.Game().Board(), 5, 5), 0);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
+         EXPECT_EQ(f.Game().Stock()[i112], 112);
+         EXPECT_EQ(f.Game().Stock()[ChipIndex(333)], 333);
+         EXPECT_EQ(f.Game().HintPending(), 0);
      }},
     {"a hint survives mode changes and a new game", "take 111; board 0 0; hint; board 1 0; move; new; hintboard 112",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 1, 0), 112);
-         EXPECT_EQ(f.stock[i112], UsedChip);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 112);
+         EXPECT_EQ(f.Game().Stock()[i112], UsedChip);
      }},
     {"a hint step that offers takes the chip away", "take 213; hint; board 2 4; move; board 2 4",
      [](const TForm1& f) {
-         EXPECT_EQ(f.TakenChip, 0);
-         EXPECT_EQ(Cell(f.board, 2, 4), 0);
+         EXPECT_EQ(f.Game().TakenChip(), 0);
+         EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 0);
          EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
      }},
 };
@@ -222,30 +222,30 @@ INSTANTIATE_TEST_SUITE_P(Hint, ClickScript, ::testing::ValuesIn(kHintCases));
 
 const ClickCase kTakenChipCases[] = {
     {"taken in hint mode, laid after \"Ход\"", "hint; take 213; move; board 2 4",
-     [](const TForm1& f) { EXPECT_EQ(Cell(f.board, 2, 4), 213); }},
+     [](const TForm1& f) { EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 213); }},
     {"a crossed-out stock place in hint mode takes the chip away",
      "take 111; board 0 0; take 112; hint; take 111; move; board 1 0",
      [](const TForm1& f) {
-         EXPECT_EQ(f.TakenChip, 0);
-         EXPECT_EQ(Cell(f.board, 1, 0), 0);
+         EXPECT_EQ(f.Game().TakenChip(), 0);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
          EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
      }},
     {"the taken chip survives every mode", "take 213; delete; evaluate; hint; move; board 2 4",
-     [](const TForm1& f) { EXPECT_EQ(Cell(f.board, 2, 4), 213); }},
+     [](const TForm1& f) { EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 213); }},
     {"\"Заново\" drops the taken chip but not its label", "take 213; new; board 2 4",
      [](const TForm1& f) {
-         EXPECT_EQ(f.TakenChip, 0);
+         EXPECT_EQ(f.Game().TakenChip(), 0);
          EXPECT_EQ(f.Label3.Caption, "213");
          EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
-         EXPECT_EQ(FreeChipCount(f.stock), 64);
+         EXPECT_EQ(FreeChipCount(f.Game().Stock()), 64);
      }},
     {"\"Заново\" empties the board", "take 213; board 2 4; take 111; board 0 0; new",
      [](const TForm1& f) {
-         EXPECT_EQ(Cell(f.board, 2, 4), 0);
-         EXPECT_EQ(f.stock, FullStock());
+         EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 0);
+         EXPECT_EQ(f.Game().Stock(), FullStock());
          EXPECT_EQ(f.Label1.Caption, "1:1");
-         EXPECT_EQ(f.TakenIndex, 0);
-         EXPECT_EQ(f.ChipPlaced, 1);
+         EXPECT_EQ(f.Game().TakenIndex(), 0);
+         EXPECT_EQ(f.Game().ChipPlaced(), 1);
      }},
 };
 INSTANTIATE_TEST_SUITE_P(TakenChip, ClickScript, ::testing::ValuesIn(kTakenChipCases));
@@ -253,21 +253,21 @@ INSTANTIATE_TEST_SUITE_P(TakenChip, ClickScript, ::testing::ValuesIn(kTakenChipC
 const ClickCase kNeighbourhoodCases[] = {
     {"a new type is in force at the next board click", "take 111; board 0 0; tip8; take 444; board 1 1",
      [](const TForm1& f) {
-         EXPECT_EQ(f.Neighbourhood, 8);
-         EXPECT_EQ(Cell(f.board, 1, 1), 0);
+         EXPECT_EQ(f.Game().Neighbourhood(), 8);
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 1), 0);
          EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
      }},
     {"the items do not read the type themselves", "tip6",
      [](const TForm1& f) {
-         EXPECT_EQ(f.Neighbourhood, 4);
+         EXPECT_EQ(f.Game().Neighbourhood(), 4);
          EXPECT_FALSE(f.tip4.Checked);
          EXPECT_TRUE(f.tip6.Checked);
          EXPECT_FALSE(f.tip8.Checked);
      }},
     {"type 6 holds the lower-left diagonal", "tip6; take 111; board 1 0; take 444; board 0 1",
-     [](const TForm1& f) { EXPECT_EQ(Cell(f.board, 0, 1), 0); }},
+     [](const TForm1& f) { EXPECT_EQ(Cell(f.Game().Board(), 0, 1), 0); }},
     {"type 6 leaves out the other diagonal", "tip6; take 111; board 0 0; take 444; board 1 1",
-     [](const TForm1& f) { EXPECT_EQ(Cell(f.board, 1, 1), 444); }},
+     [](const TForm1& f) { EXPECT_EQ(Cell(f.Game().Board(), 1, 1), 444); }},
 };
 INSTANTIATE_TEST_SUITE_P(Neighbourhood, ClickScript, ::testing::ValuesIn(kNeighbourhoodCases));
 
@@ -278,7 +278,7 @@ TEST(Neighbourhood, ShowsOnlyAtTheNextRedraw) {
     game.Play("tip8");
     EXPECT_EQ(game.form.Image1.Canvas.Pixels(), before.image1);
     game.Play("stock 0");  // the laid chip: nothing taken, only the redraw
-    EXPECT_EQ(game.form.Neighbourhood, 8);
+    EXPECT_EQ(game.form.Game().Neighbourhood(), 8);
     EXPECT_NE(game.form.Image1.Canvas.Pixels(), before.image1);
 }
 
@@ -317,9 +317,9 @@ TEST(Clicks, OutsideTheImagesChangeNothing) {
 TEST(Clicks, TheLastPixelOfAnImageIsItsLastCell) {
     Game game;
     game.form.Image2MouseDown(TMouseButton::Left, 0, 239, 239);
-    EXPECT_EQ(game.form.TakenChip, 444);
+    EXPECT_EQ(game.form.Game().TakenChip(), 444);
     game.form.Image1MouseDown(TMouseButton::Middle, 0, 239, 239);
-    EXPECT_EQ(Cell(game.form.board, 7, 7), 444);
+    EXPECT_EQ(Cell(game.form.Game().Board(), 7, 7), 444);
     EXPECT_EQ(game.form.Label1.Caption, "8:8");
 }
 

@@ -60,10 +60,10 @@ TEST_F(PositionFiles, SavingTheStartPosition) {
     const TForm1& f = game.form;
     EXPECT_EQ(f.Label104.Caption, "Режим  хода");
     EXPECT_EQ(f.Label1.Caption, "");
-    EXPECT_EQ(f.DeleteMode + f.HintMode + f.EvaluateMode, 0);
+    EXPECT_EQ(f.Game().DeleteMode() + f.Game().HintMode() + f.Game().EvaluateMode(), 0);
     EXPECT_FALSE(f.Button9.Visible);
     EXPECT_FALSE(f.Button9.Enabled);
-    EXPECT_EQ(f.TakenChip, 111);
+    EXPECT_EQ(f.Game().TakenChip(), 111);
 
     const FileDialogOptions& o = *game.platform.lastSaveOptions;
     EXPECT_EQ(o.Filter, "Позиционные файлы *.Pos|*.pos");
@@ -85,14 +85,14 @@ TEST_F(PositionFiles, SavingNeitherChangesNorRedraws) {
     EXPECT_EQ(after.stock, before.stock);
     EXPECT_EQ(after.image1, before.image1);
     EXPECT_EQ(after.image2, before.image2);
-    EXPECT_EQ(Read(PathOf("a.pos")), EncodePosition(game.form.board, game.form.stock));
+    EXPECT_EQ(Read(PathOf("a.pos")), EncodePosition(game.form.Game().Board(), game.form.Game().Stock()));
 }
 
 TEST_F(PositionFiles, CancelledSaveStillSwitchesToMoveMode) {
     Game game(dir.string());
     game.Play("hint");
     game.form.N3Click();
-    EXPECT_EQ(game.form.HintMode, 0);
+    EXPECT_EQ(game.form.Game().HintMode(), 0);
     EXPECT_EQ(game.form.Label104.Caption, "Режим  хода");
     EXPECT_TRUE(fs::is_empty(dir));
     EXPECT_EQ(game.platform.Names(), std::vector<std::string>{"SaveDialog"});
@@ -136,14 +136,14 @@ TEST_F(PositionFiles, LoadAfterSaveReproducesTheGame) {
     Load(game, path);
 
     const TForm1& f = game.form;
-    EXPECT_EQ(f.board, played.board);
-    EXPECT_EQ(f.stock, played.stock);
+    EXPECT_EQ(f.Game().Board(), played.board);
+    EXPECT_EQ(f.Game().Stock(), played.stock);
     EXPECT_EQ(f.Image1.Canvas.Pixels(), played.image1);
     EXPECT_EQ(f.Image2.Canvas.Pixels(), played.image2);
     EXPECT_EQ(f.Label104.Caption, "Режим хода");
     EXPECT_EQ(f.Label1.Caption, "");
-    EXPECT_EQ(f.DeleteMode + f.HintMode + f.EvaluateMode, 0);
-    EXPECT_EQ(f.TakenChip, 111);  // loading keeps the taken chip
+    EXPECT_EQ(f.Game().DeleteMode() + f.Game().HintMode() + f.Game().EvaluateMode(), 0);
+    EXPECT_EQ(f.Game().TakenChip(), 111);  // loading keeps the taken chip
 
     const FileDialogOptions& o = *game.platform.lastOpenOptions;
     EXPECT_EQ(o.Filter, "Позиционные файлы *.Pos|*.Pos");
@@ -166,8 +166,8 @@ TEST_F(PositionFiles, PlainNumbersLoadAlike) {
         plain += std::to_string(Cell(p.board, CellX(i), CellY(i))) + "\n" + std::to_string(p.stock[i]) + "\r\n";
     Write(PathOf("plain.pos"), plain);
     Load(game, PathOf("plain.pos"));
-    EXPECT_EQ(game.form.board, p.board);
-    EXPECT_EQ(game.form.stock, p.stock);
+    EXPECT_EQ(game.form.Game().Board(), p.board);
+    EXPECT_EQ(game.form.Game().Stock(), p.stock);
 }
 
 TEST_F(PositionFiles, FailedLoadLeavesTheGameUntouched) {
@@ -217,10 +217,10 @@ TEST_F(PositionFiles, FailedLoadLeavesTheGameUntouched) {
         EXPECT_EQ(after.image1, before.image1) << path;
         EXPECT_EQ(after.image2, before.image2) << path;
         EXPECT_EQ(after.hintChips, before.hintChips) << path;
-        EXPECT_EQ(game.form.HintPending, 1) << path;
+        EXPECT_EQ(game.form.Game().HintPending(), 1) << path;
         // The mode change comes before the dialog and stays.
         EXPECT_EQ(game.form.Label104.Caption, "Режим хода") << path;
-        EXPECT_EQ(game.form.EvaluateMode, 0) << path;
+        EXPECT_EQ(game.form.Game().EvaluateMode(), 0) << path;
         EXPECT_FALSE(game.form.Button9.Visible) << path;
     }
 }
@@ -230,9 +230,9 @@ TEST_F(PositionFiles, CancelledLoadRedraws) {
     game.Play("take 111; board 3 3; tip8");
     const Snapshot before(game.form);
     game.form.N4Click();
-    EXPECT_EQ(game.form.Neighbourhood, 8);
-    EXPECT_EQ(game.form.board, before.board);
-    EXPECT_EQ(game.form.stock, before.stock);
+    EXPECT_EQ(game.form.Game().Neighbourhood(), 8);
+    EXPECT_EQ(game.form.Game().Board(), before.board);
+    EXPECT_EQ(game.form.Game().Stock(), before.stock);
     EXPECT_NE(game.form.Image1.Canvas.Pixels(), before.image1);
     EXPECT_EQ(game.form.Label104.Caption, "Режим хода");
     EXPECT_EQ(game.platform.Names(), std::vector<std::string>{"OpenDialog"});

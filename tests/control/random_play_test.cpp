@@ -116,7 +116,7 @@ private:
 
     int NeighbourhoodAtNextRead() const {
         const TForm1& f = game_.form;
-        int type = f.Neighbourhood;
+        int type = f.Game().Neighbourhood();
         if (f.tip4.Checked) type = 4;
         if (f.tip6.Checked) type = 6;
         if (f.tip8.Checked) type = 8;
@@ -134,16 +134,16 @@ private:
         const int command = Pick(100);
         // Only an evaluation (the depth text) and the file commands can fail;
         // for them the whole window is kept to compare with.
-        const bool mayFail = (command < 30 && f.EvaluateMode == 1) || (command >= 87 && command < 95);
+        const bool mayFail = (command < 30 && f.Game().EvaluateMode() == 1) || (command >= 87 && command < 95);
         std::optional<Snapshot> full;
         if (mayFail) full.emplace(f);
-        const Position2 was{f.board, f.stock};
+        const Position2 was{f.Game().Board(), f.Game().Stock()};
 
         if (command < 30) {
             const int x = Coordinate(), y = Coordinate();
             last_ = "board click " + std::to_string(x) + "," + std::to_string(y);
             expected = ExpectBoardClick(x, y, type);
-            effect = f.DeleteMode ? Effect::Remove : Effect::Lay;
+            effect = f.Game().DeleteMode() ? Effect::Remove : Effect::Lay;
             Guard(mayFail, [&] { f.Image1MouseDown(Button(), Pick(8), x, y); });
         } else if (command < 48) {
             const int x = Coordinate(), y = Coordinate();
@@ -190,12 +190,12 @@ private:
         } else if (command < 97) {
             last_ = "undo";
             effect = Effect::Undo;
-            expected = done_ > 0 ? steps_[done_ - 1].first : Position2{f.board, f.stock};
+            expected = done_ > 0 ? steps_[done_ - 1].first : Position2{f.Game().Board(), f.Game().Stock()};
             Guard(false, [&] { f.N11Click(); });
         } else if (command < 98) {
             last_ = "redo";
             effect = Effect::Redo;
-            expected = done_ < steps_.size() ? steps_[done_].second : Position2{f.board, f.stock};
+            expected = done_ < steps_.size() ? steps_[done_].second : Position2{f.Game().Board(), f.Game().Stock()};
             Guard(false, [&] { f.N12Click(); });
         } else {
             static constexpr void (TForm1::*others[])() = {
@@ -212,8 +212,8 @@ private:
         }
         game_.platform.log.clear();
         if (effect == Effect::Replay) {
-            counts_.replayed += !(f.board == was.board);
-            counts_.replayRefused += f.Label1.Caption.rfind("Ход цепочки невозможен", 0) == 0 && f.board == was.board;
+            counts_.replayed += !(f.Game().Board() == was.board);
+            counts_.replayRefused += f.Label1.Caption.rfind("Ход цепочки невозможен", 0) == 0 && f.Game().Board() == was.board;
         }
         if (effect == Effect::Load && !failed_ && last_.rfind("load, cancelled", 0) != 0) ++counts_.loaded;
         if (effect == Effect::Load && failed_) ++counts_.loadFailed;
@@ -225,7 +225,7 @@ private:
     // but undo and redo, which walk them.
     void KeepShadowHistory(const Position2& was, Effect effect) {
         const TForm1& f = game_.form;
-        const Position2 now{f.board, f.stock};
+        const Position2 now{f.Game().Board(), f.Game().Stock()};
         if (effect == Effect::Undo) {
             if (done_ > 0) --done_, ++counts_.undone;
         } else if (effect == Effect::Redo) {
@@ -254,17 +254,17 @@ private:
 
     std::optional<Position2> ExpectBoardClick(int px, int py, int type) {
         const TForm1& f = game_.form;
-        Position2 p{f.board, f.stock};
+        Position2 p{f.Game().Board(), f.Game().Stock()};
         if (px < 0 || px >= 240 || py < 0 || py >= 240) return p;
         const int x = px / 30, y = py / 30;
         std::int32_t& cell = Cell(p.board, x, y);
-        if (f.DeleteMode == 0 && f.HintMode == 0 && f.EvaluateMode == 0) {
-            if (f.TakenChip != 0 && f.ChipPlaced == 0 &&
-                Contains(CandidateChips(type, f.stock, f.board, x, y), ChipIndex(f.TakenChip))) {
-                cell = f.TakenChip;
-                p.stock[ChipIndex(f.TakenChip)] = UsedChip;
+        if (f.Game().DeleteMode() == 0 && f.Game().HintMode() == 0 && f.Game().EvaluateMode() == 0) {
+            if (f.Game().TakenChip() != 0 && f.Game().ChipPlaced() == 0 &&
+                Contains(CandidateChips(type, f.Game().Stock(), f.Game().Board(), x, y), ChipIndex(f.Game().TakenChip()))) {
+                cell = f.Game().TakenChip();
+                p.stock[ChipIndex(f.Game().TakenChip())] = UsedChip;
             }
-        } else if (f.DeleteMode == 1) {
+        } else if (f.Game().DeleteMode() == 1) {
             if (IsChipCode(cell)) p.stock[ChipIndex(cell)] = cell;
             if (IsChipCode(cell) || cell == NeutralCell) cell = 0;
         }
@@ -273,12 +273,12 @@ private:
 
     std::optional<Position2> ExpectHintClick(int px, int py) {
         const TForm1& f = game_.form;
-        Position2 p{f.board, f.stock};
-        if (px < 0 || px >= 240 || py < 0 || py >= 240 || f.HintPending == 0) return p;
+        Position2 p{f.Game().Board(), f.Game().Stock()};
+        if (px < 0 || px >= 240 || py < 0 || py >= 240 || f.Game().HintPending() == 0) return p;
         const int k = (px / 30) * 8 + py / 30;
-        if (Cell(p.board, f.CurX, f.CurY) == 0 && f.HintChips[k] != 0 && f.stock[k] == ChipCode(k) &&
-            Contains(CandidateChips(f.Neighbourhood, f.stock, f.board, f.CurX, f.CurY), k)) {
-            Cell(p.board, f.CurX, f.CurY) = ChipCode(k);
+        if (Cell(p.board, f.Game().CurX(), f.Game().CurY()) == 0 && f.Game().HintChips()[k] != 0 && f.Game().Stock()[k] == ChipCode(k) &&
+            Contains(CandidateChips(f.Game().Neighbourhood(), f.Game().Stock(), f.Game().Board(), f.Game().CurX(), f.Game().CurY()), k)) {
+            Cell(p.board, f.Game().CurX(), f.Game().CurY()) = ChipCode(k);
             p.stock[k] = UsedChip;
         }
         return p;
@@ -287,15 +287,15 @@ private:
     // A chain step fits under the type the menu shows at the press.
     std::optional<Position2> ExpectReplay(int type) {
         const TForm1& f = game_.form;
-        Position2 p{f.board, f.stock};
-        const int s = f.ChainStep + 1;
+        Position2 p{f.Game().Board(), f.Game().Stock()};
+        const int s = f.Game().ChainStep() + 1;
         if (s < 1 || s > 63) return p;
-        const int c = LowestChip(f.ChainSets[s]);
-        const int cell = f.ChainCells[s];
+        const int c = LowestChip(f.Game().ChainSets()[s]);
+        const int cell = f.Game().ChainCells()[s];
         if (c < 0 || cell < 0 || cell > 63) return p;
         const int x = CellX(cell), y = CellY(cell);
-        if (Cell(f.board, x, y) == 0 && f.stock[c] == ChipCode(c) &&
-            Contains(CandidateChips(type, f.stock, f.board, x, y), c)) {
+        if (Cell(f.Game().Board(), x, y) == 0 && f.Game().Stock()[c] == ChipCode(c) &&
+            Contains(CandidateChips(type, f.Game().Stock(), f.Game().Board(), x, y), c)) {
             Cell(p.board, x, y) = ChipCode(c);
             p.stock[c] = UsedChip;
         }
@@ -320,7 +320,7 @@ private:
         }
         game_.platform.saveAnswers.push_back(path);
         Guard(true, [&] { f.N3Click(); });
-        if (path && !failed_) saved_[*path] = Position2{f.board, f.stock};
+        if (path && !failed_) saved_[*path] = Position2{f.Game().Board(), f.Game().Stock()};
         if (path && failed_ && saved_.count(*path) == 0 && fs::is_regular_file(*path))
             ADD_FAILURE() << "a failed save left a file";
     }
@@ -340,7 +340,7 @@ private:
             path = Path(n == 3 ? "blocked.pos" : "game" + std::to_string(n) + ".pos");
             last_ = "load " + *path;
         }
-        const Position2 was{f.board, f.stock};
+        const Position2 was{f.Game().Board(), f.Game().Stock()};
         game_.platform.openAnswers.push_back(path);
         Guard(true, [&] { f.N4Click(); });
         if (!path) return was;
@@ -356,7 +356,7 @@ private:
     void Check(const Position2& before, const Snapshot* full, Effect effect, const std::optional<Position2>& expected,
                bool fileCommand) {
         const TForm1& f = game_.form;
-        if (const PositionFault fault = CheckPosition(f.board, f.stock))
+        if (const PositionFault fault = CheckPosition(f.Game().Board(), f.Game().Stock()))
             ADD_FAILURE() << "invariant broken: " << DescribeFault(fault);
 
         // No cell goes from one value to another, except through a new game, a
@@ -364,7 +364,7 @@ private:
         const bool wholePosition = effect == Effect::NewGame || effect == Effect::Undo || effect == Effect::Redo;
         if (!wholePosition && !(effect == Effect::Load && !failed_)) {
             for (int i = 0; i < 64; ++i) {
-                const std::int32_t was = Cell(before.board, CellX(i), CellY(i)), now = Cell(f.board, CellX(i), CellY(i));
+                const std::int32_t was = Cell(before.board, CellX(i), CellY(i)), now = Cell(f.Game().Board(), CellX(i), CellY(i));
                 if (was != now && was != 0 && now != 0) ADD_FAILURE() << "cell " << i << " overwritten";
                 counts_.laid += was == 0 && now != 0;
                 counts_.removed += was != 0 && now == 0;
@@ -374,15 +374,15 @@ private:
         }
 
         if (failed_) {
-            EXPECT_EQ(f.board, before.board);
-            EXPECT_EQ(f.stock, before.stock);
+            EXPECT_EQ(f.Game().Board(), before.board);
+            EXPECT_EQ(f.Game().Stock(), before.stock);
             if (full != nullptr) {
                 // A failing command leaves the taken chip, the hint and the
                 // chain as they were and draws nothing; a failing evaluation
                 // changes nothing but its first steps (below).
-                EXPECT_EQ(f.TakenChip, full->fields[3]);
-                EXPECT_EQ(f.HintChips, full->hintChips);
-                EXPECT_EQ(f.ChainSets, full->chainSets);
+                EXPECT_EQ(f.Game().TakenChip(), full->fields[3]);
+                EXPECT_EQ(f.Game().HintChips(), full->hintChips);
+                EXPECT_EQ(f.Game().ChainSets(), full->chainSets);
                 EXPECT_EQ(f.Image1.Canvas.Pixels(), full->image1);
                 EXPECT_EQ(f.Image2.Canvas.Pixels(), full->image2);
                 if (!fileCommand) {
@@ -390,33 +390,33 @@ private:
                     // after its first steps: the type read, "Режим  хода"
                     // shown and the clicked cell remembered.
                     Snapshot expect = *full;
-                    expect.fields[0] = f.Neighbourhood;
-                    expect.fields[1] = f.CurX;
-                    expect.fields[2] = f.CurY;
+                    expect.fields[0] = f.Game().Neighbourhood();
+                    expect.fields[1] = f.Game().CurX();
+                    expect.fields[2] = f.Game().CurY();
                     expect.captions[2] = "Режим  хода";
                     EXPECT_EQ(expect.Differences(Snapshot(f)), "");
                 }
             }
         } else if (expected) {
-            EXPECT_EQ(f.board, expected->board);
-            EXPECT_EQ(f.stock, expected->stock);
+            EXPECT_EQ(f.Game().Board(), expected->board);
+            EXPECT_EQ(f.Game().Stock(), expected->stock);
         } else if (effect == Effect::None) {
-            EXPECT_EQ(f.board, before.board);
-            EXPECT_EQ(f.stock, before.stock);
+            EXPECT_EQ(f.Game().Board(), before.board);
+            EXPECT_EQ(f.Game().Stock(), before.stock);
         }
 
         // The state a later command relies on.
-        if (f.TakenChip != 0) {
-            EXPECT_EQ(ChipCode(f.TakenIndex), f.TakenChip);
+        if (f.Game().TakenChip() != 0) {
+            EXPECT_EQ(ChipCode(f.Game().TakenIndex()), f.Game().TakenChip());
         }
-        EXPECT_TRUE(f.CurX >= 0 && f.CurX < 8 && f.CurY >= 0 && f.CurY < 8);
-        EXPECT_TRUE(f.ChainStep >= 0 && f.ChainStep <= 63);
-        for (int i = 0; i < 64; ++i) EXPECT_TRUE(f.HintChips[i] == 0 || f.HintChips[i] == ChipCode(i));
+        EXPECT_TRUE(f.Game().CurX() >= 0 && f.Game().CurX() < 8 && f.Game().CurY() >= 0 && f.Game().CurY() < 8);
+        EXPECT_TRUE(f.Game().ChainStep() >= 0 && f.Game().ChainStep() <= 63);
+        for (int i = 0; i < 64; ++i) EXPECT_TRUE(f.Game().HintChips()[i] == 0 || f.Game().HintChips()[i] == ChipCode(i));
         EXPECT_EQ(f.Button9.Visible, f.Button9.Enabled);
-        const int mode = f.EvaluateMode * 4 + f.HintMode * 2 + f.DeleteMode;
+        const int mode = f.Game().EvaluateMode() * 4 + f.Game().HintMode() * 2 + f.Game().DeleteMode();
         EXPECT_TRUE(mode == 0 || mode == 1 || mode == 2 || mode == 6) << mode;
         EXPECT_TRUE(f.ProgressBar1.Position >= 0 && f.ProgressBar1.Position <= 100);
-        EXPECT_TRUE(f.Neighbourhood == 4 || f.Neighbourhood == 6 || f.Neighbourhood == 8);
+        EXPECT_TRUE(f.Game().Neighbourhood() == 4 || f.Game().Neighbourhood() == 6 || f.Game().Neighbourhood() == 8);
     }
 
     std::mt19937_64 rng_;

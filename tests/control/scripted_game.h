@@ -24,6 +24,17 @@
 #include "model/rules.h"
 #include "scripted_platform.h"
 
+namespace kvadrilon {
+
+// Tests set positions cell by cell, as a loaded file could have left them,
+// without a step of the history and without a redraw.
+struct GameBackdoor {
+    static TBoard& Board(Game& game) { return game.board_; }
+    static TStock& Stock(Game& game) { return game.stock_; }
+};
+
+}  // namespace kvadrilon
+
 namespace kvadrilon::testing {
 
 struct Game {
@@ -41,11 +52,14 @@ struct Game {
         return place * 30 + offsets[clicks++ % 4];
     }
 
+    TBoard& Board() { return GameBackdoor::Board(form.Game()); }
+    TStock& Stock() { return GameBackdoor::Stock(form.Game()); }
+
     void Put(int x, int y, std::int32_t value) {
-        std::int32_t& cell = Cell(form.board, x, y);
-        if (IsChipCode(cell)) form.stock[ChipIndex(cell)] = cell;
+        std::int32_t& cell = Cell(Board(), x, y);
+        if (IsChipCode(cell)) Stock()[ChipIndex(cell)] = cell;
         cell = value;
-        if (IsChipCode(value)) form.stock[ChipIndex(value)] = UsedChip;
+        if (IsChipCode(value)) Stock()[ChipIndex(value)] = UsedChip;
     }
 
     void Play(std::string_view script) {
@@ -126,14 +140,14 @@ struct Snapshot {
     std::array<TColor, 240 * 240> image1, image2, image3;
 
     explicit Snapshot(const TForm1& f)
-        : board(f.board),
-          stock(f.stock),
-          fields{f.Neighbourhood, f.CurX,     f.CurY,        f.TakenChip,   f.TakenIndex,
-                 f.ChipPlaced,    f.DeleteMode, f.HintMode,  f.EvaluateMode, f.HintPending,
-                 f.ChainStep,     f.ProgressBar1.Position, 0, 0, 0, 0},
-          hintChips(f.HintChips),
-          chainCells(f.ChainCells),
-          chainSets(f.ChainSets),
+        : board(f.Game().Board()),
+          stock(f.Game().Stock()),
+          fields{f.Game().Neighbourhood(), f.Game().CurX(),     f.Game().CurY(),        f.Game().TakenChip(),   f.Game().TakenIndex(),
+                 f.Game().ChipPlaced(),    f.Game().DeleteMode(), f.Game().HintMode(),  f.Game().EvaluateMode(), f.Game().HintPending(),
+                 f.Game().ChainStep(),     f.ProgressBar1.Position, 0, 0, 0, 0},
+          hintChips(f.Game().HintChips()),
+          chainCells(f.Game().ChainCells()),
+          chainSets(f.Game().ChainSets()),
           captions{f.Label1.Caption, f.Label3.Caption, f.Label104.Caption, f.Label106.Caption,
                    f.Edit1.Text},
           flags{f.Button9.Enabled, f.Button9.Visible, f.tip4.Checked, f.tip6.Checked, f.tip8.Checked},

@@ -12,8 +12,8 @@ namespace kvadrilon::testing {
 namespace {
 
 void SetPosition(Game& game, const TestPosition& p) {
-    game.form.board = p.board;
-    game.form.stock = p.stock;
+    game.Board() = p.board;
+    game.Stock() = p.stock;
 }
 
 TestPosition TwelveLifted() {
@@ -45,9 +45,9 @@ TEST(Solving, ACompletionIsOfferedAndPlayedMoveByMoveEachMoveUndoable) {
         ++played;
     }
     EXPECT_EQ(played, 12);
-    EXPECT_EQ(FreeChipCount(game.form.stock), 0) << "the board is full";
+    EXPECT_EQ(FreeChipCount(game.form.Game().Stock()), 0) << "the board is full";
     for (int i = 0; i < 12; ++i) game.Play("undo");
-    EXPECT_EQ(game.form.board, TwelveLifted().board);
+    EXPECT_EQ(game.form.Game().Board(), TwelveLifted().board);
 }
 
 TEST(Solving, ADeadPositionIsNamedAndOffersNothing) {
@@ -75,17 +75,17 @@ TEST(Solving, AStaleMoveOfTheCompletionIsRefused) {
     // Every empty cell filled behind the offer's back: its first move finds
     // its cell taken.
     for (int q = 0; q < 64; ++q)
-        if (Cell(game.form.board, CellX(q), CellY(q)) == 0) game.Put(CellX(q), CellY(q), NeutralCell);
-    const TBoard before = game.form.board;
+        if (Cell(game.form.Game().Board(), CellX(q), CellY(q)) == 0) game.Put(CellX(q), CellY(q), NeutralCell);
+    const TBoard before = game.form.Game().Board();
     game.Play("replay");
     EXPECT_EQ(game.form.Label1.Caption.rfind("Ход решения невозможен: клетка ", 0), 0u) << game.form.Label1.Caption;
-    EXPECT_EQ(game.form.board, before);
+    EXPECT_EQ(game.form.Game().Board(), before);
     EXPECT_FALSE(game.form.Button9.Visible);
 }
 
 TEST(Solving, TheLiveCheckFollowsThePosition) {
     Game game;
-    game.form.LiveSolvability = true;
+    game.form.Game().Options().LiveChecks = true;
     const auto settle = [&] {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (game.form.Polling() && std::chrono::steady_clock::now() < deadline) {
@@ -95,7 +95,7 @@ TEST(Solving, TheLiveCheckFollowsThePosition) {
         ASSERT_FALSE(game.form.Polling());
     };
     SetPosition(game, TwelveLifted());
-    game.form.CheckSolvability();
+    game.form.Game().CheckSolvability();
     EXPECT_EQ(game.form.Label108.Caption, "") << "nothing while the check runs";
     settle();
     EXPECT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
@@ -119,7 +119,7 @@ TEST(Solving, TheLiveCheckFollowsThePosition) {
 
 TEST(Solving, TheSolveRunsOnTheWorkerAndStopsLikeASearch) {
     Game game;
-    game.form.BackgroundSearch = true;
+    game.form.Game().Options().BackgroundSearch = true;
     game.form.tip8Click();
     game.form.N14Click();  // the empty board under type 8
     if (game.form.Searching()) {
@@ -127,7 +127,7 @@ TEST(Solving, TheSolveRunsOnTheWorkerAndStopsLikeASearch) {
         game.form.Button10Click();
         while (game.form.Searching()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            game.form.PollSearch();
+            game.form.Poll();
         }
         const std::string& said = game.form.Label1.Caption;
         EXPECT_TRUE(said == "Поиск решения прерван" || said.rfind("Решение найдено", 0) == 0) << said;

@@ -54,12 +54,12 @@ TEST(StartUp, FormCreateSetsUpTheFirstGame) {
     EXPECT_TRUE(f.tip4.Checked);
     EXPECT_FALSE(f.tip6.Checked);
     EXPECT_FALSE(f.tip8.Checked);
-    EXPECT_EQ(f.Neighbourhood, 4);
-    EXPECT_EQ(f.stock, FullStock());
-    EXPECT_EQ(f.board, TBoard{});
-    EXPECT_EQ(f.TakenChip, 0);
-    EXPECT_EQ(f.HintPending, 0);
-    EXPECT_EQ(f.DeleteMode + f.HintMode + f.EvaluateMode, 0);
+    EXPECT_EQ(f.Game().Neighbourhood(), 4);
+    EXPECT_EQ(f.Game().Stock(), FullStock());
+    EXPECT_EQ(f.Game().Board(), TBoard{});
+    EXPECT_EQ(f.Game().TakenChip(), 0);
+    EXPECT_EQ(f.Game().HintPending(), 0);
+    EXPECT_EQ(f.Game().DeleteMode() + f.Game().HintMode() + f.Game().EvaluateMode(), 0);
     EXPECT_EQ(f.Button8.Hint, "Переводит в режим хода");
     EXPECT_EQ(f.Label104.Hint, "Здесь показывается режим в котором в данный момент находится программа");
     EXPECT_EQ(f.Button9.Hint, "Производит ход в соответствии с цепочкой просчитанной оценкой");
@@ -122,12 +122,12 @@ TEST(Modes, CommandsSetTheFlagsAndTexts) {
         game.form.Button9.Enabled = game.form.Button9.Visible = true;
         game.Play(c.script);
         const TForm1& f = game.form;
-        EXPECT_EQ(f.EvaluateMode, c.evaluate) << c.script;
-        EXPECT_EQ(f.HintMode, c.hint) << c.script;
-        EXPECT_EQ(f.DeleteMode, c.del) << c.script;
+        EXPECT_EQ(f.Game().EvaluateMode(), c.evaluate) << c.script;
+        EXPECT_EQ(f.Game().HintMode(), c.hint) << c.script;
+        EXPECT_EQ(f.Game().DeleteMode(), c.del) << c.script;
         EXPECT_EQ(f.Label104.Caption, c.label104) << c.script;
         EXPECT_EQ(f.Label1.Caption, c.label1) << c.script;
-        EXPECT_EQ(f.TakenChip, std::string(c.script).find("new") == std::string::npos ? 213 : 0) << c.script;
+        EXPECT_EQ(f.Game().TakenChip(), std::string(c.script).find("new") == std::string::npos ? 213 : 0) << c.script;
         const bool onlyChecks = std::string(c.script) == "evaluate; tip8";
         EXPECT_FALSE(f.Button9.Visible && !onlyChecks) << c.script;
     }
@@ -146,15 +146,18 @@ TEST(Modes, NeighbourhoodItemsAreARadioGroup) {
     }
 }
 
-TEST(Modes, NoItemCheckedKeepsTheType) {
+// One type is chosen at a time, so exactly one item is checked; the type
+// comes into force at the next click.
+TEST(Modes, TheCheckMarksShowTheChosenTypeBeforeItIsInForce) {
     Game game;
-    game.Play("tip8; board 0 0");
-    game.form.tip8.Checked = false;
-    game.form.ReadNeighbourhood();
-    EXPECT_EQ(game.form.Neighbourhood, 8);
-    game.form.tip4.Checked = game.form.tip6.Checked = true;
-    game.form.ReadNeighbourhood();
-    EXPECT_EQ(game.form.Neighbourhood, 6);
+    game.Play("tip8");
+    EXPECT_EQ((std::array<bool, 3>{game.form.tip4.Checked, game.form.tip6.Checked, game.form.tip8.Checked}),
+              (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(game.form.Game().Neighbourhood(), 4);
+    game.Play("board 0 0");
+    EXPECT_EQ(game.form.Game().Neighbourhood(), 8);
+    game.Play("tip6; stock 0");
+    EXPECT_EQ(game.form.Game().Neighbourhood(), 6);
 }
 
 TEST(WindowHandlers, AskTheWindowSystem) {

@@ -48,7 +48,7 @@ TEST_F(AnalysisTest, FindingASolutionOffersItOnTheReplayButton) {
     auto* replay = Child<QPushButton>("Button9");
     ASSERT_TRUE(replay->isVisible());
     QTest::mouseClick(replay, Qt::LeftButton);
-    EXPECT_EQ(FreeChipCount(Form().stock), 62);
+    EXPECT_EQ(FreeChipCount(Form().Game().Stock()), 62);
     EXPECT_TRUE(Child<QAction>("N11")->isEnabled()) << "the move can be taken back";
 }
 

@@ -37,9 +37,9 @@ TEST_F(BackgroundSearchTest, TheHelpOpensDuringALongSearchAndEscStopsIt) {
     EXPECT_EQ(stop->geometry(), QRect(568, 280, 121, 25));
     EXPECT_FALSE(Child<QPushButton>("Button8")->isEnabled()) << "the mode buttons wait";
     EXPECT_FALSE(Child<QLineEdit>("Edit1")->isEnabled()) << "so does the depth box";
-    const TBoard board = Form().board;
+    const TBoard board = Form().Game().Board();
     ClickCell("Image1", 0, 0);
-    EXPECT_EQ(Form().board, board) << "a click on the board does nothing meanwhile";
+    EXPECT_EQ(Form().Game().Board(), board) << "a click on the board does nothing meanwhile";
 
     Key(Qt::Key_F1);
     EXPECT_TRUE(help.isVisible()) << "the help opens while the search runs";

@@ -23,7 +23,7 @@ class EvaluationTest : public ::testing::Test, public WindowFixture {};
 TEST_F(EvaluationTest, AnEvaluationFromTheBoardToTheLastEvaluatedMove) {
     ClickChip(ChipIndex(222));
     ClickCell("Image1", 3, 3);
-    ASSERT_EQ(Cell(Form().board, 3, 3), 222);
+    ASSERT_EQ(Cell(Form().Game().Board(), 3, 3), 222);
 
     auto* edit = Child<QLineEdit>("Edit1");
     edit->setFocus();
@@ -71,11 +71,11 @@ TEST_F(EvaluationTest, AnEvaluationFromTheBoardToTheLastEvaluatedMove) {
     while (replay->isVisible() && presses < 64) {
         QTest::mouseClick(replay, Qt::LeftButton);
         ++presses;
-        EXPECT_EQ(ChipsOnBoard(Form().board), 1 + presses);
+        EXPECT_EQ(ChipsOnBoard(Form().Game().Board()), 1 + presses);
     }
     EXPECT_FALSE(replay->isVisible());
     EXPECT_EQ(presses, 4) << "the chain has the depth's length";
-    EXPECT_EQ(FreeChipCount(Form().stock), 64 - 1 - presses);
+    EXPECT_EQ(FreeChipCount(Form().Game().Stock()), 64 - 1 - presses);
 }
 
 }  // namespace

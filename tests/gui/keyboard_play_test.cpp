@@ -31,7 +31,7 @@ TEST_F(KeyboardPlayTest, AChipIsTakenAndLaidWithArrowsAndEnter) {
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) KeyTo(stock, key);
     EXPECT_TRUE(stock->CursorShown());
     KeyTo(stock, Qt::Key_Return);
-    EXPECT_EQ(Form().TakenChip, 212);
+    EXPECT_EQ(Form().Game().TakenChip(), 212);
     EXPECT_EQ(LabelText("Label3"), QStringLiteral("212"));
 
     KeyTo(stock, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -40,7 +40,7 @@ TEST_F(KeyboardPlayTest, AChipIsTakenAndLaidWithArrowsAndEnter) {
     EXPECT_TRUE(board->CursorShown());
     KeyTo(board, Qt::Key_Right);
     KeyTo(board, Qt::Key_Space);
-    EXPECT_EQ(Cell(Form().board, 4, 3), 212);
+    EXPECT_EQ(Cell(Form().Game().Board(), 4, 3), 212);
     EXPECT_EQ(LabelText("Label1"), QStringLiteral("5:4"));
 
     // The cursor stops at the edges.
@@ -93,15 +93,15 @@ TEST_F(KeyboardPlayTest, UndoAndRedoAreEnabledOnlyWhenThereIsSomethingToWalk) {
     auto* edit = Child<QWidget>("Edit1");
     edit->setFocus();
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Cell(Form().board, 2, 4), 0);
+    EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 0);
     EXPECT_EQ(LabelText("Label1"), QStringLiteral("Отменено: 213 на 3:5"));
     EXPECT_FALSE(Item("N11")->isEnabled());
     EXPECT_TRUE(Item("N12")->isEnabled());
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Cell(Form().board, 2, 4), 213);
+    EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 213);
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Cell(Form().board, 2, 4), 213);
+    EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 213);
     EXPECT_EQ(LabelText("Label1"), QStringLiteral("Повторено: 213 на 3:5"));
 }
 
@@ -119,7 +119,7 @@ TEST_F(KeyboardPlayTest, FunctionKeysWorkFromTheHelpWindowButItsTextKeysLeaveThe
     ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
     QPlainTextEdit* memo = help.Memo1();
     memo->setFocus();
-    const std::size_t steps = Form().History.Size();
+    const std::size_t steps = Form().Game().History().Size();
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -129,13 +129,13 @@ TEST_F(KeyboardPlayTest, FunctionKeysWorkFromTheHelpWindowButItsTextKeysLeaveThe
                     {Qt::Key_X, Qt::ControlModifier}};
     for (const auto& k : textKeys) {
         QTest::keyClick(memo, k.key, k.modifiers);
-        EXPECT_EQ(Cell(Form().board, 2, 4), 213) << QKeySequence(k.key | k.modifiers).toString().toStdString();
-        EXPECT_EQ(Form().History.Size(), steps);
+        EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 213) << QKeySequence(k.key | k.modifiers).toString().toStdString();
+        EXPECT_EQ(Form().Game().History().Size(), steps);
     }
     EXPECT_TRUE(Window().isVisible()) << "Ctrl+X in the help text is no exit";
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("Правила игры\n"));
     QTest::keyClick(memo, Qt::Key_F2);
-    EXPECT_EQ(Cell(Form().board, 2, 4), 0) << "F2 started a new game";
+    EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 0) << "F2 started a new game";
     Window().SetHelpWindow(nullptr);
 }
 

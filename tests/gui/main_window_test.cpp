@@ -103,12 +103,12 @@ TEST_F(MainWindowTest, ClicksOnTheImagesTakeAndLayAChip) {
     const QImage stockBefore = CanvasImage(Form().Image2.Canvas);
 
     ClickChip(ChipIndex(213));
-    EXPECT_EQ(Form().TakenChip, 213);
+    EXPECT_EQ(Form().Game().TakenChip(), 213);
     EXPECT_EQ(LabelText("Label3"), QStringLiteral("213"));
 
     ClickCell("Image1", 2, 4);
-    EXPECT_EQ(Cell(Form().board, 2, 4), 213);
-    EXPECT_EQ(Form().stock[18], UsedChip);
+    EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 213);
+    EXPECT_EQ(Form().Game().Stock()[18], UsedChip);
     EXPECT_EQ(LabelText("Label1"), QStringLiteral("3:5"));
 
     const QImage board = ShownImage(Window(), *Image("Image1"));
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, EveryMouseButtonClicksAndADoubleClickIsTwoPresses) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         ClickChip(0);
         QTest::mouseClick(Image("Image2"), button, {}, QPoint(30 * 1 + 15, 30 * 3 + 15));
-        EXPECT_EQ(Form().TakenChip, ChipCode(11)) << "button " << button;
+        EXPECT_EQ(Form().Game().TakenChip(), ChipCode(11)) << "button " << button;
     }
     QSignalSpy presses(Image("Image2"), &qt::ImageView::pressed);
     // Through the window, as the platform delivers it: the second press of a
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, EveryMouseButtonClicksAndADoubleClickIsTwoPresses) {
         EXPECT_EQ(press.at(2).toInt(), 200);
         EXPECT_EQ(press.at(3).toInt(), 7);
     }
-    EXPECT_EQ(Form().TakenChip, ChipCode(6 * 8 + 0));
+    EXPECT_EQ(Form().Game().TakenChip(), ChipCode(6 * 8 + 0));
 }
 
 TEST_F(MainWindowTest, F2StartsANewGame) {
@@ -142,11 +142,11 @@ TEST_F(MainWindowTest, F2StartsANewGame) {
         SCOPED_TRACE(focus);
         ClickChip(0);
         ClickCell("Image1", 3, 3);
-        ASSERT_EQ(Cell(Form().board, 3, 3), 111);
+        ASSERT_EQ(Cell(Form().Game().Board(), 3, 3), 111);
         Child(focus)->setFocus();
         Key(Qt::Key_F2);
-        EXPECT_EQ(Cell(Form().board, 3, 3), 0);
-        EXPECT_EQ(Form().stock, FullStock());
+        EXPECT_EQ(Cell(Form().Game().Board(), 3, 3), 0);
+        EXPECT_EQ(Form().Game().Stock(), FullStock());
         EXPECT_EQ(ShownImage(Window(), *Image("Image1")), CanvasImage(Form().Image1.Canvas));
     }
 }
@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, AFailingHandlerShowsTheErrorBoxAndTheGameGoesOn) {
     EXPECT_EQ(LabelText("Label104"), QStringLiteral("Режим хода"));
     ClickChip(1);
     ClickCell("Image1", 1, 0);
-    EXPECT_EQ(Cell(Form().board, 1, 0), 112);
+    EXPECT_EQ(Cell(Form().Game().Board(), 1, 0), 112);
     EXPECT_EQ(answers.boxes.size(), 1u);
 }
 

@@ -86,7 +86,7 @@ TEST_F(PositionDialogsTest, LoadBringsBackASavedGameAndAFailedLoadKeepsTheGame) 
     answers.files = {QStringLiteral("one")};
     Key(Qt::Key_F5);
     Key(Qt::Key_F2);
-    ASSERT_EQ(Cell(Form().board, 2, 4), 0);
+    ASSERT_EQ(Cell(Form().Game().Board(), 2, 4), 0);
 
     answers.files = {InFolder(QStringLiteral("one.pos"))};
     Key(Qt::Key_F9);
@@ -94,8 +94,8 @@ TEST_F(PositionDialogsTest, LoadBringsBackASavedGameAndAFailedLoadKeepsTheGame) 
     EXPECT_EQ(answers.dialogs[1].mode, QFileDialog::AcceptOpen);
     EXPECT_EQ(answers.dialogs[1].nameFilters, QStringList{QStringLiteral("Позиционные файлы *.Pos (*.Pos)")});
     EXPECT_EQ(answers.dialogs[1].defaultSuffix, QString());
-    EXPECT_EQ(Cell(Form().board, 2, 4), 213);
-    EXPECT_EQ(Form().stock[ChipIndex(213)], UsedChip);
+    EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 213);
+    EXPECT_EQ(Form().Game().Stock()[ChipIndex(213)], UsedChip);
 
     // A name that does not exist is accepted by the dialog; the load fails
     // in the error box and the game stays.
@@ -105,7 +105,7 @@ TEST_F(PositionDialogsTest, LoadBringsBackASavedGameAndAFailedLoadKeepsTheGame) 
     ASSERT_EQ(answers.boxes.size(), boxesBefore + 1);
     EXPECT_EQ(answers.boxes.back().icon, QMessageBox::Critical);
     EXPECT_FALSE(answers.boxes.back().text.isEmpty());
-    EXPECT_EQ(Cell(Form().board, 2, 4), 213);
+    EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 213);
     EXPECT_TRUE(Window().isVisible());
 }
 

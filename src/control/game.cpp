@@ -1,0 +1,188 @@
+#include "control/game.h"
+
+#include "control/cell_text.h"
+#include "control/message_texts.h"
+#include "files/position_file.h"
+
+namespace kvadrilon {
+
+GameError::GameError(GameMessage message) : PlatformError(RussianText(message)), message_(std::move(message)) {}
+
+Game::Game() = default;
+
+Game::~Game() = default;
+
+void Game::AddListener(GameListener* listener) { listeners_.push_back(listener); }
+
+void Game::Start() {
+    for (int i = 0; i < 64; ++i) stock_[i] = ChipCode(i);
+    chosenType_ = 4;
+    Tell(&GameListener::TypeChosen);
+    Redraw();
+    MarkKept();
+}
+
+void Game::ReadNeighbourhood() { neighbourhood_ = chosenType_; }
+
+void Game::Redraw() {
+    ReadNeighbourhood();
+    Tell(&GameListener::PositionChanged);
+    // Every change of the position, and of the type in force, ends in a
+    // redraw: the live check follows both.
+    if (options_.LiveChecks && liveCheck_ && (neighbourhood_ != checkedType_ || !(CurrentPosition() == checked_)))
+        CheckSolvability();
+}
+
+void Game::SetMode(GameMode mode) {
+    mode_ = mode;
+    Tell(&GameListener::ModeChanged);
+}
+
+void Game::SetStatus(MessageId status) {
+    status_ = GameMessage(status);
+    Tell(&GameListener::StatusChanged);
+}
+
+void Game::SetVerdict(GameMessage verdict) {
+    verdict_ = std::move(verdict);
+    Tell(&GameListener::VerdictChanged);
+}
+
+void Game::SetTakenChip(std::int32_t code) {
+    takenChip_ = code;
+    Tell(&GameListener::TakenChipChanged);
+}
+
+void Game::WithdrawReplay() {
+    replay_ = ReplayKind::None;
+    Tell(&GameListener::ReplayWithdrawn);
+}
+
+// --- modes, a new game, the type ----------------------------------------
+
+void Game::ChooseMode(GameMode mode) {
+    if (Searching()) return;
+    WithdrawReplay();
+    SetMode(mode);
+    switch (mode) {
+        case GameMode::Move: SetStatus(MessageId::StatusMove); return;
+        case GameMode::Delete: SetStatus(MessageId::StatusDelete); break;
+        case GameMode::Hint: SetStatus(MessageId::StatusHint); break;
+        case GameMode::Evaluation: SetStatus(MessageId::StatusEvaluation); break;
+    }
+    SetVerdict({});
+}
+
+// A new game keeps the labels, the hint and the last chain: only the
+// position, the taken chip and the mode start afresh.
+void Game::NewGame() {
+    if (Searching()) return;
+    WithdrawReplay();
+    SetTakenChip(0);
+    SetMode(GameMode::Move);
+    const TPosition before = CurrentPosition();
+    RestorePosition(TPosition{{}, FullStock()}, board_, stock_);
+    KeepStep(StepKind::NewGame, before);
+    MarkKept();
+    Redraw();
+}
+
+// The new type takes effect at the next redraw or board click.
+void Game::ChooseType(int type) {
+    if (Searching()) return;
+    chosenType_ = type;
+    Tell(&GameListener::TypeChosen);
+}
+
+// --- history ------------------------------------------------------------
+
+void Game::KeepStep(StepKind kind, const TPosition& before) {
+    const TPosition after = CurrentPosition();
+    if (after == before) return;
+    HistoryStep step{kind, {}, before, after};
+    for (int q = 0; q < 64; ++q)
+        if (before.Cells[q] != after.Cells[q]) step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
+    history_.Record(step);
+    Tell(&GameListener::HistoryChanged);
+}
+
+namespace {
+
+// What a step did, as the label below the board tells it: "Отменено: 213 на 3:5".
+GameMessage StepMessage(const HistoryStep& step, bool back) {
+    const std::string cell = CellText(CellX(step.Move.Cell), CellY(step.Move.Cell));
+    const std::string chip = std::to_string(step.Move.Chip);
+    switch (step.Kind) {
+        case StepKind::Lay: return {back ? MessageId::UndoneLay : MessageId::RedoneLay, {chip, cell}};
+        case StepKind::Lift: return {back ? MessageId::UndoneLift : MessageId::RedoneLift, {chip, cell}};
+        case StepKind::NewGame: return {back ? MessageId::UndoneNewGame : MessageId::RedoneNewGame};
+        case StepKind::Load: return {back ? MessageId::UndoneLoad : MessageId::RedoneLoad};
+    }
+    return {};
+}
+
+}  // namespace
+
+void Game::Undo() {
+    if (!Searching()) WalkHistory(history_.Undo(), true);
+}
+
+void Game::Redo() {
+    if (!Searching()) WalkHistory(history_.Redo(), false);
+}
+
+void Game::WalkHistory(const HistoryStep* step, bool back) {
+    if (step == nullptr) return;
+    RestorePosition(back ? step->Before : step->After, board_, stock_);
+    // A taken chip or an offer of the hint board belongs to the position it
+    // was chosen in.
+    SetTakenChip(0);
+    hintPending_ = 0;
+    hintChips_.fill(0);
+    hintBoard_ = {0, true};
+    Tell(&GameListener::HintBoardChanged);
+    SetVerdict(StepMessage(*step, back));
+    Tell(&GameListener::HistoryChanged);
+    Redraw();
+}
+
+// --- files --------------------------------------------------------------
+
+void Game::PrepareSave() {
+    WithdrawReplay();
+    SetVerdict({});
+    SetMode(GameMode::Move);
+    SetStatus(MessageId::StatusMoveAfterClick);
+}
+
+void Game::Save(const std::string& path) {
+    // The file is replaced only once it has been written in full, so a
+    // failed save leaves an earlier file of that name as it was.
+    const FileError error = SavePositionFile(path, board_, stock_);
+    if (error.code != 0) throw GameError(PlainMessage(error.text));
+    MarkKept();
+}
+
+void Game::PrepareLoad() {
+    WithdrawReplay();
+    SetVerdict({});
+    SetStatus(MessageId::StatusMove);
+    SetMode(GameMode::Move);
+}
+
+void Game::Load(const std::optional<std::string>& path) {
+    if (path) {
+        // The file is read and checked in full before the game is touched:
+        // a broken file leaves the player's position as it was.
+        LoadResult loaded = LoadPositionFile(*path);
+        if (const FileError* error = std::get_if<FileError>(&loaded)) throw GameError(PlainMessage(error->text));
+        const Position& position = std::get<Position>(loaded);
+        const TPosition before = CurrentPosition();
+        RestorePosition(PositionOf(position.board, position.stock), board_, stock_);
+        KeepStep(StepKind::Load, before);
+        MarkKept();
+    }
+    Redraw();
+}
+
+}  // namespace kvadrilon

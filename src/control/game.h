@@ -1,0 +1,296 @@
+// One game: the position, the neighbourhood type in force, the history, the
+// mode, the taken chip, the hint offer, the replay of an evaluated chain or a
+// found solution, and the workers that search, solve and check.  It changes
+// only through its commands and tells its listeners what changed; it knows
+// nothing of windows, images or texts in a language.  A command that fails
+// throws PlatformError (a depth that is no number) or GameError (a file).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "control/game_message.h"
+#include "control/history.h"
+#include "control/worker.h"
+#include "engine/search.h"
+#include "model/chips.h"
+#include "model/move.h"
+#include "solver/solve_position.h"
+#include "toolkit/platform.h"
+
+namespace kvadrilon {
+
+// What a board click does.  Evaluation mode runs the hint step after its
+// search, and a stock click in it behaves as in hint mode.
+enum class GameMode { Move, Delete, Hint, Evaluation };
+
+// What "Сделать оценёный ход" plays: one replay at a time.
+enum class ReplayKind { None, Chain, Solution };
+
+// The live check's verdict on the position.
+enum class Solvability { Unknown, Completable, Dead };
+
+// What the hint board shows, drawn anew whenever it changes: the chips, and
+// whether an empty grid lies under them (a withdrawn offer).
+struct HintBoardView {
+    TChipSet Chips = 0;
+    bool Grid = false;
+};
+
+// A failure with a message of the game: a file that cannot be read or written.
+class GameError : public PlatformError {
+public:
+    explicit GameError(GameMessage message);
+    const GameMessage& Message() const { return message_; }
+
+private:
+    GameMessage message_;
+};
+
+// What a game tells whoever shows it.  Every notification comes on the
+// thread that gave the command or polled.
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+    // The position as the player sees it, under the type in force, is to be
+    // drawn anew: after every command that may change the board, the stock or
+    // the type in force, and after every click on one of the three images.
+    virtual void PositionChanged() {}
+    virtual void ModeChanged() {}
+    virtual void TakenChipChanged() {}
+    virtual void TypeChosen() {}
+    virtual void HintBoardChanged() {}
+    // A chain or a solution is offered from its first step: ReplayFrames().
+    virtual void ReplayOffered() {}
+    virtual void ReplayWithdrawn() {}
+    // The text below the board, Verdict().
+    virtual void VerdictChanged() {}
+    // The mode's text, Status().
+    virtual void StatusChanged() {}
+    // The evaluation's results per chip and its variant count.
+    virtual void ResultsChanged() {}
+    virtual void HistoryChanged() {}
+    // A search or a solve started or ended.
+    virtual void WorkChanged() {}
+    virtual void SolvabilityChanged() {}
+    // The search's progress, 0..100.
+    virtual void Progress(int /*position*/) {}
+    // Requests to the player: a plain message, the search's question (true to
+    // go on), the beep, a repaint before a long wait.
+    virtual void Message(const GameMessage& /*message*/) {}
+    virtual bool Confirm(const GameMessage& /*question*/) { return true; }
+    virtual void Beep() {}
+    virtual void RepaintNow() {}
+};
+
+struct GameOptions {
+    // A board click in evaluation mode and a solve start their worker and
+    // return; whoever shows the game then polls until the work has ended.
+    // Without it a command waits for its work.
+    bool BackgroundSearch = false;
+    // How many threads a search uses; 0: every hardware thread.  One gives
+    // the same results.
+    int SearchThreads = 1;
+    // After every change of the position a check of whether it can still be
+    // completed runs on a worker of its own (while the player wants it).
+    bool LiveChecks = false;
+    // The time a solve of "Найти решение" may take, and a live check.
+    double SolveSeconds = 120;
+    double CheckSeconds = 20;
+};
+
+// The frames of an offered replay: its first move's cell on the board, its
+// first chip on the hint board.
+struct ReplayFrame {
+    int Column = 0, Row = 0;
+    int Chip = 0;
+};
+
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void AddListener(GameListener* listener);
+    GameOptions& Options() { return options_; }
+
+    // --- commands --------------------------------------------------------
+    // The first game: a full stock, type 4 in force, drawn.
+    void Start();
+    // A mode button: the replay offer ends, the status text follows the mode.
+    void ChooseMode(GameMode mode);
+    // "Заново": the position, the taken chip and the mode start afresh.
+    void NewGame();
+    // The type for the next redraw or board click.
+    void ChooseType(int type);
+    // The type chosen comes into force.
+    void ReadNeighbourhood();
+    // Clicks on stock place k (chip index), board cell (x, y), hint place k.
+    // The depth text is read in evaluation mode only.
+    void ClickStock(int k);
+    void ClickBoard(int x, int y, const std::string& depthText);
+    void ClickHintBoard(int k);
+    // "Сделать оценёный ход": the next step of the offered chain or solution.
+    void ReplayStep();
+    void Undo();
+    void Redo();
+    // "Запись" and "Загрузка" before their dialogs, and with the file chosen.
+    void PrepareSave();
+    void Save(const std::string& path);
+    void PrepareLoad();
+    // Without a file (a cancelled dialog) only redraws.
+    void Load(const std::optional<std::string>& path);
+    // "Найти решение".
+    void Solve();
+    // Stops a running search or solve; it ends as after a Cancel.
+    void Stop();
+    void StopAndWait();
+    // "Проверять решаемость".
+    void SetLiveCheck(bool on);
+    // Takes the workers' news: the search's requests and progress, the end of
+    // a search or solve, the live check's verdict.
+    void Poll();
+    // Starts the live check of the position as it is now.
+    void CheckSolvability();
+
+    // --- state -----------------------------------------------------------
+    const TBoard& Board() const { return board_; }
+    const TStock& Stock() const { return stock_; }
+    TPosition CurrentPosition() const { return PositionOf(board_, stock_); }
+    std::int32_t Neighbourhood() const { return neighbourhood_; }
+    int ChosenType() const { return chosenType_; }
+    GameMode Mode() const { return mode_; }
+    // The three flags of the mode, 0 or 1.
+    std::int32_t DeleteMode() const { return mode_ == GameMode::Delete; }
+    std::int32_t HintMode() const { return mode_ == GameMode::Hint || mode_ == GameMode::Evaluation; }
+    std::int32_t EvaluateMode() const { return mode_ == GameMode::Evaluation; }
+    // The remembered cell.
+    std::int32_t CurX() const { return curX_; }
+    std::int32_t CurY() const { return curY_; }
+    std::int32_t TakenChip() const { return takenChip_; }
+    std::int32_t TakenIndex() const { return takenIndex_; }
+    std::int32_t ChipPlaced() const { return chipPlaced_; }
+    std::int32_t HintPending() const { return hintPending_; }
+    const std::array<std::int32_t, 64>& HintChips() const { return hintChips_; }
+    const HintBoardView& HintBoard() const { return hintBoard_; }
+    // The last evaluated chain and the step played last.
+    std::int32_t ChainStep() const { return chainStep_; }
+    const std::array<TChipSet, 64>& ChainSets() const { return chainSets_; }
+    const std::array<std::int32_t, 64>& ChainCells() const { return chainCells_; }
+    ReplayKind Replay() const { return replay_; }
+    const ReplayFrame& ReplayFrames() const { return frame_; }
+    const std::array<std::int32_t, 64>& ChipResults() const { return chipResults_; }
+    std::int64_t VariantCount() const { return variantCount_; }
+    const GameMessage& Verdict() const { return verdict_; }
+    const GameMessage& Status() const { return status_; }
+    Solvability SolvabilityVerdict() const { return solvability_; }
+    bool LiveCheck() const { return liveCheck_; }
+    const PositionHistory& History() const { return history_; }
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    int Progress() const { return progress_; }
+    // A search or a solve runs: every command that would change the position,
+    // the mode, the depth or the type does nothing meanwhile.
+    bool Searching() const { return worker_ != nullptr && worker_->Started(); }
+    // Something runs that must be polled for: a search, a solve or a check.
+    bool Polling() const { return Searching() || checker_ != nullptr || !retired_.empty(); }
+    // The position differs from the one last started, saved or loaded.
+    bool Unsaved() const { return !(CurrentPosition() == kept_); }
+
+private:
+    // Tests set a position cell by cell through it.
+    friend struct GameBackdoor;
+
+    template <typename Event, typename... Args>
+    void Tell(Event event, const Args&... args) {
+        for (GameListener* listener : listeners_) (listener->*event)(args...);
+    }
+    // The type in force, then the drawing and the live check.
+    void Redraw();
+    void SetMode(GameMode mode);
+    void SetStatus(MessageId status);
+    void SetVerdict(GameMessage verdict);
+    void SetTakenChip(std::int32_t code);
+    void WithdrawReplay();
+    void KeepStep(StepKind kind, const TPosition& before);
+    void MarkKept() { kept_ = CurrentPosition(); }
+    void WalkHistory(const HistoryStep* step, bool back);
+
+    // The board click's steps (game_clicks.cpp).
+    void MovePlacement(int x, int y, const TPosition& before);
+    void RemoveChip(int x, int y);
+    void HintStep();
+    void FinishBoardClick();
+
+    // The evaluation and its chain (game_evaluation.cpp).
+    bool EvaluationFirstHalf(int x, int y, const std::string& depthText);
+    void FinishEvaluation();
+    void EvaluationSecondHalf();
+    void ChainStepPlay();
+    void WaitUnlessBackground();
+    void PollWork();
+    void TakeRequests();
+    void ShowProgress(int position);
+    // Lays one replay step when it still fits; otherwise the verdict says why.
+    bool PlayStep(TMove move, ReplayKind kind);
+
+    // The solve and the live check (game_solving.cpp).
+    void FinishSolve();
+    void SolutionStep();
+    void PollCheck();
+    void SetSolvability(Solvability verdict);
+    void RetireChecker();
+
+    GameOptions options_;
+    std::vector<GameListener*> listeners_;
+
+    TBoard board_{};
+    TStock stock_{};
+    std::int32_t neighbourhood_ = 0;
+    int chosenType_ = 4;
+    GameMode mode_ = GameMode::Move;
+    std::int32_t curX_ = 0, curY_ = 0;
+    std::int32_t takenChip_ = 0, takenIndex_ = 0, chipPlaced_ = 0;
+    std::int32_t hintPending_ = 0;
+    std::array<std::int32_t, 64> hintChips_{};
+    HintBoardView hintBoard_{0, true};
+    std::int32_t chainStep_ = 0;
+    std::array<TChipSet, 64> chainSets_{};
+    std::array<std::int32_t, 64> chainCells_{};
+    ReplayKind replay_ = ReplayKind::None;
+    ReplayFrame frame_;
+    std::vector<SolveMove> solution_;
+    std::size_t solutionStep_ = 0;
+    std::array<std::int32_t, 64> chipResults_{};
+    std::int64_t variantCount_ = 0;
+    GameMessage verdict_, status_{MessageId::StatusMove};
+    int progress_ = 0;
+
+    PositionHistory history_;
+    TPosition kept_;
+
+    enum class Job { Evaluation, Solve } job_ = Job::Evaluation;
+    SearchOutput searchOut_;  // written by the worker, read once it is joined
+    SolveResult solveOut_;    // the same for a solve
+    int searchX_ = 0, searchY_ = 0;
+    bool polling_ = false;
+
+    bool liveCheck_ = true;
+    Solvability solvability_ = Solvability::Unknown;
+    std::unique_ptr<Worker> checker_;
+    std::shared_ptr<SolveResult> checkOut_;
+    std::vector<std::unique_ptr<Worker>> retired_;  // stopped checks, joined once they have returned
+    TPosition checked_;  // the position and type the live check was last started for
+    int checkedType_ = 0;
+    // Declared after what its job writes, so that it is joined first.
+    std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace kvadrilon

@@ -1,0 +1,234 @@
+// The evaluation request at the board click's two fixed points, the search on
+// its worker, and the replay of the evaluated chain.
+#include "control/cell_text.h"
+#include "control/evaluation_entry.h"
+#include "control/game.h"
+#include "engine/search.h"
+#include "model/move.h"
+#include "model/rules.h"
+
+namespace kvadrilon {
+
+namespace {
+
+// The search as it runs on the worker: what it asks of the game goes to the
+// interface thread, in order.
+class WorkerSearchHost final : public SearchHost {
+public:
+    explicit WorkerSearchHost(WorkerChannel& channel) : channel_(channel) {}
+
+    void SetProgress(int position) override { channel_.SetProgress(position); }
+    bool Confirm(const std::string& text) override { return channel_.Confirm(text); }
+    void Repaint() override { channel_.Post(WorkerRequest::Repaint); }
+    void Beep() override { channel_.Post(WorkerRequest::Beep); }
+    void Message(const std::string& text) override { channel_.Post(WorkerRequest::Message, text); }
+
+private:
+    WorkerChannel& channel_;
+};
+
+bool IsBoardCell(std::int32_t column, std::int32_t row) {
+    return column >= 0 && column < 8 && row >= 0 && row < 8;
+}
+
+}  // namespace
+
+bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
+    // A text that is no number ends the click here: the status text and the
+    // remembered cell of its first steps stay, the position is untouched.
+    EvaluationRequest request;
+    request.Depth = DepthOfText(depthText);
+    request.Board = board_;
+    request.Stock = stock_;
+    request.Column = x;
+    request.Row = y;
+    switch (CheckEvaluation(request)) {
+        case EvaluationRefusal::EmptyBoard: Tell(&GameListener::Message, GameMessage(MessageId::FirstMoveFirst)); return false;
+        case EvaluationRefusal::DepthBelowOne: return false;
+        case EvaluationRefusal::None: break;
+    }
+
+    SetStatus(MessageId::StatusCounting);
+    Tell(&GameListener::RepaintNow);
+    ReadNeighbourhood();
+    request.Neighbourhood = neighbourhood_;
+
+    searchX_ = x;
+    searchY_ = y;
+    job_ = Job::Evaluation;
+    SearchOptions options;
+    options.Threads = options_.SearchThreads;
+    if (!worker_) worker_ = std::make_unique<Worker>();
+    worker_->Start([this, request, options](WorkerChannel& channel) mutable {
+        WorkerSearchHost host(channel);
+        SearchStatistics statistics;
+        options.Stop = &channel.StopFlag();
+        RunEvaluation(host, request, searchOut_, statistics, options);
+    });
+    Tell(&GameListener::WorkChanged);
+    WaitUnlessBackground();
+    return true;
+}
+
+void Game::WaitUnlessBackground() {
+    if (options_.BackgroundSearch) return;
+    while (Searching()) {
+        worker_->WaitForNews(std::chrono::milliseconds(20));
+        PollWork();
+    }
+}
+
+void Game::ShowProgress(int position) {
+    // Before the search's first report the bar stays where it was.
+    if (position < 0 || position == progress_) return;
+    progress_ = position;
+    Tell(&GameListener::Progress, position);
+}
+
+void Game::TakeRequests() {
+    while (std::optional<WorkerRequest> request = worker_->TakeRequest()) {
+        ShowProgress(request->progress);
+        switch (request->kind) {
+            case WorkerRequest::Confirm: {
+                // A stop has answered the question already.
+                bool goOn = !worker_->StopRequested();
+                if (goOn) {
+                    const GameMessage question = PlainMessage(request->text);
+                    for (GameListener* listener : listeners_) goOn = listener->Confirm(question) && goOn;
+                }
+                worker_->Answer(goOn);
+                break;
+            }
+            case WorkerRequest::Repaint: Tell(&GameListener::RepaintNow); break;
+            case WorkerRequest::Beep: Tell(&GameListener::Beep); break;
+            case WorkerRequest::Message: Tell(&GameListener::Message, PlainMessage(request->text)); break;
+        }
+    }
+}
+
+void Game::PollWork() {
+    if (!Searching() || polling_) return;
+    polling_ = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{polling_};
+
+    TakeRequests();
+    ShowProgress(worker_->Progress());
+    if (!worker_->Done()) return;
+    worker_->Join();
+    Tell(&GameListener::WorkChanged);
+    if (job_ == Job::Solve) {
+        FinishSolve();
+        return;
+    }
+    FinishEvaluation();
+    FinishBoardClick();
+}
+
+void Game::Poll() {
+    PollWork();
+    PollCheck();
+}
+
+void Game::Stop() {
+    if (Searching()) worker_->RequestStop();
+}
+
+void Game::StopAndWait() {
+    if (!Searching()) return;
+    worker_->RequestStop();
+    while (Searching()) {
+        worker_->WaitForNews(std::chrono::milliseconds(20));
+        PollWork();
+    }
+}
+
+void Game::FinishEvaluation() {
+    const SearchOutput& out = searchOut_;
+    chainCells_ = out.ChainCells;
+    chainSets_ = out.ChainSets;
+    // With no empty cell the search names no cell: the proposal is then the
+    // clicked cell itself.
+    if (IsBoardCell(out.ProposedColumn - 1, out.ProposedRow - 1)) {
+        curX_ = out.ProposedColumn - 1;
+        curY_ = out.ProposedRow - 1;
+    } else {
+        curX_ = searchX_;
+        curY_ = searchY_;
+    }
+    chipResults_ = out.ChipResults;
+    variantCount_ = out.VariantCount;
+    Tell(&GameListener::ResultsChanged);
+    SetVerdict(PlainMessage(CellText(curX_, curY_)));
+    SetStatus(MessageId::StatusEvaluation);
+}
+
+void Game::EvaluationSecondHalf() {
+    const int c = LowestChip(chainSets_[1]);
+    if (c < 0) return;
+    replay_ = ReplayKind::Chain;
+    chainStep_ = 0;
+    frame_ = {curX_, curY_, c};
+    Tell(&GameListener::ReplayOffered);
+}
+
+void Game::ReplayStep() {
+    if (Searching()) return;
+    if (replay_ == ReplayKind::Solution) {
+        SolutionStep();
+        return;
+    }
+    ChainStepPlay();
+}
+
+void Game::ChainStepPlay() {
+    // The chain holds steps 1..63; a press past its end plays nothing.
+    if (chainStep_ < 0 || chainStep_ >= 63) {
+        WithdrawReplay();
+        return;
+    }
+    // The step must fit under the type the menu shows now.
+    ReadNeighbourhood();
+    const int s = ++chainStep_;
+    const int c = LowestChip(chainSets_[s]);
+    const std::int32_t cellIndex = chainCells_[s];
+    bool stopped = false;
+    if (c < 0 || cellIndex < 0 || cellIndex >= 64) {
+        stopped = true;
+    } else {
+        // The chain was computed for the position of its evaluation; the
+        // player may have changed the board since, or the chain may be
+        // offered again after some of its steps were played.
+        stopped = !PlayStep({cellIndex, ChipCode(c)}, ReplayKind::Chain);
+    }
+    Redraw();
+    if (stopped || s == 63 || LowestChip(chainSets_[s + 1]) < 0) WithdrawReplay();
+}
+
+bool Game::PlayStep(TMove move, ReplayKind kind) {
+    const std::string cell = CellText(CellX(move.Cell), CellY(move.Cell));
+    const std::string code = std::to_string(move.Chip);
+    const bool chain = kind == ReplayKind::Chain;
+    switch (CheckMove(neighbourhood_, board_, stock_, move)) {
+        case MoveCheck::Fits: {
+            const TPosition before = CurrentPosition();
+            LayMove(board_, stock_, move);
+            KeepStep(StepKind::Lay, before);
+            return true;
+        }
+        case MoveCheck::CellOccupied:
+            SetVerdict({chain ? MessageId::ChainCellTaken : MessageId::SolutionCellTaken, {cell}});
+            break;
+        case MoveCheck::ChipNotFree:
+            SetVerdict({chain ? MessageId::ChainChipUsed : MessageId::SolutionChipUsed, {code}});
+            break;
+        case MoveCheck::DoesNotFit:
+            SetVerdict({chain ? MessageId::ChainChipMisfits : MessageId::SolutionChipMisfits, {code, cell}});
+            break;
+    }
+    return false;
+}
+
+}  // namespace kvadrilon

@@ -1,0 +1,89 @@
+// What the game has to say, as data: an id and its arguments.  The game, the
+// engine and the position files never compose a sentence; the Russian text is
+// made in one place (message_texts.h), and the window translates the same
+// message into the language in force.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kvadrilon {
+
+enum class MessageId {
+    None,  // an empty text
+    // Shown as it stands: a cell ("3:5") or a text from outside the game,
+    // such as a failing file operation's.
+    Plain,
+    // the status label
+    StatusMove,
+    StatusMoveAfterClick,  // "Режим  хода", with two blanks
+    StatusDelete,
+    StatusHint,
+    StatusEvaluation,
+    StatusCounting,
+    // the label below the board
+    WrongMove,
+    UndoneLay,
+    RedoneLay,
+    UndoneLift,
+    RedoneLift,
+    UndoneNewGame,
+    RedoneNewGame,
+    UndoneLoad,
+    RedoneLoad,
+    ChainCellTaken,
+    ChainChipUsed,
+    ChainChipMisfits,
+    SolutionCellTaken,
+    SolutionChipUsed,
+    SolutionChipMisfits,
+    Solving,
+    AlreadyComplete,
+    SolutionFound,  // counted: the moves
+    CanBeCompleted,
+    CannotBeCompleted,
+    SolveStopped,
+    SolveOutOfTime,
+    // message boxes and questions
+    FirstMoveFirst,
+    EvaluationDone,
+    SaveBeforeQuitting,
+    // the search's confirmation: the variants, rounded down to thousands
+    ChainFoundGoOn,
+    ManyVariantsGoOn,
+    // position files
+    DiskFull,
+    QuotaExhausted,
+    NumberOutOfRange,  // the number's place, its token
+    NumbersMissing,    // counted: the numbers present
+    FileTooLarge,      // the size in bytes
+    BorderNotEmpty,
+    BadCellValue,      // the cell, the value
+    BadStockEntry,     // the chip, the value, the chip
+    ChipOnTwoCells,    // the chip, the two cells
+    FreeChipOnBoard,   // the chip, the cell
+    UsedChipNowhere,   // the chip
+};
+
+struct GameMessage {
+    MessageId Id = MessageId::None;
+    // The arguments as the player reads them in every language: numbers,
+    // chip codes, cells ("3:5"), a file's token.
+    std::vector<std::string> Args;
+    // For a counted message: the count that chooses the plural form.
+    std::optional<std::int64_t> Count;
+
+    GameMessage() = default;
+    GameMessage(MessageId id, std::vector<std::string> args = {}, std::optional<std::int64_t> count = {})
+        : Id(id), Args(std::move(args)), Count(count) {}
+
+    bool operator==(const GameMessage&) const = default;
+};
+
+// The text shown as it stands.
+inline GameMessage PlainMessage(std::string text) { return {MessageId::Plain, {std::move(text)}}; }
+
+}  // namespace kvadrilon
