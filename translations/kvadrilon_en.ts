@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru">
 <context>
+    <name>About</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Квадрилон</source>
+        <translation>Kvadrilon</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Головоломка для одного игрока: разложите 64 фишки на доске 8 на 8 так, чтобы соседние были схожи.</source>
+        <translation>A single-player puzzle: lay 64 chips on an 8 by 8 board, each next to its kin.</translation>
+    </message>
+    <message>
+        <source>© 2026 Разработчики Квадрилона</source>
+        <translation>© 2026 The Kvadrilon developers</translation>
+    </message>
+    <message>
+        <source>Лицензия: GNU GPL версии 3 или любой более поздней.</source>
+        <translation>Licence: GNU GPL version 3 or any later version.</translation>
+    </message>
+    <message>
+        <source>Работает на Qt %1.</source>
+        <translation>Running on Qt %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>не указана команда</source>
@@ -543,6 +574,57 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Показать эту справку.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Показать версию.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса на этот запуск: %1.</source>
+        <translation>The interface's language for this run: %1.</translation>
+    </message>
+    <message>
+        <source>Вывести путь к файлу инструкции, который покажет окно помощи.</source>
+        <translation>Print the path of the instructions file that the help window shows.</translation>
+    </message>
+    <message>
+        <source>Квадрилон: разложите 64 фишки на доске 8 на 8 так, чтобы соседние были схожи.</source>
+        <translation>Kvadrilon: lay 64 chips on an 8 by 8 board, each next to its kin.</translation>
+    </message>
+    <message>
+        <source>файл.pos</source>
+        <translation>file.pos</translation>
+    </message>
+    <message>
+        <source>Позиционный файл, открываемый при запуске.</source>
+        <translation>A position file to open at start.</translation>
+    </message>
+    <message>
+        <source>[файл.pos]</source>
+        <translation>[file.pos]</translation>
+    </message>
+    <message>
+        <source>Справка: kvadrilon --help</source>
+        <translation>Help: kvadrilon --help</translation>
+    </message>
+    <message>
+        <source>файл %1 не найден</source>
+        <translation>no %1 found</translation>
+    </message>
+    <message>
+        <source>--lang: язык %1, а не «%2»</source>
+        <translation>--lang: %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>открыть можно только один файл, а не %1</source>
+        <translation>only one file can be opened, not %1</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Файл %1 не существует.
@@ -581,6 +663,10 @@ Create it?</translation>
     <message>
         <source>Помощь</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Позиция из файла «%1» не загружена: %2</source>
+        <translation>The position in “%1” was not loaded: %2</translation>
     </message>
 </context>
 </TS>

@@ -245,6 +245,12 @@ void TForm1::N4Click() {
     game_.Load(platform_.ExecuteOpenDialog(options));
 }
 
+void TForm1::OpenPosition(const std::string& path) {
+    if (game_.Searching()) return;
+    game_.PrepareLoad();
+    game_.Load(path);
+}
+
 bool TForm1::FormCloseQuery() {
     // A search still running stops first; its click ends as after a stop.
     game_.StopAndWait();

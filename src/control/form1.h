@@ -73,6 +73,9 @@ public:
     void N15Click();      // "Проверять решаемость": the live check on or off
     void N3Click();       // "Запись"
     void N4Click();       // "Загрузка"
+    // "Загрузка" of a file named without the dialog (the game's command
+    // line); a file that does not load throws GameError and changes nothing.
+    void OpenPosition(const std::string& path);
     void N5Click();       // "Выход"
     void N6Click();       // "Заново"
     void N7Click();       // help

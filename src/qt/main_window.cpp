@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "qt/about_box.h"
 #include "qt/file_dialogs.h"
 #include "i18n/game_texts.h"
 #include "qt/help_window.h"
@@ -309,6 +310,9 @@ void Form1Window::BuildMenu() {
     menus_.emplace_back(&form_.N2, n2);
     n2->setObjectName(QStringLiteral("N2"));
     AddItem(n2, form_.N7, QStringLiteral("N7"), &TForm1::N7Click);
+    about_ = n2->addAction(QString());
+    about_->setObjectName(QStringLiteral("About"));
+    connect(about_, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 
     QList<QKeySequence> shortcuts;
     for (const auto& [control, action] : items_) {
@@ -455,6 +459,7 @@ void Form1Window::CloseMainWindow() { close(); }
 void Form1Window::Retranslate() {
     for (const auto& [control, menu] : menus_) menu->setTitle(GameText(control->Caption));
     languageMenu_->setTitle(QCoreApplication::translate("Window", "Язык"));
+    about_->setText(AboutCaption());
     for (QAction* item : languageMenu_->actions()) item->setChecked(item->data().toString() == CurrentLanguage().Code());
     CopyControls();
 }

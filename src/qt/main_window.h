@@ -87,6 +87,7 @@ private:
     std::vector<std::pair<const TMenuItem*, QAction*>> items_;
     std::vector<std::pair<const TMenuItem*, QMenu*>> menus_;
     QMenu* languageMenu_ = nullptr;
+    QAction* about_ = nullptr;
     std::array<ImageView*, 3> images_{};
     QLineEdit* edit1_ = nullptr;
     QProgressBar* progressBar1_ = nullptr;

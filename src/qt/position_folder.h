@@ -8,6 +8,9 @@
 namespace kvadrilon::qt {
 
 QString DefaultPositionFolder();
+// The setting as a folder: a leading "~" stands for the home folder, and a
+// relative folder lies in the home folder, wherever the program was started.
+QString ResolvePositionFolder(const QString& setting);
 QString PositionFolderSetting();
 
 }  // namespace kvadrilon::qt

@@ -40,6 +40,31 @@ TEST(PositionFolderSetting, DefaultsToProjectsPositionAtHomeAndCanBeSet) {
     EXPECT_EQ(qt::PositionFolderSetting(), QStringLiteral("/srv/games/positions"));
 }
 
+TEST(PositionFolderSetting, TheHomeFolderStandsForTildeAndUnderARelativeFolder) {
+    App();
+    const QString home = QDir::homePath();
+    const std::pair<const char*, QString> cases[] = {
+        {"~/games", home + QStringLiteral("/games")},
+        {"~", home},
+        {"~/", home},
+        {"games/kvadrilon", home + QStringLiteral("/games/kvadrilon")},
+        {"./games/../saved", home + QStringLiteral("/saved")},
+        {"/srv/games/positions", QStringLiteral("/srv/games/positions")},
+        {"/srv/~/x", QStringLiteral("/srv/~/x")},
+    };
+    for (const auto& [setting, folder] : cases) EXPECT_EQ(qt::ResolvePositionFolder(QString::fromUtf8(setting)), folder) << setting;
+
+    // From the settings file, wherever the program was started.
+    static QTemporaryDir settingsHome;  // the window tests after this one write settings too
+    QTemporaryDir elsewhere;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());
+    QSettings(QStringLiteral("Kvadrilon"), QStringLiteral("kvadrilon")).setValue(QStringLiteral("PositionFolder"), QStringLiteral(" ~/games "));
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    EXPECT_EQ(qt::PositionFolderSetting(), home + QStringLiteral("/games"));
+    QDir::setCurrent(started);
+}
+
 TEST_F(PositionDialogsTest, SaveAsksBeforeANewFileOnlyAndWritesThePosition) {
     ASSERT_FALSE(QDir(Folder()).exists());
     answers.files = {QStringLiteral("game")};

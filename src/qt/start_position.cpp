@@ -1,0 +1,32 @@
+#include "qt/start_position.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <exception>
+#include <string>
+
+#include "i18n/game_texts.h"
+#include "qt/main_window.h"
+#include "qt/message_boxes.h"
+
+namespace kvadrilon::qt {
+
+QString StartPositionFailure(const QString& file, const QString& reason) {
+    return QCoreApplication::translate("Window", "Позиция из файла «%1» не загружена: %2")
+        .arg(QDir::toNativeSeparators(file), reason);
+}
+
+void OpenStartPosition(Form1Window& window, const QString& file) {
+    QString failure;
+    window.Handle([&] {
+        try {
+            window.Form().OpenPosition(QFile::encodeName(file).toStdString());
+        } catch (const std::exception& error) {
+            failure = i18n::GameText(std::string(error.what()));
+        }
+    });
+    if (!failure.isEmpty()) ShowErrorBox(&window, StartPositionFailure(file, failure));
+}
+
+}  // namespace kvadrilon::qt
