@@ -585,7 +585,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>Язык интерфейса на этот запуск: %1.</source>
-        <translation>The interface's language for this run: %1.</translation>
+        <translation>The interface&apos;s language for this run: %1.</translation>
     </message>
     <message>
         <source>Вывести путь к файлу инструкции, который покажет окно помощи.</source>
