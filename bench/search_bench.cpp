@@ -76,11 +76,17 @@ struct Outcome {
 Outcome Search(const Position& r, int depth, int threads) {
     QuietHost host;
     Outcome o;
-    SearchOptions options;
-    options.Threads = threads;
+    SearchRequest request;
+    request.Board = r.position.board;
+    request.Stock = r.position.stock;
+    request.Column = r.x;
+    request.Row = r.y;
+    request.Neighbourhood = r.type;
+    request.Depth = depth;
+    request.Threads = threads;
     const auto t0 = Clock::now();
     const std::clock_t c0 = std::clock();
-    SearchChains(host, r.type, r.x, r.y, r.position.board, r.position.stock, depth, o.out, o.statistics, options);
+    SearchChains(host, request, o.out, o.statistics);
     o.processorSeconds = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
     o.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     return o;

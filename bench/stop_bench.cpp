@@ -34,17 +34,21 @@ const testing::TestPosition& LongSearch() {
 
 void StopLatency(benchmark::State& state) {
     const testing::TestPosition& p = LongSearch();
-    SearchOptions options;
-    options.Threads = static_cast<int>(state.range(0));
+    SearchRequest request;
+    request.Board = p.board;
+    request.Stock = p.stock;
+    request.Neighbourhood = 6;
+    request.Depth = 30;
+    request.Threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
         std::atomic<bool> stop{false};
-        options.Stop = &stop;
+        request.Stop = &stop;
         Clock::time_point stopped;
         std::thread search([&] {
             QuietHost host;
             SearchOutput out;
             SearchStatistics statistics;
-            SearchChains(host, 6, 0, 0, p.board, p.stock, 30, out, statistics, options);
+            SearchChains(host, request, out, statistics);
             benchmark::DoNotOptimize(out);
         });
         // Long enough for the search to be well under way (on many threads,
@@ -55,7 +59,7 @@ void StopLatency(benchmark::State& state) {
         search.join();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - stopped).count());
     }
-    state.SetLabel(options.Threads == 1 ? "one thread" : "every hardware thread");
+    state.SetLabel(request.Threads == 1 ? "one thread" : "every hardware thread");
 }
 
 BENCHMARK(StopLatency)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

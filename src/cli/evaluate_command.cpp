@@ -234,7 +234,7 @@ int EvaluateCommand(const QStringList& arguments) {
 
     QTextStream out(stdout);
     const auto [column, row] = *cell;
-    EvaluationRequest request;
+    SearchRequest request;
     request.Board = position.board;
     request.Stock = position.stock;
     request.Column = column - 1;
@@ -256,9 +256,8 @@ int EvaluateCommand(const QStringList& arguments) {
     const bool goOn = answer == QLatin1String("continue");
     interrupted.store(false);
     const auto previousHandler = std::signal(SIGINT, Interrupt);
-    SearchOptions options;
-    options.Threads = threads;
-    options.Stop = &interrupted;
+    request.Threads = threads;
+    request.Stop = &interrupted;
     std::optional<int> firstProgress;
     std::optional<std::string> firstConfirmation;
     SearchOutput result;
@@ -271,7 +270,7 @@ int EvaluateCommand(const QStringList& arguments) {
         const auto start = std::chrono::steady_clock::now();
         {
             ProgressBar bar(progress, runHost.shown);
-            RunEvaluation(runHost, request, runResult, statistics, options);
+            RunEvaluation(runHost, request, runResult, statistics);
         }
         total += std::chrono::steady_clock::now() - start;
         ++runs;

@@ -8,7 +8,7 @@ namespace kvadrilon {
 
 std::int32_t DepthOfText(const std::string& text) { return StrToInt(text); }
 
-EvaluationRefusal CheckEvaluation(const EvaluationRequest& request) {
+EvaluationRefusal CheckEvaluation(const SearchRequest& request) {
     TBoard searchBoard;
     TStock searchStock;
     PrepareSearchBoard(request.Board, searchBoard, searchStock);
@@ -17,13 +17,14 @@ EvaluationRefusal CheckEvaluation(const EvaluationRequest& request) {
     return EvaluationRefusal::None;
 }
 
-void RunEvaluation(SearchHost& host, const EvaluationRequest& request, SearchOutput& out,
-                   SearchStatistics& statistics, const SearchOptions& options) {
+void RunEvaluation(SearchHost& host, const SearchRequest& request, SearchOutput& out,
+                   SearchStatistics& statistics) {
     out = SearchOutput{};
     out.ProposedColumn = request.Column + 1;
     out.ProposedRow = request.Row + 1;
-    SearchChains(host, request.Neighbourhood, request.Column, request.Row, request.Board, request.Stock,
-                 std::min(request.Depth, DeepestSearch), out, statistics, options);
+    SearchRequest search = request;
+    search.Depth = std::min(request.Depth, DeepestSearch);
+    SearchChains(host, search, out, statistics);
 }
 
 }  // namespace kvadrilon

@@ -15,14 +15,6 @@ namespace kvadrilon {
 // which keeps the search's own counters in range.
 inline constexpr std::int32_t DeepestSearch = 99;
 
-struct EvaluationRequest {
-    TBoard Board{};
-    TStock Stock{};
-    int Column = 0, Row = 0;  // the clicked cell, from 0
-    int Neighbourhood = 4;
-    std::int32_t Depth = 0;
-};
-
 enum class EvaluationRefusal {
     None,
     EmptyBoard,    // no chip on the board: "Сделайте первый ход сначала!"
@@ -34,11 +26,12 @@ enum class EvaluationRefusal {
 std::int32_t DepthOfText(const std::string& text);
 
 // Checked in this order: the board, then the depth.
-EvaluationRefusal CheckEvaluation(const EvaluationRequest& request);
+EvaluationRefusal CheckEvaluation(const SearchRequest& request);
 
-// Runs the search of a request that CheckEvaluation let pass.  The proposed
-// cell starts as the clicked cell, counted from 1, for a search that names none.
-void RunEvaluation(SearchHost& host, const EvaluationRequest& request, SearchOutput& out,
-                   SearchStatistics& statistics, const SearchOptions& options);
+// Runs the search of a request that CheckEvaluation let pass (its Column and
+// Row the clicked cell).  The proposed cell starts as the clicked cell, counted
+// from 1, for a search that names none.
+void RunEvaluation(SearchHost& host, const SearchRequest& request, SearchOutput& out,
+                   SearchStatistics& statistics);
 
 }  // namespace kvadrilon

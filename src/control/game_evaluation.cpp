@@ -36,7 +36,7 @@ bool IsBoardCell(std::int32_t column, std::int32_t row) {
 bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
     // A text that is no number ends the click here: the status text and the
     // remembered cell of its first steps stay, the position is untouched.
-    EvaluationRequest request;
+    SearchRequest request;
     request.Depth = DepthOfText(depthText);
     request.Board = board_;
     request.Stock = stock_;
@@ -56,14 +56,13 @@ bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
     searchX_ = x;
     searchY_ = y;
     job_ = Job::Evaluation;
-    SearchOptions options;
-    options.Threads = options_.SearchThreads;
+    request.Threads = options_.SearchThreads;
     if (!worker_) worker_ = std::make_unique<Worker>();
-    worker_->Start([this, request, options](WorkerChannel& channel) mutable {
+    worker_->Start([this, request](WorkerChannel& channel) mutable {
         WorkerSearchHost host(channel);
         SearchStatistics statistics;
-        options.Stop = &channel.StopFlag();
-        RunEvaluation(host, request, searchOut_, statistics, options);
+        request.Stop = &channel.StopFlag();
+        RunEvaluation(host, request, searchOut_, statistics);
     });
     Tell(&GameListener::WorkChanged);
     WaitUnlessBackground();

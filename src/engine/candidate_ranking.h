@@ -77,6 +77,21 @@ public:
     static constexpr int BoxThreshold = 12;
 
 private:
+    // What the cells away from the move give every candidate alike.
+    struct FarCells {
+        double board = 0;     // log2 of their part of BoardFreedom
+        double common = 0;    // the drops common to every candidate
+        TChipSet killers = 0; // candidates that leave one of them without a chip
+        TCellSet spread = 0;  // those that admit two chips or more
+    };
+    bool ScoreFarCells(const SearchPosition& p, TCellSet far, FarCells& part);
+    void AddDrops(const SearchPosition& p, TCellSet cells, double& common);
+    TChipSet NarrowNear(const SearchPosition& p, TCellSet near, double board, TChipSet alive);
+    // The highest estimate less the partners' own factor: a bound on the stock part.
+    double Highest(const SearchPosition& p, TChipSet alive) const;
+    void StockParts(const SearchPosition& p, TChipSet alive, double stockEstimate, double common);
+    void StockPartsFromBoxes(const SearchPosition& p, TChipSet alive, double stockEstimate, double common);
+
     const SearchPosition* position_ = nullptr;
     int cell_ = -1;
     TChipSet candidates_ = 0;

@@ -1,11 +1,18 @@
-// The search's hot code is built twice: once for any x86-64 processor and once
-// for processors with a population-count instruction and the bit-manipulation
-// sets BMI1 and BMI2 (hardware_count.cpp).
-// Each build lives in an inline namespace of its own, so the two never share a
-// symbol, and the choice is made once per search rather than in every call.
+// The search's hot code is built once per processor variant (see
+// flavoured/CMakeLists.txt): for any x86-64 processor, and for processors with
+// a population-count instruction and the bit-manipulation sets BMI1 and BMI2.
+// Each build lives in an inline namespace of its own, so the builds never
+// share a symbol, and the choice is made once per search rather than in every
+// call.  Code outside those builds sees the one for any processor.
 #pragma once
 
 #ifndef KV_ENGINE_FLAVOUR
 #define KV_ENGINE_FLAVOUR any_processor
+#endif
+#ifndef KV_ENGINE_HARDWARE_COUNT
 #define KV_ENGINE_HARDWARE_COUNT 0
 #endif
+
+namespace kvadrilon::engine {
+inline namespace KV_ENGINE_FLAVOUR {}
+}  // namespace kvadrilon::engine

@@ -55,22 +55,16 @@ struct SearchStatistics {
     std::int64_t Subtrees = 0;
 };
 
-// Runs the search from cell (x, y) for chains of `depth` moves.  `out` must
-// hold the caller's proposed column and row on entry; everything else in it is
-// written.  The position is read as the position invariants have it (a cell
-// holding neither a chip code nor NeutralCell counts as empty, a chip is free
-// when its stock entry holds its code and it lies on no cell).  A depth below
-// 1 or a board without a chip, which every caller refuses, gives the empty
-// results at once, without a message.  BranchProduct is held exactly and the
-// confirmation names it exactly, rounded down to thousands, at any depth.
-//
-// These two run the search on the calling thread, without a stop flag.
-void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-                  int depth, SearchOutput& out);
-void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-                  int depth, SearchOutput& out, SearchStatistics& statistics);
-
-struct SearchOptions {
+// What to search: a position, the start cell and the depth, and how.
+struct SearchRequest {
+    TBoard Board{};
+    TStock Stock{};
+    // The start cell, counted from 0.  When it is no empty playfield cell the
+    // search starts on the cell it would fill next.
+    int Column = 0, Row = 0;
+    int Neighbourhood = 4;
+    // Chains of this many moves.
+    std::int32_t Depth = 0;
     // 0: every hardware thread; 1: the search on the calling thread alone.
     int Threads = 1;
     // May be set from any thread; the search then ends as if the player had
@@ -84,15 +78,24 @@ struct SearchOptions {
     std::int64_t ShareAfterCells = -1;
 };
 
-// The same search on several threads.  Every output is the one the search on
-// one thread gives: results, variants, proposal, chain, the statistics' counts,
-// the last progress position, the confirmation's moment and text, for either
-// answer.  Every call to the host is made on the calling thread.  With more
-// than one thread the progress positions never go back (the one-thread search
-// moves the bar back and forth until it has a complete chain): fewer of them
-// are set, none before the first complete chain, and the last one is the
-// one-thread search's last.  Learning that last position exactly may, in rare
-// cases, cost a second walk on one thread (see search.cpp).
+// Runs the search of a request.  `out` must hold the caller's proposed column
+// and row on entry; everything else in it is written.  The position is read as
+// the position invariants have it (a cell holding neither a chip code nor
+// NeutralCell counts as empty, a chip is free when its stock entry holds its
+// code and it lies on no cell).  A depth below 1 or a board without a chip,
+// which every caller refuses, gives the empty results at once, without a
+// message.  BranchProduct is held exactly and the confirmation names it
+// exactly, rounded down to thousands, at any depth.
+//
+// On several threads every output is the one the search on one thread gives:
+// results, variants, proposal, chain, the statistics' counts, the last progress
+// position, the confirmation's moment and text, for either answer.  Every call
+// to the host is made on the calling thread.  With more than one thread the
+// progress positions never go back (the one-thread search moves the bar back
+// and forth until it has a complete chain): fewer of them are set, none before
+// the first complete chain, and the last one is the one-thread search's last.
+// Learning that last position exactly may, in rare cases, cost a second walk
+// on one thread (see shared_search.cpp).
 //
 // A stop gives what Cancel gives: every ChipResults entry -1, the variants
 // counted so far, the chain recorded so far (and the proposal it names), no
@@ -102,7 +105,7 @@ struct SearchOptions {
 // part of the search, in the order the search on one thread walks it, that is
 // complete when the stop is seen: a moment of the one-thread search.  Threads 1
 // gives the one-thread search itself, host calls included.
-void SearchChains(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-                  int depth, SearchOutput& out, SearchStatistics& statistics, const SearchOptions& options);
+void SearchChains(SearchHost& host, const SearchRequest& request, SearchOutput& out, SearchStatistics& statistics);
+void SearchChains(SearchHost& host, const SearchRequest& request, SearchOutput& out);
 
 }  // namespace kvadrilon

@@ -1,26 +1,24 @@
-// The search itself, in each build of the engine (see flavour.h).
+// Each build of the engine's search (see flavour.h), for the choice among
+// them and for the test that compares them.  For code built once only.
 #pragma once
 
 #include "engine/flavour.h"
 #include "engine/search.h"
 
+#ifdef KV_ENGINE_FLAVOURED
+#error "search_run.h names every build; the hot code of one build must not include it"
+#endif
+
 namespace kvadrilon::engine {
-inline namespace KV_ENGINE_FLAVOUR {
 
-void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-               int depth, SearchOutput& out, SearchStatistics& statistics,
-               const SearchOptions& options = {});
+inline namespace any_processor {
+void RunSearch(SearchHost& host, const SearchRequest& request, SearchOutput& out, SearchStatistics& statistics);
+}
 
-}  // namespace KV_ENGINE_FLAVOUR
-
-#if !KV_ENGINE_HARDWARE_COUNT
 // The build for processors with a population-count instruction, BMI1 and BMI2.
 namespace hardware_count {
-void RunSearch(SearchHost& host, int neighbourhood, int x, int y, const TBoard& board, const TStock& stock,
-               int depth, SearchOutput& out, SearchStatistics& statistics,
-               const SearchOptions& options = {});
+void RunSearch(SearchHost& host, const SearchRequest& request, SearchOutput& out, SearchStatistics& statistics);
 }
-#endif
 
 // Whether this processor has those instructions; asked once.
 inline bool HardwareCount() {

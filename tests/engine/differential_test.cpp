@@ -56,10 +56,10 @@ int HardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardwa
         out.ProposedColumn = c.x + 1;
         out.ProposedRow = c.y + 1;
         SearchStatistics statistics;
-        SearchOptions options;
-        options.Threads = threads;
-        options.ShareAfterCells = shareAfter;
-        SearchChains(host, c.type, c.x, c.y, c.position.board, c.position.stock, c.depth, out, statistics, options);
+        SearchRequest request = RequestOf(c.position, c.type, c.x, c.y, c.depth);
+        request.Threads = threads;
+        request.ShareAfterCells = shareAfter;
+        SearchChains(host, request, out, statistics);
         if (statistics.Subtrees > 0) ++tally.shared;
         auto fail = [&](const std::string& what) {
             return ::testing::AssertionFailure() << what << " differs on " << threads << " threads in\n" << Describe(c);
@@ -95,14 +95,7 @@ int HardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardwa
     SearchStatistics statistics;
     statistics.CandidateLimit = CandidateBudget;
     // Through the game's evaluation entry, as the window and the command line search.
-    EvaluationRequest request;
-    request.Board = c.position.board;
-    request.Stock = c.position.stock;
-    request.Column = c.x;
-    request.Row = c.y;
-    request.Neighbourhood = c.type;
-    request.Depth = c.depth;
-    RunEvaluation(fastHost, request, fast, statistics, SearchOptions{});
+    RunEvaluation(fastHost, RequestOf(c.position, c.type, c.x, c.y, c.depth), fast, statistics);
     if (statistics.LimitReached) {
         ++tally.redrawn;
         return ::testing::AssertionFailure() << "over budget";

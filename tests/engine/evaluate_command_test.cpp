@@ -43,7 +43,13 @@ TEST_F(EvaluateCommand, JsonHoldsExactlyTheListedKeysAndTheSearchResults) {
     SearchOutput out;
     out.ProposedColumn = 6;
     out.ProposedRow = 1;
-    SearchChains(host, 4, 5, 0, p.board, p.stock, 8, out);
+    SearchRequest request;
+    request.Board = p.board;
+    request.Stock = p.stock;
+    request.Column = 5;
+    request.Row = 0;
+    request.Depth = 8;
+    SearchChains(host, request, out);
 
     std::string results = "\"results\": [";
     for (int k = 0; k < 64; ++k) results += (k ? ", " : "") + std::to_string(out.ChipResults[k]);

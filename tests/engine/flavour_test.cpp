@@ -30,10 +30,9 @@ TEST(EngineBuilds, BothBuildsGiveTheSameSearch) {
         any.ProposedRow = count.ProposedRow = c.y + 1;
         SearchStatistics anyStatistics, countStatistics;
         anyStatistics.CandidateLimit = countStatistics.CandidateLimit = 200000;
-        engine::any_processor::RunSearch(anyHost, c.type, c.x, c.y, c.position.board, c.position.stock, c.depth, any,
-                                         anyStatistics);
-        engine::hardware_count::RunSearch(countHost, c.type, c.x, c.y, c.position.board, c.position.stock, c.depth,
-                                          count, countStatistics);
+        const SearchRequest request = RequestOf(c.position, c.type, c.x, c.y, c.depth);
+        engine::any_processor::RunSearch(anyHost, request, any, anyStatistics);
+        engine::hardware_count::RunSearch(countHost, request, count, countStatistics);
         ASSERT_EQ(anyStatistics.ScoredCandidates, countStatistics.ScoredCandidates) << Describe(c);
         ASSERT_EQ(anyStatistics.LimitReached, countStatistics.LimitReached) << Describe(c);
         ASSERT_EQ(any.VariantCount, count.VariantCount) << Describe(c);

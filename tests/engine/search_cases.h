@@ -5,11 +5,24 @@
 #include <sstream>
 #include <string>
 
+#include "engine/search.h"
 #include "model/chips.h"
 #include "model/rules.h"
 #include "test_positions.h"
 
 namespace kvadrilon::testing {
+
+// A request for the engine from the start cell (x, y), counted from 0.
+inline SearchRequest RequestOf(const TestPosition& p, int type, int x, int y, int depth) {
+    SearchRequest request;
+    request.Board = p.board;
+    request.Stock = p.stock;
+    request.Column = x;
+    request.Row = y;
+    request.Neighbourhood = type;
+    request.Depth = depth;
+    return request;
+}
 
 struct SearchCase {
     TestPosition position;

@@ -9,6 +9,7 @@
 #include "literal_search.h"
 #include "model/rules.h"
 #include "recording_host.h"
+#include "search_cases.h"
 #include "test_positions.h"
 
 namespace kvadrilon::testing {
@@ -25,7 +26,7 @@ SearchRun Search(const TestPosition& p, int type, int x, int y, int depth, bool 
     SearchRun plain{{}, RecordingHost(answer)};
     fast.out.ProposedColumn = plain.out.ProposedColumn = x + 1;
     fast.out.ProposedRow = plain.out.ProposedRow = y + 1;
-    SearchChains(fast.host, type, x, y, p.board, p.stock, depth, fast.out);
+    SearchChains(fast.host, RequestOf(p, type, x, y, depth), fast.out);
     literal::SearchChains(plain.host, type, x, y, p.board, p.stock, depth, plain.out);
     EXPECT_EQ(fast.out.VariantCount, plain.out.VariantCount);
     EXPECT_EQ(fast.out.ChipResults, plain.out.ChipResults);

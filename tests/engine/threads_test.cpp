@@ -11,6 +11,7 @@
 #include "engine/search.h"
 #include "model/rules.h"
 #include "recording_host.h"
+#include "search_cases.h"
 #include "test_positions.h"
 
 namespace kvadrilon::testing {
@@ -41,12 +42,11 @@ SearchRun Search(const Request& r, int threads, bool answer, const std::atomic<b
     run.out.ProposedColumn = r.x + 1;
     run.out.ProposedRow = r.y + 1;
     run.statistics.CandidateLimit = candidateLimit;
-    SearchOptions options;
-    options.Threads = threads;
-    options.Stop = stop;
-    options.ShareAfterCells = shareAfter;
-    SearchChains(run.host, r.type, r.x, r.y, r.position.board, r.position.stock, r.depth, run.out, run.statistics,
-                 options);
+    SearchRequest request = RequestOf(r.position, r.type, r.x, r.y, r.depth);
+    request.Threads = threads;
+    request.Stop = stop;
+    request.ShareAfterCells = shareAfter;
+    SearchChains(run.host, request, run.out, run.statistics);
     return run;
 }
 

@@ -1,16 +1,11 @@
+#include "engine/flavour_begin.h"
+
 #include "engine/candidate_ranking.h"
 
-#include <algorithm>
-#include <bit>
-
 #include "engine/bits.h"
-#include <cmath>
-#include <limits>
-
 #include "engine/cell_counts.h"
 #include "engine/exact_product.h"
 #include "engine/log_tables.h"
-#include "model/rules.h"
 
 namespace kvadrilon {
 namespace engine {
@@ -29,8 +24,6 @@ namespace {
 }  // namespace
 
 void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstimate, double ceiling) {
-    const LogTables& logs = Logs();
-    const std::uint8_t* counts = p.counts.data();
     position_ = &p;
     cell_ = cell;
     exactKnown_ = 0;
@@ -41,30 +34,59 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
 
     const TCellSet others = p.open & ~CellBit(cell);
     const TCellSet near = others & p.rule[cell];
-    const TCellSet far = others & ~near;
+    FarCells far;
+    if (!ScoreFarCells(p, others & ~near, far)) return;
+    // Under a ceiling the drops wait: most cells are settled without them.
+    const bool bounded = ceiling < std::numeric_limits<double>::infinity();
+    if (!bounded) AddDrops(p, far.spread, far.common);
+    const TChipSet alive = NarrowNear(p, near, far.board, candidates_ & ~far.killers);
+    positive_ = alive;
+    if (alive == 0) return;
+    if (bounded) {
+        // Without its partners' drops a candidate's stock part is stockEstimate
+        // - log2 partners, and without the far cells' drops its board part is
+        // what it is now: an upper bound, and a closer one once those drops
+        // are in.
+        if (Highest(p, alive) + stockEstimate + Margin < ceiling) {
+            belowCeiling_ = true;
+            return;
+        }
+        AddDrops(p, far.spread, far.common);
+        if (Highest(p, alive) + stockEstimate - far.common + Margin < ceiling) {
+            belowCeiling_ = true;
+            return;
+        }
+    }
+    if (Count(alive) <= BoxThreshold) StockParts(p, alive, stockEstimate, far.common);
+    else StockPartsFromBoxes(p, alive, stockEstimate, far.common);
+}
 
-    // Cells away from the move lose at most the laid chip itself.  An open
-    // cell with no chip around it admits every free chip: those cells are
-    // taken together.
+// Cells away from the move lose at most the laid chip itself.  An open cell
+// with no chip around it admits every free chip: those cells are taken
+// together.  False when every candidate scores 0.
+bool CandidateScores::ScoreFarCells(const SearchPosition& p, TCellSet far, FarCells& part) {
+    const LogTables& logs = Logs();
+    const std::uint8_t* counts = p.counts.data();
     const TCellSet farFrontier = far & p.constrained;
     const int plainCells = Count(far & ~p.constrained);
     const int freeCount = Count(p.free);
-    double board0 = 0, board1 = 0, common = 0;
-    TChipSet killers = 0;
+    double board0 = 0, board1 = 0;
+    part.common = 0;
+    part.killers = 0;
     if (plainCells > 0) {
-        if (freeCount == 0) return;
-        if (freeCount == 1) killers = p.free;
+        if (freeCount == 0) return false;
+        if (freeCount == 1) part.killers = p.free;
         board0 = plainCells * logs.log2[freeCount];
-        common = plainCells * logs.drop[freeCount];
+        part.common = plainCells * logs.drop[freeCount];
     }
     for (TChipSet a = candidates_; a != 0; a &= a - 1) estimate_[std::countr_zero(a)] = 0;
     // A far cell that nothing fits leaves every candidate at 0; one that a
     // single chip fits rules that chip out.
-    if ((CellsCounting(counts, 0) & farFrontier) != 0) return;
+    if ((CellsCounting(counts, 0) & farFrontier) != 0) return false;
     const TCellSet single = CellsCounting(counts, 1) & farFrontier;
-    for (TCellSet s = single; s != 0; s &= s - 1) killers |= p.admitted[std::countr_zero(s)] & p.free;
-    const TCellSet spread = farFrontier & ~single;
-    for (TCellSet f = spread; f != 0;) {
+    for (TCellSet s = single; s != 0; s &= s - 1) part.killers |= p.admitted[std::countr_zero(s)] & p.free;
+    part.spread = farFrontier & ~single;
+    for (TCellSet f = part.spread; f != 0;) {
         // Two sums in turn keep the additions from waiting on each other.
         board0 += logs.log2[counts[std::countr_zero(f)]];
         f &= f - 1;
@@ -72,27 +94,31 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
         board1 += logs.log2[counts[std::countr_zero(f)]];
         f &= f - 1;
     }
-    // A candidate takes one chip from each far cell that admits it.  Most such
-    // cells admit every candidate: their drop is common to all.
-    const auto addDrops = [&](TCellSet cells) {
-        TCellSet all = cells;
-        for (TChipSet a = candidates_; a != 0; a &= a - 1) all &= p.Admitting(std::countr_zero(a));
-        for (TCellSet f = all; f != 0; f &= f - 1) common += logs.drop[counts[std::countr_zero(f)]];
-        for (TChipSet a = candidates_; a != 0; a &= a - 1) {
-            const int c = std::countr_zero(a);
-            double drops = 0;
-            for (TCellSet f = cells & ~all & p.Admitting(c); f != 0; f &= f - 1)
-                drops += logs.drop[counts[std::countr_zero(f)]];
-            estimate_[c] -= drops;
-        }
-    };
-    // Under a ceiling the drops wait: most cells are settled without them.
-    const bool bounded = ceiling < std::numeric_limits<double>::infinity();
-    if (!bounded) addDrops(spread);
-    const double board = board0 + board1;
-    TChipSet alive = candidates_ & ~killers;
+    part.board = board0 + board1;
+    return true;
+}
 
-    // Cells next to the move are narrowed to the laid chip's partners.
+// A candidate takes one chip from each far cell that admits it.  Most such
+// cells admit every candidate: their drop is common to all.
+void CandidateScores::AddDrops(const SearchPosition& p, TCellSet cells, double& common) {
+    const LogTables& logs = Logs();
+    const std::uint8_t* counts = p.counts.data();
+    TCellSet all = cells;
+    for (TChipSet a = candidates_; a != 0; a &= a - 1) all &= p.Admitting(std::countr_zero(a));
+    for (TCellSet f = all; f != 0; f &= f - 1) common += logs.drop[counts[std::countr_zero(f)]];
+    for (TChipSet a = candidates_; a != 0; a &= a - 1) {
+        const int c = std::countr_zero(a);
+        double drops = 0;
+        for (TCellSet f = cells & ~all & p.Admitting(c); f != 0; f &= f - 1)
+            drops += logs.drop[counts[std::countr_zero(f)]];
+        estimate_[c] -= drops;
+    }
+}
+
+// Cells next to the move are narrowed to the laid chip's partners; the
+// candidates that leave one of them without a chip drop out.
+TChipSet CandidateScores::NarrowNear(const SearchPosition& p, TCellSet near, double board, TChipSet alive) {
+    const LogTables& logs = Logs();
     for (TChipSet a = alive; a != 0; a &= a - 1) {
         const int c = std::countr_zero(a);
         const TChipSet keep = p.free & Kin(c) & ~ChipBit(c);
@@ -107,52 +133,42 @@ void CandidateScores::Score(const SearchPosition& p, int cell, double stockEstim
         }
         estimate_[c] += sum;
     }
-    positive_ = alive;
-    if (alive == 0) return;
-    if (bounded) {
-        // Without its partners' drops a candidate's stock part is stockEstimate
-        // - log2 partners, and without the far cells' drops its board part is
-        // what it is now: an upper bound, and a closer one once those drops
-        // are in.
-        const auto highest = [&] {
-            double h = -std::numeric_limits<double>::infinity();
-            for (TChipSet a = alive; a != 0; a &= a - 1) {
-                const int c = std::countr_zero(a);
-                h = std::max(h, estimate_[c] - logs.log2[p.partners[c]]);
-            }
-            return h;
-        };
-        if (highest() + stockEstimate + Margin < ceiling) {
-            belowCeiling_ = true;
-            return;
-        }
-        addDrops(spread);
-        if (highest() + stockEstimate - common + Margin < ceiling) {
-            belowCeiling_ = true;
-            return;
-        }
-    }
+    return alive;
+}
 
-    const int aliveCount = Count(alive);
-    if (aliveCount <= BoxThreshold) {
-        for (TChipSet a = alive; a != 0; a &= a - 1) {
-            const int c = std::countr_zero(a);
-            double sum0 = stockEstimate - logs.log2[p.partners[c]], sum1 = 0;
-            for (TChipSet m = Kin(c) & p.free & ~ChipBit(c); m != 0;) {
-                sum0 -= logs.drop[p.partners[std::countr_zero(m)]];
-                m &= m - 1;
-                if (m == 0) break;
-                sum1 -= logs.drop[p.partners[std::countr_zero(m)]];
-                m &= m - 1;
-            }
-            stockAfter_[c] = sum0 + sum1;
-            boardAfter_[c] = estimate_[c] - common;
-            estimate_[c] = boardAfter_[c] + stockAfter_[c];
-        }
-        return;
+double CandidateScores::Highest(const SearchPosition& p, TChipSet alive) const {
+    const LogTables& logs = Logs();
+    double h = -std::numeric_limits<double>::infinity();
+    for (TChipSet a = alive; a != 0; a &= a - 1) {
+        const int c = std::countr_zero(a);
+        h = std::max(h, estimate_[c] - logs.log2[p.partners[c]]);
     }
-    // Many candidates: the partners of a chip form a box of digits around it,
-    // so the drops of all candidates' partners come from one box sum.
+    return h;
+}
+
+void CandidateScores::StockParts(const SearchPosition& p, TChipSet alive, double stockEstimate, double common) {
+    const LogTables& logs = Logs();
+    for (TChipSet a = alive; a != 0; a &= a - 1) {
+        const int c = std::countr_zero(a);
+        double sum0 = stockEstimate - logs.log2[p.partners[c]], sum1 = 0;
+        for (TChipSet m = Kin(c) & p.free & ~ChipBit(c); m != 0;) {
+            sum0 -= logs.drop[p.partners[std::countr_zero(m)]];
+            m &= m - 1;
+            if (m == 0) break;
+            sum1 -= logs.drop[p.partners[std::countr_zero(m)]];
+            m &= m - 1;
+        }
+        stockAfter_[c] = sum0 + sum1;
+        boardAfter_[c] = estimate_[c] - common;
+        estimate_[c] = boardAfter_[c] + stockAfter_[c];
+    }
+}
+
+// Many candidates: the partners of a chip form a box of digits around it, so
+// the drops of all candidates' partners come from one box sum.
+void CandidateScores::StockPartsFromBoxes(const SearchPosition& p, TChipSet alive, double stockEstimate,
+                                          double common) {
+    const LogTables& logs = Logs();
     double own[64], box[64];
     for (int i = 0; i < 64; ++i) own[i] = box[i] = (p.free >> i & 1) ? logs.drop[p.partners[i]] : 0.0;
     for (int stride : {1, 4, 16}) {
@@ -246,50 +262,6 @@ int CandidateScores::Rank(std::int8_t* order) {
 }  // namespace KV_ENGINE_FLAVOUR
 }  // namespace engine
 
-#if !KV_ENGINE_HARDWARE_COUNT
-using engine::Count;
-
-void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int y, TChipSet& candidates,
-                    RankedList& list, std::int32_t& positive) {
-    list.chip.fill(-1);
-    list.score.fill(0);
-    list.compat.fill(0);
-    candidates = 0;
-    positive = 0;
-    if (x < 0 || x >= 8 || y < 0 || y >= 8) return;
-    const engine::SearchPosition p = engine::SearchPosition::Of(type, board, stock);
-    engine::CandidateScores scores;
-    scores.Score(p, CellIndex(x, y), engine::CandidateScores::StockEstimate(p));
-    const TChipSet c = scores.Candidates();
-    int k = 0;
-    for (TChipSet m = c; m != 0; m &= m - 1) {
-        const int chip = std::countr_zero(m);
-        ++k;
-        list.chip[k] = chip;
-        list.score[k] = (scores.Positive() & engine::ChipBit(chip)) ? scores.Exact(chip) : 0.0L;
-        list.compat[k] = p.partners[chip];
-    }
-    // Score descending, then fewer partners, then the lower chip: the order a
-    // stable sort on the first two keys leaves.
-    std::array<int, 64> at{};
-    for (int j = 0; j < k; ++j) at[j] = j + 1;
-    std::stable_sort(at.begin(), at.begin() + k, [&](int a, int b) {
-        if (list.score[a] != list.score[b]) return list.score[a] > list.score[b];
-        return list.compat[a] < list.compat[b];
-    });
-    RankedList sorted = list;
-    for (int j = 0; j < k; ++j) {
-        sorted.chip[j + 1] = list.chip[at[j]];
-        sorted.score[j + 1] = list.score[at[j]];
-        sorted.compat[j + 1] = list.compat[at[j]];
-    }
-    list = sorted;
-    int count = scores.PositiveCount();
-    if (width >= 1 && count > width) count = width;
-    candidates = c;
-    positive = count;
-}
-
-#endif
-
 }  // namespace kvadrilon
+
+#include "engine/flavour_end.h"

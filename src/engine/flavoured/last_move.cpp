@@ -1,10 +1,6 @@
-#include "engine/last_move.h"
+#include "engine/flavour_begin.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <limits>
+#include "engine/last_move.h"
 
 #include "engine/bits.h"
 #include "engine/candidate_ranking.h"
@@ -98,3 +94,5 @@ bool LookAtLastMove(const SearchPosition& p, int cell, int chip, double boardAft
 
 }  // namespace KV_ENGINE_FLAVOUR
 }  // namespace kvadrilon::engine
+
+#include "engine/flavour_end.h"

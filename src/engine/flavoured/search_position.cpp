@@ -1,11 +1,9 @@
-#include "engine/search_position.h"
+#include "engine/flavour_begin.h"
 
-#include <bit>
+#include "engine/search_position.h"
 
 #include "engine/bits.h"
 #include "engine/cell_counts.h"
-
-#include "model/rules.h"
 
 namespace kvadrilon::engine {
 inline namespace KV_ENGINE_FLAVOUR {
@@ -120,3 +118,5 @@ void SearchPosition::Lift(const LaidChip& undo) {
 
 }  // namespace KV_ENGINE_FLAVOUR
 }  // namespace kvadrilon::engine
+
+#include "engine/flavour_end.h"

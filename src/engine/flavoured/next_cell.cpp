@@ -1,18 +1,11 @@
-#include "engine/next_cell.h"
+#include "engine/flavour_begin.h"
 
-#include <algorithm>
-#include <bit>
+#include "engine/next_cell.h"
 
 #include "engine/bits.h"
 #include "engine/cell_counts.h"
 
 namespace kvadrilon {
-
-#if !KV_ENGINE_HARDWARE_COUNT
-int PickNextCell(int type, TBoard board, TStock stock) {
-    return engine::PickNextCell(engine::SearchPosition::Of(type, board, stock));
-}
-#endif
 
 namespace engine {
 inline namespace KV_ENGINE_FLAVOUR {
@@ -58,3 +51,5 @@ int PickNextCell(const std::uint8_t* counts, TCellSet empty, TCellSet open, TCel
 }  // namespace KV_ENGINE_FLAVOUR
 }  // namespace engine
 }  // namespace kvadrilon
+
+#include "engine/flavour_end.h"
