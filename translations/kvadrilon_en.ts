@@ -572,6 +572,10 @@ Do you want to continue?</translation>
         <source>Файл не содержит правильной позиции: фишка %1 отмечена в запасе как выставленная, но не лежит ни на одной клетке.</source>
         <translation>The file holds no valid position: chip %1 is marked laid in the stock but lies on no cell.</translation>
     </message>
+    <message>
+        <source>Фишка не взята</source>
+        <translation>No chip taken</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

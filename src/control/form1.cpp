@@ -94,8 +94,11 @@ void TForm1::PositionChanged() {
     DrawBoards(Image1.Canvas, Image2.Canvas, game_.Neighbourhood(), game_.Board(), game_.Stock());
 }
 
+// A dropped chip (a new game, a walk in the history, a hint step) is no
+// longer shown as taken: the next move click would refuse it.
 void TForm1::TakenChipChanged() {
-    if (game_.TakenChip() != 0) Label3.Caption = std::to_string(game_.TakenChip());
+    const std::int32_t chip = game_.TakenChip();
+    Label3.Caption = chip != 0 ? std::to_string(chip) : Text(GameMessage(MessageId::NoChipTaken));
 }
 
 void TForm1::TypeChosen() {

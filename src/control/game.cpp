@@ -134,8 +134,10 @@ void Game::Redo() {
 void Game::WalkHistory(const HistoryStep* step, bool back) {
     if (step == nullptr) return;
     RestorePosition(back ? step->Before : step->After, board_, stock_);
-    // A taken chip or an offer of the hint board belongs to the position it
-    // was chosen in.
+    // A taken chip, an offer of the hint board and an offered chain or
+    // solution belong to the position they were chosen in: a replay going on
+    // from here would lay its moves on a position it was not made for.
+    WithdrawReplay();
     SetTakenChip(0);
     hintPending_ = 0;
     hintChips_.fill(0);

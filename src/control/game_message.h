@@ -24,6 +24,8 @@ enum class MessageId {
     StatusHint,
     StatusEvaluation,
     StatusCounting,
+    // the taken chip's label
+    NoChipTaken,
     // the label below the board
     WrongMove,
     UndoneLay,

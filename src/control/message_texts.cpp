@@ -23,6 +23,7 @@ const MessageText Texts[] = {
     {M::StatusHint, QT_TRANSLATE_NOOP("Game", "Режим подсказки"), {}},
     {M::StatusEvaluation, QT_TRANSLATE_NOOP("Game", "Режим оценки"), {}},
     {M::StatusCounting, QT_TRANSLATE_NOOP("Game", "Режим счёта"), {}},
+    {M::NoChipTaken, QT_TRANSLATE_NOOP("Game", "Фишка не взята"), {}},
     {M::WrongMove, QT_TRANSLATE_NOOP("Game", "Неправильный ход"), {}},
     {M::UndoneLay, QT_TRANSLATE_NOOP("Game", "Отменено: %1 на %2"), {}},
     {M::RedoneLay, QT_TRANSLATE_NOOP("Game", "Повторено: %1 на %2"), {}},

@@ -18,6 +18,7 @@ namespace {
     QT_TRANSLATE_NOOP("Game", "\"Квадрилон\"v1.0"),
     QT_TRANSLATE_NOOP("Game", "Указаная позиция"),
     QT_TRANSLATE_NOOP("Game", "Номер взятой фишки"),
+    QT_TRANSLATE_NOOP("Game", "Фишка не взята"),
     QT_TRANSLATE_NOOP("Game", "Глубина просчета"),
     QT_TRANSLATE_NOOP("Game", "Оценка хода"),
     QT_TRANSLATE_NOOP("Game", "Режим хода"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 
@@ -219,6 +220,53 @@ TEST(QuitQuestion, OnlyAnUnsavedGameAsksAndEachAnswerDoesWhatItSays) {
     Game game;
     game.Play("take 213; board 2 4; new");
     EXPECT_FALSE(game.form.PositionUnsaved());
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
+
+namespace kvadrilon::testing {
+namespace {
+
+// A walk in the history withdraws an offered chain or solution: its next
+// moves were made for the position before the walk, and laying them on
+// another one left cells empty that the offer had filled.
+TEST(History, AWalkWithdrawsTheOfferedChainOrSolution) {
+    const struct {
+        const char* name;
+        std::function<void(Game&)> offer;
+    } cases[] = {
+        {"a solution", [](Game& g) { g.form.N14Click(); }},
+        {"an evaluated chain", [](Game& g) { g.Play("evaluate; board 0 0"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game;
+        // The type-4 complete board with column 1, rows 1 to 5, lifted.
+        TestPosition p = CompleteBoard(4);
+        Lift(p, {0, 1, 2, 3, 4});
+        game.Board() = p.board;
+        game.Stock() = p.stock;
+
+        c.offer(game);
+        ASSERT_TRUE(game.form.Button9.Visible);
+        game.Play("replay");
+        const Position afterOne = Now(game);
+        game.Play("replay");
+        ASSERT_EQ(FreeChipCount(game.form.Game().Stock()), 3);
+        game.Play("undo");
+        EXPECT_EQ(Now(game), afterOne);
+        EXPECT_FALSE(game.form.Button9.Visible);
+        EXPECT_FALSE(game.form.Button9.Enabled);
+        EXPECT_EQ(game.form.Game().Replay(), ReplayKind::None);
+
+        // Offered again for the position now, a redo withdraws it as well.
+        c.offer(game);
+        ASSERT_TRUE(game.form.Button9.Visible);
+        game.Play("redo");
+        EXPECT_FALSE(game.form.Button9.Visible);
+        EXPECT_EQ(game.form.Game().Replay(), ReplayKind::None);
+    }
 }
 
 }  // namespace

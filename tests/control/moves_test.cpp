@@ -232,12 +232,37 @@ const ClickCase kTakenChipCases[] = {
      }},
     {"the taken chip survives every mode", "take 213; delete; evaluate; hint; move; board 2 4",
      [](const TForm1& f) { EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 213); }},
-    {"\"Заново\" drops the taken chip but not its label", "take 213; new; board 2 4",
+    {"\"Заново\" drops the taken chip and its label says so", "take 213; new; board 2 4",
      [](const TForm1& f) {
          EXPECT_EQ(f.Game().TakenChip(), 0);
-         EXPECT_EQ(f.Label3.Caption, "213");
+         EXPECT_EQ(f.Label3.Caption, "Фишка не взята");
          EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
          EXPECT_EQ(FreeChipCount(f.Game().Stock()), 64);
+     }},
+    {"an undo drops the taken chip and its label says so", "take 111; board 0 0; take 112; undo",
+     [](const TForm1& f) {
+         EXPECT_EQ(f.Game().TakenChip(), 0);
+         EXPECT_EQ(f.Label3.Caption, "Фишка не взята");
+     }},
+    {"a redo drops it as well", "take 111; board 0 0; undo; take 112; redo",
+     [](const TForm1& f) {
+         EXPECT_EQ(f.Game().TakenChip(), 0);
+         EXPECT_EQ(f.Label3.Caption, "Фишка не взята");
+     }},
+    {"a hint step that offers chips drops the taken chip", "take 213; hint; board 2 4",
+     [](const TForm1& f) {
+         EXPECT_EQ(f.Game().TakenChip(), 0);
+         EXPECT_EQ(f.Label3.Caption, "Фишка не взята");
+     }},
+    {"a hint step on an occupied cell keeps it", "take 111; board 0 0; take 213; hint; board 0 0",
+     [](const TForm1& f) {
+         EXPECT_EQ(f.Game().TakenChip(), 213);
+         EXPECT_EQ(f.Label3.Caption, "213");
+     }},
+    {"a chip taken again after the drop is laid", "take 213; new; take 213; board 2 4",
+     [](const TForm1& f) {
+         EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 213);
+         EXPECT_EQ(f.Label3.Caption, "213");
      }},
     {"\"Заново\" empties the board", "take 213; board 2 4; take 111; board 0 0; new",
      [](const TForm1& f) {
