@@ -73,8 +73,9 @@ const QColor Silver(0xC0, 0xC0, 0xC0);
 // The client area below the menu that the designed positions refer to.
 constexpr int SurfaceWidth = 756;
 constexpr int SurfaceHeight = 558;
-// The variant count's label stands this far from the left edge.
-constexpr int Label106Left = 720;
+// The variant count stands beside its title, or on the next line under it
+// when it would come closer than this to the right edge.
+constexpr int EdgeMargin = 4;
 
 }  // namespace
 
@@ -180,14 +181,12 @@ void Form1Window::BuildControls() {
         {form_.Label105, "Label105", 96, 280},   {form_.Label103, "Label103", 392, 280},
         {form_.Label109, "Label109", 616, 224},  {form_.Label104, "Label104", 600, 368},
         {form_.Label107, "Label107", 600, 400},  {form_.Label72, "Label72", 608, 472},
-        // Below the variant count even when that runs to four lines.
+        // Below the variant count also when that goes under its title.
         {form_.Label108, "Label108", 600, 456},
     };
     for (const auto& l : labels) labels_.emplace_back(&l.control, AddLabel(QString::fromLatin1(l.name), l.left, l.top));
-    // A count too long for the room to the right edge goes on below.
-    auto* label106 = new NumberLabel(SurfaceWidth - Label106Left - 2, surface_);
+    auto* label106 = new NumberLabel(QPoint(720, 400), QPoint(600, 416), SurfaceWidth - EdgeMargin, surface_);
     label106->setObjectName(QStringLiteral("Label106"));
-    label106->move(Label106Left, 400);
     labels_.emplace_back(&form_.Label106, label106);
 
     // The result grid in the stock's order: chip k in column k div 8, row k mod 8.

@@ -1,40 +1,24 @@
 #include "qt/number_label.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <QTextOption>
-
 namespace kvadrilon::qt {
 
-namespace {
-
-QTextOption WrapAnywhere() {
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    return option;
+NumberLabel::NumberLabel(QPoint beside, QPoint below, int rightEdge, QWidget* parent)
+    : QLabel(parent), beside_(beside), below_(below), rightEdge_(rightEdge) {
+    // A number never breaks, not even between its digits.
+    setWordWrap(false);
+    move(beside_);
 }
 
-}  // namespace
+void NumberLabel::Place() { move(beside_.x() + sizeHint().width() <= rightEdge_ ? beside_ : below_); }
 
-NumberLabel::NumberLabel(int width, QWidget* parent) : QLabel(parent), width_(width) {}
-
-QSize NumberLabel::sizeHint() const {
-    const QFontMetrics metrics(font());
-    const int oneLine = metrics.horizontalAdvance(text());
-    if (oneLine <= width_) return QLabel::sizeHint();
-    const QRect needed = metrics.boundingRect(QRect(0, 0, width_, 10000), Qt::TextWrapAnywhere, text());
-    return {width_, std::max(needed.height(), metrics.height())};
+void NumberLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    Place();
 }
 
-void NumberLabel::paintEvent(QPaintEvent* event) {
-    const QFontMetrics metrics(font());
-    if (metrics.horizontalAdvance(text()) <= width_) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(QRectF(rect()), text(), WrapAnywhere());
+void NumberLabel::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    Place();
 }
 
 }  // namespace kvadrilon::qt

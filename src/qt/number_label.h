@@ -1,25 +1,30 @@
-// A label for a number that may be longer than the room to the window's right
-// edge: the text stays the whole number, and what does not fit in the given
-// width goes on to the next line, so every digit stays readable in place.
+// The variant count beside its title: a number that would run past the
+// window's edge there goes whole, on one line, under the title instead, so
+// that no digit is cut off or split from the others.
 #pragma once
 
 #include <QLabel>
+#include <QPoint>
 
 namespace kvadrilon::qt {
 
 class NumberLabel : public QLabel {
     Q_OBJECT
 public:
-    NumberLabel(int width, QWidget* parent);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Stands at `beside` while its text ends before `rightEdge`, at `below`
+    // otherwise.
+    NumberLabel(QPoint beside, QPoint below, int rightEdge, QWidget* parent);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The text's width is known once the label has been fitted to it.
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    int width_;
+    void Place();
+
+    QPoint beside_, below_;
+    int rightEdge_;
 };
 
 }  // namespace kvadrilon::qt

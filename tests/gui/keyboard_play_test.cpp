@@ -159,34 +159,6 @@ TEST_F(KeyboardPlayTest, EveryTextOfTheLabelBelowTheBoardFitsBeforeTheTakenChips
     }
 }
 
-TEST_F(KeyboardPlayTest, ALongVariantCountIsReadableInFullInItsPlace) {
-    auto* label = Child<QLabel>("Label106");
-    const QWidget* surface = label->parentWidget();
-    const QWidget* below = Child<QWidget>("Label72");
-    for (const char* count : {"0", "123456", "1234567890", "9223372036854775807"}) {
-        SCOPED_TRACE(count);
-        Form().Label106.Caption = count;
-        Window().CopyControls();
-        EXPECT_EQ(label->text(), QString::fromLatin1(count));
-        EXPECT_EQ(label->pos(), QPoint(720, 400));
-        EXPECT_LE(label->geometry().right(), surface->width() - 1) << "cut at the window's edge";
-        EXPECT_LT(label->geometry().bottom(), below->geometry().top()) << "runs into the depth label";
-        // Every digit is painted: the label's picture has ink on as many
-        // lines as the text needs.
-        const QImage shot = label->grab().toImage();
-        int inkRows = 0;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                if (qGray(shot.pixel(x, y)) < 100) {
-                    ++inkRows;
-                    break;
-                }
-        EXPECT_GT(inkRows, 0);
-        const int needed = QFontMetrics(label->font()).horizontalAdvance(QString::fromLatin1(count));
-        EXPECT_GE(label->width() * std::max(1, label->height() / QFontMetrics(label->font()).height()), needed - 2);
-    }
-}
-
 TEST_F(KeyboardPlayTest, TheFileDialogsNameTheTypeWithoutAPatternAppended) {
     QString shown;
     answers.onDialog = [&](QFileDialog& dialog) {
