@@ -25,6 +25,7 @@
 #include "qt/help_window.h"
 #include "i18n/language.h"
 #include "qt/image_view.h"
+#include "qt/menu_access_keys.h"
 #include "qt/menu_shortcuts.h"
 #include "qt/message_boxes.h"
 #include "qt/mouse_move_watch.h"
@@ -320,6 +321,7 @@ void Form1Window::BuildMenu() {
         if (control != &form_.N5) action->setShortcutContext(Qt::ApplicationShortcut);
     }
     edit1_->installEventFilter(new MenuShortcutGuard(shortcuts, edit1_));
+    GiveMenusAccessKeys(*mainMenu1);
 }
 
 QList<QKeySequence> Form1Window::ApplicationShortcuts() const {

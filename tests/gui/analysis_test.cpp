@@ -17,8 +17,8 @@ TEST_F(AnalysisTest, TheMenuHoldsBothItemsAndTheCheckIsOnByDefault) {
     auto* check = Child<QAction>("N15");
     ASSERT_NE(find, nullptr);
     ASSERT_NE(check, nullptr);
-    EXPECT_EQ(find->text(), QStringLiteral("Найти решение"));
-    EXPECT_EQ(check->text(), QStringLiteral("Проверять решаемость"));
+    EXPECT_EQ(Caption(find->text()), QStringLiteral("Найти решение"));
+    EXPECT_EQ(Caption(check->text()), QStringLiteral("Проверять решаемость"));
     EXPECT_TRUE(check->isCheckable());
     EXPECT_TRUE(check->isChecked());
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +127,13 @@ private:
     QTimer timer_;
     bool busy_ = false;
 };
+
+// A menu item's or a menu's caption as the game gave it: the window marks
+// an access key in the text ("За&пись"), which is no part of the caption.
+inline QString Caption(const QString& menuText) {
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return QString(menuText).replace(mark, QStringLiteral("\\1"));
+}
 
 // Writes a file a test reads back, such as an instruction.txt; false when it
 // cannot be written.

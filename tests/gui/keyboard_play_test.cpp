@@ -77,8 +77,8 @@ TEST_F(KeyboardPlayTest, TheImagesComeLastInTheTabOrder) {
 }
 
 TEST_F(KeyboardPlayTest, UndoAndRedoAreEnabledOnlyWhenThereIsSomethingToWalk) {
-    EXPECT_EQ(Item("N11")->text(), QStringLiteral("Отменить"));
-    EXPECT_EQ(Item("N12")->text(), QStringLiteral("Повторить"));
+    EXPECT_EQ(Caption(Item("N11")->text()), QStringLiteral("Отменить"));
+    EXPECT_EQ(Caption(Item("N12")->text()), QStringLiteral("Повторить"));
     EXPECT_EQ(Item("N11")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
     EXPECT_EQ(Item("N12")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                              QKeySequence(Qt::CTRL | Qt::Key_Y)}));

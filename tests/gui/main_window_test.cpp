@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, MenuItemsCarryTheirShortcutsAndCheckMarks) {
         SCOPED_TRACE(item.name);
         auto* action = Child<QAction>(item.name);
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
+        EXPECT_EQ(Caption(action->text()), QString::fromUtf8(item.text));
         EXPECT_EQ(action->shortcut(), item.shortcut);
     }
     EXPECT_TRUE(Child<QAction>("tip4")->isChecked());

@@ -164,8 +164,8 @@ protected:
         for (QPushButton* button : Window().findChildren<QPushButton*>())
             texts << button->objectName() + '=' + button->text();
         for (QAction* action : Window().menuBar()->findChildren<QAction*>())
-            texts << action->objectName() + '=' + action->text();
-        for (QMenu* menu : Window().menuBar()->findChildren<QMenu*>()) texts << menu->objectName() + '=' + menu->title();
+            texts << action->objectName() + '=' + Caption(action->text());
+        for (QMenu* menu : Window().menuBar()->findChildren<QMenu*>()) texts << menu->objectName() + '=' + Caption(menu->title());
         return texts;
     }
     void TearDown() override { i18n::SetLanguage(i18n::Language::Russian); }
