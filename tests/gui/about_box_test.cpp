@@ -21,7 +21,7 @@ protected:
         auto* help = Child<QMenu>("N2");
         QAction* about = help ? help->findChild<QAction*>(QStringLiteral("About")) : nullptr;
         if (!about || !help->actions().contains(about)) return std::nullopt;
-        caption = about->text();
+        caption = Caption(about->text());
         answers.boxes.clear();
         about->trigger();
         if (answers.boxes.size() != 1) return std::nullopt;
