@@ -1,6 +1,8 @@
 # The Debian package: `cpack -G DEB` in the build folder writes
-# kvadrilon_<version>_<arch>.deb, installing under /usr, with the shared
-# libraries it needs turned into dependencies by dpkg-shlibdeps.
+# kvadrilon_<version>_<arch>.deb, installing under /usr (the programs in
+# /usr/games), with the shared libraries it needs turned into dependencies by
+# dpkg-shlibdeps; the programs are stripped, as lintian wants them.  The
+# install.Lintian test holds it to no error and no warning.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kvadrilon)

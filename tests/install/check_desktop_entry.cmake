@@ -37,7 +37,7 @@ string(REGEX REPLACE " .*" "" exec "${KV_ENTRY_Exec}")
 if(exec STREQUAL "" OR exec MATCHES "/")
   kv_fail("desktop entry: Exec '${KV_ENTRY_Exec}' is not a bare program name")
 endif()
-kv_expect_file(${PREFIX}/${BINDIR}/${exec})
+kv_expect_file(${PREFIX}/${GAMESDIR}/${exec})
 
 find_program(validate desktop-file-validate)
 if(NOT validate)

@@ -2,7 +2,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
 foreach(program IN LISTS PROGRAMS)
-  kv_expect_file(${PREFIX}/${BINDIR}/${program})
+  kv_expect_file(${PREFIX}/${GAMESDIR}/${program})
 endforeach()
 kv_expect_file(${KV_DESKTOP_INSTALLED})
 kv_expect_file(${KV_ICON_INSTALLED})
@@ -16,7 +16,7 @@ endif()
 # CMake files of the build's own helpers.
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 foreach(path IN LISTS installed)
-  if(NOT path MATCHES "^(${BINDIR}|${DATADIR})/")
+  if(NOT path MATCHES "^(${GAMESDIR}|${DATADIR})/")
     kv_fail("installed outside bin and share: ${path}")
   endif()
 endforeach()
@@ -55,4 +55,20 @@ endif()
 
 if(absent)
   kv_skip("the source has no ${absent} yet, so that help text is not installed")
+endif()
+
+# The package's copyright file is machine-readable (DEP-5), and the
+# changelog's latest entry is this version.
+set(copyright ${PREFIX}/${DOCDIR}/copyright)
+kv_expect_file(${copyright})
+file(STRINGS ${copyright} format LIMIT_COUNT 1)
+if(NOT format STREQUAL "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+  kv_fail("${copyright} does not start with the DEP-5 Format line: '${format}'")
+endif()
+set(changelog ${PREFIX}/${DOCDIR}/changelog.gz)
+kv_expect_file(${changelog})
+execute_process(COMMAND gzip -dc ${changelog} OUTPUT_VARIABLE entries RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT entries MATCHES "^kvadrilon \\(${VERSION}\\) ")
+  string(REGEX REPLACE "\n.*" "" first "${entries}")
+  kv_fail("the changelog's latest entry '${first}' is not version ${VERSION}: add one to data/changelog")
 endif()

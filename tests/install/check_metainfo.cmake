@@ -15,7 +15,7 @@ kv_expect_file(${PREFIX}/${DATADIR}/applications/${CMAKE_MATCH_1})
 string(REGEX MATCHALL "<binary>[^<]+</binary>" binaries "${metainfo}")
 foreach(binary IN LISTS binaries)
   string(REGEX REPLACE "</?binary>" "" binary "${binary}")
-  kv_expect_file(${PREFIX}/${BINDIR}/${binary})
+  kv_expect_file(${PREFIX}/${GAMESDIR}/${binary})
 endforeach()
 
 # The text of the element `tag` in `text`, untranslated (`lang` "") or in

@@ -1,6 +1,7 @@
 # The Debian package of this build, made afresh by `cpack -G DEB` into a
 # folder of the test's own: its control fields and that it installs the game
-# under /usr.
+# under /usr, the programs in /usr/games, with their manual pages, the
+# copyright file and the changelog.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
 set(package_dir ${WORK_DIR}/package)
@@ -63,9 +64,12 @@ endif()
 string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
 set(want usr/share/applications/kvadrilon.desktop
          usr/share/icons/hicolor/scalable/apps/kvadrilon.svg
-         usr/share/metainfo/org.example.kvadrilon.metainfo.xml)
+         usr/share/metainfo/org.example.kvadrilon.metainfo.xml
+         usr/share/mime/packages/kvadrilon.xml
+         usr/share/doc/kvadrilon/copyright
+         usr/share/doc/kvadrilon/changelog.gz)
 foreach(program IN LISTS PROGRAMS)
-  list(APPEND want usr/bin/${program})
+  list(APPEND want usr/${GAMESDIR}/${program} usr/share/man/man6/${program}.6.gz)
 endforeach()
 foreach(help ${KV_HELP_SOURCE} ${KV_HELP_EN_SOURCE})
   if(EXISTS ${help})

@@ -60,3 +60,19 @@ function(kv_expect_language what value language)
     kv_fail("${what} is not Russian: '${value}'")
   endif()
 endfunction()
+
+set(KV_MIME_SOURCE ${SOURCE_DIR}/data/mime/kvadrilon.xml)
+set(KV_MIME_INSTALLED ${PREFIX}/${DATADIR}/mime/packages/kvadrilon.xml)
+set(KV_POSITION_TYPE application/x-kvadrilon-position)
+
+# Runs an installed program with arguments, no display, in English; sets
+# run_rc, run_out and run_err in the caller.
+function(kv_run_program)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${ARGN}
+    TIMEOUT 60
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(run_rc "${rc}" PARENT_SCOPE)
+  set(run_out "${out}" PARENT_SCOPE)
+  set(run_err "${err}" PARENT_SCOPE)
+endfunction()
