@@ -26,21 +26,14 @@
 #include "engine/search.h"
 // The plain form is the tests' oracle, in the tests' support library.
 #include "literal_search.h"
+#include "quiet_host.h"
 #include "test_positions.h"
 
 namespace {
 
 using namespace kvadrilon;
 using Clock = std::chrono::steady_clock;
-
-class QuietHost : public SearchHost {
-public:
-    void SetProgress(int) override {}
-    bool Confirm(const std::string&) override { return true; }
-    void Repaint() override {}
-    void Beep() override {}
-    void Message(const std::string&) override {}
-};
+using testing::QuietHost;
 
 struct Position {
     const char* name;

@@ -10,21 +10,14 @@
 #include <thread>
 
 #include "engine/search.h"
+#include "quiet_host.h"
 #include "test_positions.h"
 
 namespace {
 
 using namespace kvadrilon;
 using Clock = std::chrono::steady_clock;
-
-class QuietHost : public SearchHost {
-public:
-    void SetProgress(int) override {}
-    bool Confirm(const std::string&) override { return true; }
-    void Repaint() override {}
-    void Beep() override {}
-    void Message(const std::string&) override {}
-};
+using testing::QuietHost;
 
 // Few chips on the board and a depth far beyond reach.
 const testing::TestPosition& LongSearch() {

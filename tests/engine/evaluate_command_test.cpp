@@ -12,6 +12,7 @@
 #include "engine/search.h"
 #include "files/position_file.h"
 #include "model/rules.h"
+#include "quiet_host.h"
 #include "cli_command.h"
 #include "test_positions.h"
 
@@ -33,13 +34,7 @@ TEST_F(EvaluateCommand, JsonHoldsExactlyTheListedKeysAndTheSearchResults) {
     ASSERT_EQ(r.output.back(), '\n');
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);  // one line
 
-    class Quiet : public SearchHost {
-        void SetProgress(int) override {}
-        bool Confirm(const std::string&) override { return true; }
-        void Repaint() override {}
-        void Beep() override {}
-        void Message(const std::string&) override {}
-    } host;
+    QuietHost host;
     SearchOutput out;
     out.ProposedColumn = 6;
     out.ProposedRow = 1;
