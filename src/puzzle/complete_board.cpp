@@ -1,0 +1,133 @@
+#include "puzzle/complete_board.h"
+
+#include <utility>
+
+#include "model/chips.h"
+#include "model/relations.h"
+#include "puzzle/seed_boards.h"
+
+namespace kvadrilon {
+
+namespace {
+
+// Windows laid anew per board, their size, and the most steps one re-laying
+// may take before the window is left as it was.
+constexpr int StirRounds = 24;
+constexpr int WindowSide = 3;
+constexpr int WindowSteps = 4000;
+
+constexpr int DigitOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+
+bool Fit(int type, const CellCodes& cells, int cell) {
+    const std::int32_t code = cells[cell];
+    for (TCellSet n = NeighbourCells(type, cell); n != 0; n &= n - 1) {
+        const std::int32_t other = cells[std::countr_zero(n)];
+        if (IsChipCode(other) && !relations::DigitsClose(code, other)) return false;
+    }
+    return true;
+}
+
+// Lays the window's chips on its cells again, in the order the draws gave
+// them; the first arrangement that fits the board around it wins.  The
+// chips' old arrangement always fits, so there is one to find.
+class WindowLayer {
+public:
+    WindowLayer(int type, CellCodes& cells, const int* windowCells, const std::int32_t* chips, int count)
+        : type_(type), cells_(cells), windowCells_(windowCells), chips_(chips), count_(count) {}
+
+    bool Lay(int at, unsigned used) {
+        if (at == count_) return true;
+        const int cell = windowCells_[at];
+        for (int k = 0; k < count_; ++k) {
+            if (used & (1u << k)) continue;
+            if (++steps_ > WindowSteps) return false;
+            cells_[cell] = chips_[k];
+            if (Fit(type_, cells_, cell) && Lay(at + 1, used | (1u << k))) return true;
+        }
+        cells_[cell] = 0;
+        return false;
+    }
+
+private:
+    int type_;
+    CellCodes& cells_;
+    const int* windowCells_;
+    const std::int32_t* chips_;
+    int count_;
+    int steps_ = 0;
+};
+
+void StirWindow(int type, CellCodes& cells, PuzzleRandom& random) {
+    const int wx = random.Between(0, 8 - WindowSide), wy = random.Between(0, 8 - WindowSide);
+    int windowCells[WindowSide * WindowSide];
+    std::int32_t chips[WindowSide * WindowSide];
+    int count = 0;
+    for (int x = wx; x < wx + WindowSide; ++x)
+        for (int y = wy; y < wy + WindowSide; ++y) {
+            windowCells[count] = CellIndex(x, y);
+            chips[count++] = cells[CellIndex(x, y)];
+        }
+    for (int k = count - 1; k > 0; --k) std::swap(chips[k], chips[random.Below(static_cast<std::uint32_t>(k + 1))]);
+    const CellCodes before = cells;
+    for (int k = 0; k < count; ++k) cells[windowCells[k]] = 0;
+    WindowLayer layer(type, cells, windowCells, chips, count);
+    if (!layer.Lay(0, 0)) cells = before;
+}
+
+}  // namespace
+
+int BoardTurnCount(int type) { return type == 6 ? 4 : 8; }
+
+int TurnBoardCell(int type, int turn, int cell) {
+    int x = CellX(cell), y = CellY(cell);
+    if (type == 6) {
+        switch (turn) {
+            case 1: x = 7 - x, y = 7 - y; break;
+            case 2: std::swap(x, y); break;
+            case 3: {
+                const int t = x;
+                x = 7 - y, y = 7 - t;
+                break;
+            }
+            default: break;
+        }
+    } else {
+        if (turn & 1) x = 7 - x;
+        if (turn & 2) y = 7 - y;
+        if (turn & 4) std::swap(x, y);
+    }
+    return CellIndex(x, y);
+}
+
+std::int32_t TurnChipCode(int turn, std::int32_t code) {
+    const int digits[3] = {code / 100, (code / 10) % 10, code % 10};
+    const int* order = DigitOrders[turn / 8];
+    std::int32_t turned = 0;
+    for (int d = 0; d < 3; ++d) {
+        const int digit = digits[order[d]];
+        turned = turned * 10 + ((turn >> d) & 1 ? 5 - digit : digit);
+    }
+    return turned;
+}
+
+bool IsCompleteBoard(int type, const CellCodes& cells) {
+    TChipSet seen = 0;
+    for (int c = 0; c < 64; ++c) {
+        if (!IsChipCode(cells[c]) || Contains(seen, ChipIndex(cells[c]))) return false;
+        seen |= ChipSetOf(ChipIndex(cells[c]));
+        if (!Fit(type, cells, c)) return false;
+    }
+    return true;
+}
+
+CellCodes MakeCompleteBoard(int type, PuzzleRandom& random) {
+    const auto& seed = SeedBoardCodes(type, static_cast<int>(random.Below(static_cast<std::uint32_t>(SeedBoardCount(type)))));
+    const int boardTurn = static_cast<int>(random.Below(static_cast<std::uint32_t>(BoardTurnCount(type))));
+    const int chipTurn = static_cast<int>(random.Below(ChipTurnCount));
+    CellCodes cells{};
+    for (int c = 0; c < 64; ++c) cells[TurnBoardCell(type, boardTurn, c)] = TurnChipCode(chipTurn, seed[c]);
+    for (int round = 0; round < StirRounds; ++round) StirWindow(type, cells, random);
+    return cells;
+}
+
+}  // namespace kvadrilon

@@ -1,0 +1,33 @@
+// A complete board for a puzzle, drawn from the puzzle's own random numbers:
+// a seed board, turned by a symmetry of the board that keeps the
+// neighbourhood and by one of the chips that keeps the rule, then stirred by
+// laying small windows of it anew.  Nothing here asks the solver, so the
+// board depends on the draws alone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "puzzle/puzzle_random.h"
+
+namespace kvadrilon {
+
+// Chip codes (or NeutralCell) by cell index.
+using CellCodes = std::array<std::int32_t, 64>;
+
+// The board symmetries that keep the neighbourhood of the type: the 8 of
+// the square for types 4 and 8; for type 6, whose one diagonal runs from
+// lower left to upper right, the 4 that keep that diagonal.
+int BoardTurnCount(int type);
+int TurnBoardCell(int type, int turn, int cell);
+// The 48 chip symmetries: an order of the three digits, and each digit d
+// read as 5 - d or not.  Both keep every distance between digits.
+inline constexpr int ChipTurnCount = 48;
+std::int32_t TurnChipCode(int turn, std::int32_t code);
+
+// Every pair of neighbours of the type fits and every chip lies once.
+bool IsCompleteBoard(int type, const CellCodes& cells);
+
+CellCodes MakeCompleteBoard(int type, PuzzleRandom& random);
+
+}  // namespace kvadrilon

@@ -1,0 +1,15 @@
+// The complete boards the puzzles are made from: for each neighbourhood
+// type a few boards that hold all 64 chips with every pair of neighbours
+// fitting.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kvadrilon {
+
+int SeedBoardCount(int type);
+// Chip codes by cell index; k in 0..SeedBoardCount(type)-1.
+const std::array<std::int16_t, 64>& SeedBoardCodes(int type, int k);
+
+}  // namespace kvadrilon
