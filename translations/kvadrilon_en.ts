@@ -226,6 +226,66 @@ evaluation&quot; does in the window: the results found so far are printed, exit 
         <source>предел времени — число секунд от 0 до %1, а не «%2»</source>
         <translation>the time limit is a number of seconds from 0 to %1, not “%2”</translation>
     </message>
+    <message>
+        <source>kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard --number N
+                       [--output FILE.pos] [--json]
+
+Составляет задачу с номером N: начальную позицию с заранее выложенными фишками и, может быть,
+клетками 777, у которой есть решение. Одни и те же тип, трудность и номер всегда дают одну и ту же
+задачу. Печатает доску 8 на 8 (0 — пустая клетка) и измеренную трудность: сколько ходов по правилам
+есть в начальной позиции и какая доля проверенных из них оставляет задачу решаемой.
+  --neighbourhood 4|6|8            тип соседства
+  --difficulty easy|medium|hard    трудность: лёгкая, средняя, трудная
+  --number N                       номер задачи, от 1 до 999999
+  --output FILE.pos                записать начальную позицию в файл позиции
+  --json                           одна строка JSON: type, difficulty, number, givens, neutral_cells,
+                                   figures, measured_difficulty, generate_ns
+  --help, --version                справка, версия
+</source>
+        <translation>kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard --number N
+                       [--output FILE.pos] [--json]
+
+Makes puzzle number N: a start position with some chips laid in advance and perhaps some 777
+cells, which has a solution. The same type, difficulty and number always give the same puzzle.
+Prints the 8 by 8 board (0 for an open cell) and the measured difficulty: how many legal moves
+the start position has and what share of those checked leaves the puzzle solvable.
+  --neighbourhood 4|6|8            neighbourhood type
+  --difficulty easy|medium|hard    difficulty: easy, medium, hard
+  --number N                       puzzle number, 1 to 999999
+  --output FILE.pos                write the start position to a position file
+  --json                           one line of JSON: type, difficulty, number, givens, neutral_cells,
+                                   figures, measured_difficulty, generate_ns
+  --help, --version                help, version
+</translation>
+    </message>
+    <message>
+        <source>средняя</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>трудная</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>лёгкая</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>Задача %1 · %2 · №%3</source>
+        <translation>Puzzle %1 · %2 · No. %3</translation>
+    </message>
+    <message>
+        <source>Выложено заранее: %1, клеток 777: %2, пустых клеток: %3</source>
+        <translation>Given chips: %1, 777 cells: %2, open cells: %3</translation>
+    </message>
+    <message>
+        <source>Ходов по правилам: %1; из %2 проверенных решаемой задачу оставляют %3 (доля %4)</source>
+        <translation>Legal moves: %1; of the %2 checked, %3 leave the puzzle solvable (share %4)</translation>
+    </message>
+    <message>
+        <source>Измеренная трудность: %1</source>
+        <translation>Measured difficulty: %1</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -16,9 +16,11 @@ namespace kvadrilon::cli {
 extern const char RenderHelp[];
 extern const char EvaluateHelp[];
 extern const char SolveHelp[];
+extern const char GenerateHelp[];
 
 int RenderCommand(const QStringList& arguments);
 int EvaluateCommand(const QStringList& arguments);
 int SolveCommand(const QStringList& arguments);
+int GenerateCommand(const QStringList& arguments);
 
 }  // namespace kvadrilon::cli

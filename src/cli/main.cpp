@@ -26,6 +26,7 @@ constexpr Command Commands[] = {
     {"render", &RenderCommand, RenderHelp},
     {"evaluate", &EvaluateCommand, EvaluateHelp},
     {"solve", &SolveCommand, SolveHelp},
+    {"generate", &GenerateCommand, GenerateHelp},
 };
 
 QString ProgramUsage() {

@@ -21,6 +21,12 @@ PuzzleRandom::PuzzleRandom(std::uint64_t seed) {
     for (std::uint64_t& word : state_) word = SplitMix64(seed);
 }
 
+PuzzleRandom PuzzleRandom::FromState(const std::uint64_t (&state)[4]) {
+    PuzzleRandom random;
+    for (int k = 0; k < 4; ++k) random.state_[k] = state[k];
+    return random;
+}
+
 std::uint64_t PuzzleRandom::Next() {
     const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
     const std::uint64_t t = state_[1] << 17;

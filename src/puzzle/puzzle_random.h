@@ -14,6 +14,8 @@ namespace kvadrilon {
 class PuzzleRandom {
 public:
     explicit PuzzleRandom(std::uint64_t seed);
+    // The generator in a given state, to compare it with the published one.
+    static PuzzleRandom FromState(const std::uint64_t (&state)[4]);
 
     std::uint64_t Next();
     // Uniform in 0..n-1 (n >= 1), by rejection: no value is favoured.
@@ -22,7 +24,8 @@ public:
     int Between(int lo, int hi);
 
 private:
-    std::uint64_t state_[4];
+    PuzzleRandom() = default;
+    std::uint64_t state_[4] = {};
 };
 
 // One step of SplitMix64: the seed's mixing, also used to derive seeds.

@@ -1,0 +1,176 @@
+// kvadrilon-cli generate: the numbered puzzle of a type, a difficulty and a
+// number, the same one the window starts, as text or as one line of JSON,
+// and if asked written to a position file.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <chrono>
+#include <cstdio>
+#include <iomanip>
+#include <sstream>
+#include <string>
+
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/file_names.h"
+#include "files/position_file.h"
+#include "i18n/game_texts.h"
+#include "puzzle/puzzle.h"
+
+namespace kvadrilon::cli {
+
+const char GenerateHelp[] = QT_TRANSLATE_NOOP("Cli",
+    "kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard --number N\n"
+    "                       [--output FILE.pos] [--json]\n"
+    "\n"
+    "Составляет задачу с номером N: начальную позицию с заранее выложенными фишками и, может быть,\n"
+    "клетками 777, у которой есть решение. Одни и те же тип, трудность и номер всегда дают одну и ту же\n"
+    "задачу. Печатает доску 8 на 8 (0 — пустая клетка) и измеренную трудность: сколько ходов по правилам\n"
+    "есть в начальной позиции и какая доля проверенных из них оставляет задачу решаемой.\n"
+    "  --neighbourhood 4|6|8            тип соседства\n"
+    "  --difficulty easy|medium|hard    трудность: лёгкая, средняя, трудная\n"
+    "  --number N                       номер задачи, от 1 до 999999\n"
+    "  --output FILE.pos                записать начальную позицию в файл позиции\n"
+    "  --json                           одна строка JSON: type, difficulty, number, givens, neutral_cells,\n"
+    "                                   figures, measured_difficulty, generate_ns\n"
+    "  --help, --version                справка, версия\n");
+
+namespace {
+
+int GenerateUsage(const QString& problem) { return UsageError("generate", problem, GenerateHelp); }
+
+std::string CellText(std::int32_t cell) {
+    return std::to_string(CellX(cell) + 1) + ":" + std::to_string(CellY(cell) + 1);
+}
+
+// The number as the player types it: digits only.
+std::optional<int> ParseNumber(const QString& text) {
+    if (text.isEmpty() || text.size() > 6) return std::nullopt;
+    int number = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        number = number * 10 + (c.unicode() - '0');
+    }
+    if (number < FirstPuzzleNumber || number > LastPuzzleNumber) return std::nullopt;
+    return number;
+}
+
+QString DifficultyText(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Medium: return Tr(QT_TRANSLATE_NOOP("Cli", "средняя"));
+        case Difficulty::Hard: return Tr(QT_TRANSLATE_NOOP("Cli", "трудная"));
+        default: return Tr(QT_TRANSLATE_NOOP("Cli", "лёгкая"));
+    }
+}
+
+std::string ShareText(int thousandths) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%03d", thousandths / 1000, thousandths % 1000);
+    return text;
+}
+
+std::string Json(const Puzzle& puzzle, std::int64_t nanoseconds) {
+    const DifficultyFigures& f = puzzle.figures;
+    std::ostringstream text;
+    text << "{\"type\": " << puzzle.identity.type << ", \"difficulty\": \"" << DifficultyName(puzzle.identity.difficulty)
+         << "\", \"number\": " << puzzle.identity.number << ", \"givens\": [";
+    for (std::size_t k = 0; k < puzzle.givenCells.size(); ++k) {
+        const int c = puzzle.givenCells[k];
+        text << (k ? ", " : "") << "{\"cell\": \"" << CellText(c) << "\", \"chip\": " << Cell(puzzle.board, CellX(c), CellY(c))
+             << "}";
+    }
+    text << "], \"neutral_cells\": [";
+    for (std::size_t k = 0; k < puzzle.neutralCells.size(); ++k)
+        text << (k ? ", " : "") << "\"" << CellText(puzzle.neutralCells[k]) << "\"";
+    text << "], \"figures\": {\"givens\": " << f.givens << ", \"neutral_cells\": " << f.neutralCells
+         << ", \"open_cells\": " << f.openCells << ", \"legal_moves\": " << f.legalMoves
+         << ", \"sampled_moves\": " << f.sampledMoves << ", \"safe_moves\": " << f.safeMoves
+         << ", \"safe_share\": " << ShareText(f.SafeShare()) << "}, \"measured_difficulty\": \""
+         << DifficultyName(MeasuredDifficulty(f)) << "\", \"generate_ns\": " << nanoseconds << "}\n";
+    return text.str();
+}
+
+QString Text(const Puzzle& puzzle) {
+    const DifficultyFigures& f = puzzle.figures;
+    QString text = Tr(QT_TRANSLATE_NOOP("Cli", "Задача %1 · %2 · №%3"))
+                       .arg(puzzle.identity.type)
+                       .arg(DifficultyText(puzzle.identity.difficulty))
+                       .arg(puzzle.identity.number) +
+                   QLatin1Char('\n');
+    std::ostringstream board;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) board << (x ? " " : "") << std::setw(3) << Cell(puzzle.board, x, y);
+        board << "\n";
+    }
+    text += QString::fromStdString(board.str());
+    text += Tr(QT_TRANSLATE_NOOP("Cli", "Выложено заранее: %1, клеток 777: %2, пустых клеток: %3"))
+                .arg(f.givens)
+                .arg(f.neutralCells)
+                .arg(f.openCells) +
+            QLatin1Char('\n');
+    text += Tr(QT_TRANSLATE_NOOP("Cli", "Ходов по правилам: %1; из %2 проверенных решаемой задачу оставляют %3 (доля %4)"))
+                .arg(f.legalMoves)
+                .arg(f.sampledMoves)
+                .arg(f.safeMoves)
+                .arg(QString::fromStdString(ShareText(f.SafeShare()))) +
+            QLatin1Char('\n');
+    text += Tr(QT_TRANSLATE_NOOP("Cli", "Измеренная трудность: %1")).arg(DifficultyText(MeasuredDifficulty(f))) +
+            QLatin1Char('\n');
+    return text;
+}
+
+}  // namespace
+
+int GenerateCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption typeOption(QStringLiteral("neighbourhood"), QStringLiteral("Neighbourhood type: 4, 6 or 8."),
+                                        QStringLiteral("type"));
+    const QCommandLineOption difficultyOption(QStringLiteral("difficulty"),
+                                              QStringLiteral("Difficulty: easy, medium or hard."),
+                                              QStringLiteral("difficulty"));
+    const QCommandLineOption numberOption(QStringLiteral("number"), QStringLiteral("Puzzle number, 1 to 999999."),
+                                          QStringLiteral("N"));
+    const QCommandLineOption outputOption(QStringLiteral("output"), QStringLiteral("Position file to write."),
+                                          QStringLiteral("FILE.pos"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One line of JSON."));
+    for (const auto* option : {&typeOption, &difficultyOption, &numberOption, &outputOption, &jsonOption})
+        parser.addOption(*option);
+    AddStandardOptions(parser);
+    if (!parser.parse(arguments)) return GenerateUsage(parser.errorText());
+    if (const auto answered = AnswerStandardOptions(parser, GenerateHelp)) return *answered;
+    if (!parser.positionalArguments().isEmpty())
+        return GenerateUsage(QStringLiteral("unexpected argument \"%1\"").arg(ShownName(parser.positionalArguments().first())));
+    for (const auto* option : {&typeOption, &difficultyOption, &numberOption})
+        if (!parser.isSet(*option)) return GenerateUsage(QStringLiteral("--%1 is needed").arg(option->names().first()));
+    const QString type = parser.value(typeOption);
+    if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
+        return GenerateUsage(QStringLiteral("the neighbourhood type is 4, 6 or 8, not \"%1\"").arg(ShownName(type)));
+    const auto difficulty = ParseDifficulty(parser.value(difficultyOption).toStdString());
+    if (!difficulty)
+        return GenerateUsage(QStringLiteral("the difficulty is easy, medium or hard, not \"%1\"")
+                                 .arg(ShownName(parser.value(difficultyOption))));
+    const auto number = ParseNumber(parser.value(numberOption));
+    if (!number)
+        return GenerateUsage(
+            QStringLiteral("the puzzle number is 1 to 999999, not \"%1\"").arg(ShownName(parser.value(numberOption))));
+
+    const auto start = std::chrono::steady_clock::now();
+    const Puzzle puzzle = MakePuzzle({type.toInt(), *difficulty, *number});
+    const std::int64_t nanoseconds =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    if (parser.isSet(outputOption)) {
+        const FileError error = SavePositionFile(LocalPath(parser.value(outputOption)), puzzle.board, puzzle.stock);
+        if (error.code != 0) {
+            QTextStream(stderr) << i18n::GameText(error.text) << "\n";
+            return 1;
+        }
+    }
+    if (parser.isSet(jsonOption))
+        QTextStream(stdout) << QString::fromStdString(Json(puzzle, nanoseconds));
+    else
+        QTextStream(stdout) << Text(puzzle);
+    return 0;
+}
+
+}  // namespace kvadrilon::cli

@@ -1,0 +1,176 @@
+#include "puzzle/remembered_game.h"
+
+#include <cerrno>
+#include <map>
+
+#include "files/file_system.h"
+#include "files/position_file.h"
+#include "puzzle/whole_number.h"
+
+namespace kvadrilon {
+
+namespace {
+
+constexpr std::string_view Header = "kvadrilon game 1";
+constexpr std::string_view Keys[] = {"type", "puzzle", "givens", "position"};
+
+using Problem = RememberedGameProblem;
+using Kind = RememberedGameProblem::Kind;
+
+struct KeyLine {
+    int line = 0;
+    std::string_view value;
+};
+
+// The words of a value, split at blanks.
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text[at] == ' ') ++at;
+        const std::size_t end = text.find(' ', at);
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+        if (stop > at) words.push_back(text.substr(at, stop - at));
+        at = stop;
+    }
+    return words;
+}
+
+std::optional<int> ParseType(std::string_view text) {
+    const auto type = ParseWholeNumber(text, 4, 8);
+    if (!type || (*type != 4 && *type != 6 && *type != 8)) return std::nullopt;
+    return static_cast<int>(*type);
+}
+
+// "none", or the type, the difficulty's name and the number.
+std::variant<std::optional<PuzzleIdentity>, Problem> ParsePuzzle(const KeyLine& at) {
+    const auto words = Words(at.value);
+    if (words.size() == 1 && words[0] == "none") return std::optional<PuzzleIdentity>{};
+    Problem bad{Kind::BadPuzzle, at.line, std::string(at.value)};
+    if (words.size() != 3) return bad;
+    const auto type = ParseType(words[0]);
+    const auto difficulty = ParseDifficulty(words[1]);
+    const auto number = ParseWholeNumber(words[2], FirstPuzzleNumber, LastPuzzleNumber);
+    if (!type || !difficulty || !number) return bad;
+    return std::optional<PuzzleIdentity>{PuzzleIdentity{*type, *difficulty, static_cast<int>(*number)}};
+}
+
+std::variant<std::vector<int>, Problem> ParseGivens(const KeyLine& at) {
+    std::vector<int> cells;
+    for (const std::string_view word : Words(at.value)) {
+        const auto cell = ParseWholeNumber(word, 0, 63);
+        if (!cell || (!cells.empty() && *cell <= cells.back()))
+            return Problem{Kind::BadGivens, at.line, std::string(word)};
+        cells.push_back(static_cast<int>(*cell));
+    }
+    return cells;
+}
+
+// Splits the text into its key lines, checking the header and that each
+// key comes exactly once.
+std::variant<std::map<std::string_view, KeyLine>, Problem> SplitLines(std::string_view text) {
+    std::map<std::string_view, KeyLine> lines;
+    int number = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (number == 1) {
+            if (line != Header) return Problem{Kind::NotAGame, 1, std::string(line.substr(0, 40))};
+            continue;
+        }
+        if (line.empty()) continue;
+        const std::size_t blank = line.find(' ');
+        const std::string_view key = line.substr(0, blank);
+        bool known = false;
+        for (const std::string_view k : Keys) known |= k == key;
+        if (!known || lines.count(key)) return Problem{Kind::BadLine, number, std::string(key.substr(0, 40))};
+        lines[key] = KeyLine{number, blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1)};
+    }
+    if (number == 0) return Problem{Kind::NotAGame, 0, {}};
+    // Every line ends with its break, so a file cut anywhere is known as
+    // cut, also where the cut part would still read as a number.
+    if (text.back() != '\n') return Problem{Kind::Cut, number, {}};
+    for (const std::string_view k : Keys)
+        if (!lines.count(k)) return Problem{Kind::MissingLine, 0, std::string(k)};
+    return lines;
+}
+
+}  // namespace
+
+std::string RememberedGameProblem::Text() const {
+    static const char* const names[] = {"nothing remembered", "the file cannot be read", "the file is too large",
+                                        "not a remembered game", "the file ends within a line", "unknown or repeated line", "a line is missing",
+                                        "bad neighbourhood type", "bad puzzle", "the puzzle is of another type",
+                                        "bad given cells", "a given cell holds no chip", "bad position"};
+    std::string text = names[static_cast<int>(kind)];
+    if (line > 0) text += " (line " + std::to_string(line) + ")";
+    if (!detail.empty()) text += ": " + detail;
+    return text;
+}
+
+std::string EncodeRememberedGame(const RememberedGame& game) {
+    std::string text(Header);
+    text += "\ntype " + std::to_string(game.type) + "\npuzzle ";
+    if (game.puzzle)
+        text += std::to_string(game.puzzle->type) + " " + std::string(DifficultyName(game.puzzle->difficulty)) + " " +
+                std::to_string(game.puzzle->number);
+    else
+        text += "none";
+    text += "\ngivens";
+    for (const int c : game.givenCells) text += " " + std::to_string(c);
+    text += "\nposition " + EncodePosition(game.board, game.stock) + "\n";
+    return text;
+}
+
+RememberedGameRead DecodeRememberedGame(std::string_view text) {
+    auto split = SplitLines(text);
+    if (auto* problem = std::get_if<Problem>(&split)) return *problem;
+    const auto& lines = std::get<std::map<std::string_view, KeyLine>>(split);
+
+    RememberedGame game;
+    const KeyLine& typeLine = lines.at("type");
+    const auto type = ParseType(typeLine.value);
+    if (!type) return Problem{Kind::BadType, typeLine.line, std::string(typeLine.value.substr(0, 40))};
+    game.type = *type;
+
+    auto puzzle = ParsePuzzle(lines.at("puzzle"));
+    if (auto* problem = std::get_if<Problem>(&puzzle)) return *problem;
+    game.puzzle = std::get<std::optional<PuzzleIdentity>>(puzzle);
+    if (game.puzzle && game.puzzle->type != game.type)
+        return Problem{Kind::PuzzleOfOtherType, lines.at("puzzle").line, {}};
+
+    const KeyLine& givensLine = lines.at("givens");
+    auto givens = ParseGivens(givensLine);
+    if (auto* problem = std::get_if<Problem>(&givens)) return *problem;
+    game.givenCells = std::get<std::vector<int>>(givens);
+    if (!game.puzzle && !game.givenCells.empty()) return Problem{Kind::BadGivens, givensLine.line, "a free game"};
+
+    const KeyLine& positionLine = lines.at("position");
+    const LoadResult position = DecodePosition(positionLine.value);
+    if (const auto* error = std::get_if<FileError>(&position))
+        return Problem{Kind::BadPosition, positionLine.line, error->text};
+    game.board = std::get<Position>(position).board;
+    game.stock = std::get<Position>(position).stock;
+    for (const int c : game.givenCells)
+        if (!IsChipCode(Cell(game.board, CellX(c), CellY(c))))
+            return Problem{Kind::GivenNotLaid, givensLine.line, std::to_string(c)};
+    return game;
+}
+
+RememberedGameRead LoadRememberedGame(const std::string& path) {
+    std::string text;
+    const int err = ReadRegularFile(path, MaxRememberedGameBytes, text);
+    if (err == ENOENT) return Problem{Kind::NoFile, 0, {}};
+    if (err == EFBIG) return Problem{Kind::TooLarge, 0, {}};
+    if (err != 0) return Problem{Kind::Unreadable, 0, std::to_string(err)};
+    return DecodeRememberedGame(text);
+}
+
+int SaveRememberedGame(const std::string& path, const RememberedGame& game) {
+    return WriteFileAtomically(path, EncodeRememberedGame(game));
+}
+
+}  // namespace kvadrilon

@@ -1,0 +1,88 @@
+// kvadrilon-cli generate, run as a program: the same puzzle as the library
+// makes, as JSON with exactly its keys and as a position file, and the exit
+// status 2 for every bad argument.
+#include <gtest/gtest.h>
+
+#include "russian_interface.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "cli_command.h"
+#include "files/position_file.h"
+#include "puzzle/puzzle.h"
+
+namespace kvadrilon::testing {
+namespace {
+
+CliResult RunCli(const std::string& arguments) { return RunCliCommand("generate", arguments); }
+
+std::string CellText(int cell) { return std::to_string(CellX(cell) + 1) + ":" + std::to_string(CellY(cell) + 1); }
+
+TEST(GenerateCommand, JsonHoldsTheLibrarysPuzzle) {
+    const Puzzle p = MakePuzzle({6, Difficulty::Medium, 12345});
+    const CliResult r = RunCli("--neighbourhood 6 --difficulty medium --number 12345 --json");
+    ASSERT_EQ(r.status, 0);
+    std::string expected = "{\"type\": 6, \"difficulty\": \"medium\", \"number\": 12345, \"givens\": [";
+    for (std::size_t k = 0; k < p.givenCells.size(); ++k)
+        expected += std::string(k ? ", " : "") + "{\"cell\": \"" + CellText(p.givenCells[k]) + "\", \"chip\": " +
+                    std::to_string(Cell(p.board, CellX(p.givenCells[k]), CellY(p.givenCells[k]))) + "}";
+    expected += "], \"neutral_cells\": [\"3:1\"], \"figures\": {\"givens\": 37, \"neutral_cells\": 1, \"open_cells\": 26, "
+                "\"legal_moves\": 111, \"sampled_moves\": 20, \"safe_moves\": 6, \"safe_share\": 0.300}, "
+                "\"measured_difficulty\": \"medium\", \"generate_ns\": ";
+    EXPECT_EQ(r.output.substr(0, expected.size()), expected);
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);
+    EXPECT_EQ(r.output.substr(r.output.size() - 2), "}\n");
+}
+
+TEST(GenerateCommand, WritesTheStartPositionAndPrintsTheBoard) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("kv-generate-" + std::to_string(std::random_device{}()) + ".pos"))
+                                 .string();
+    const CliResult r = RunCli("--lang ru --neighbourhood 8 --difficulty hard --number 999999 --output " + path);
+    ASSERT_EQ(r.status, 0);
+    const Puzzle p = MakePuzzle({8, Difficulty::Hard, 999999});
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream written;
+    written << in.rdbuf();
+    std::filesystem::remove(path);
+    EXPECT_EQ(written.str(), EncodePosition(p.board, p.stock));
+    EXPECT_EQ(r.output.substr(0, r.output.find('\n')), "Задача 8 · трудная · №999999");
+    // The top row of the board: column by column, 0 for an open cell.
+    std::string top;
+    for (int x = 0; x < 8; ++x) {
+        const std::string v = std::to_string(Cell(p.board, x, 0));
+        top += (x ? " " : "") + std::string(3 - v.size(), ' ') + v;
+    }
+    EXPECT_EQ(r.output.substr(r.output.find('\n') + 1, top.size()), top);
+}
+
+TEST(GenerateCommand, BadArgumentsEndWithStatusTwo) {
+    for (const char* arguments : {
+             "",
+             "--difficulty easy --number 5",
+             "--neighbourhood 6 --number 5",
+             "--neighbourhood 6 --difficulty easy",
+             "--neighbourhood 5 --difficulty easy --number 5",
+             "--neighbourhood 6 --difficulty extreme --number 5",
+             "--neighbourhood 6 --difficulty Easy --number 5",
+             "--neighbourhood 6 --difficulty easy --number 0",
+             "--neighbourhood 6 --difficulty easy --number 1000000",
+             "--neighbourhood 6 --difficulty easy --number +5",
+             "--neighbourhood 6 --difficulty easy --number 5x",
+             "--neighbourhood 6 --difficulty easy --number -5",
+             "--neighbourhood 6 --difficulty easy --number 5 extra",
+             "--neighbourhood 6 --difficulty easy --number 5 --colour red",
+         })
+        EXPECT_EQ(RunCli(arguments).status, 2) << arguments;
+}
+
+TEST(GenerateCommand, AnUnwritableOutputEndsWithStatusOne) {
+    EXPECT_EQ(RunCli("--neighbourhood 4 --difficulty easy --number 1 --output /nonexistent-folder/p.pos").status, 1);
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing

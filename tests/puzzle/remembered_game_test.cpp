@@ -1,0 +1,177 @@
+// The remembered game: read back as it was written, a missing file, broken
+// files refused with their reason, and a save that fails leaves the earlier
+// file whole.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "files/file_system.h"
+#include "files/position_file.h"
+#include "model/move.h"
+#include "puzzle/remembered_game.h"
+
+namespace kvadrilon {
+namespace {
+
+using Kind = RememberedGameProblem::Kind;
+
+RememberedGame PuzzleGame() {
+    RememberedGame game;
+    game.type = 6;
+    game.puzzle = PuzzleIdentity{6, Difficulty::Hard, 12345};
+    game.givenCells = {3, 17, 40};
+    LayMove(game.board, game.stock, TMove{3, 111});
+    LayMove(game.board, game.stock, TMove{17, 222});
+    LayMove(game.board, game.stock, TMove{40, 444});
+    LayMove(game.board, game.stock, TMove{41, 344});  // laid by the player
+    LayMove(game.board, game.stock, TMove{63, NeutralCell});
+    return game;
+}
+
+class RememberedGameFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("kv-remembered-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder_);
+        path_ = (folder_ / "game.txt").string();
+    }
+    void TearDown() override {
+        SetWriteCall(nullptr);
+        std::filesystem::remove_all(folder_);
+    }
+    void Write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+TEST(RememberedGame, ReadBackAsWritten) {
+    RememberedGame free;
+    free.type = 8;
+    LayMove(free.board, free.stock, TMove{9, 213});
+    for (const RememberedGame& game : {PuzzleGame(), free, RememberedGame{}}) {
+        const std::string text = EncodeRememberedGame(game);
+        const auto read = DecodeRememberedGame(text);
+        ASSERT_TRUE(std::holds_alternative<RememberedGame>(read)) << std::get<RememberedGameProblem>(read).Text();
+        EXPECT_EQ(std::get<RememberedGame>(read), game);
+    }
+    const std::string text = EncodeRememberedGame(PuzzleGame());
+    // Blank lines and line breaks of another system do no harm.
+    std::string crlf;
+    for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& other : {text + "\n\n", crlf}) {
+        const auto read = DecodeRememberedGame(other);
+        ASSERT_TRUE(std::holds_alternative<RememberedGame>(read)) << std::get<RememberedGameProblem>(read).Text();
+        EXPECT_EQ(std::get<RememberedGame>(read), PuzzleGame());
+    }
+    EXPECT_EQ(text.substr(0, text.find("\nposition ")),
+              "kvadrilon game 1\ntype 6\npuzzle 6 hard 12345\ngivens 3 17 40");
+}
+
+TEST_F(RememberedGameFile, MissingBrokenAndGoodFiles) {
+    const auto missing = LoadRememberedGame(path_);
+    ASSERT_TRUE(std::holds_alternative<RememberedGameProblem>(missing));
+    EXPECT_EQ(std::get<RememberedGameProblem>(missing).kind, Kind::NoFile);
+
+    ASSERT_EQ(SaveRememberedGame(path_, PuzzleGame()), 0);
+    const auto good = LoadRememberedGame(path_);
+    ASSERT_TRUE(std::holds_alternative<RememberedGame>(good));
+    EXPECT_EQ(std::get<RememberedGame>(good), PuzzleGame());
+
+    Write(std::string(MaxRememberedGameBytes + 1, ' '));
+    const auto large = LoadRememberedGame(path_);
+    ASSERT_TRUE(std::holds_alternative<RememberedGameProblem>(large));
+    EXPECT_EQ(std::get<RememberedGameProblem>(large).kind, Kind::TooLarge);
+
+    const auto folder = LoadRememberedGame(folder_.string());
+    ASSERT_TRUE(std::holds_alternative<RememberedGameProblem>(folder));
+    EXPECT_EQ(std::get<RememberedGameProblem>(folder).kind, Kind::Unreadable);
+}
+
+// The good file with one line replaced (or removed, for an empty line).
+std::string WithLine(const std::string& key, const std::string& line) {
+    const std::string good = EncodeRememberedGame(PuzzleGame());
+    const std::size_t at = good.find("\n" + key + " ") + 1;
+    const std::size_t end = good.find('\n', at);
+    return good.substr(0, at) + line + (line.empty() ? "" : "\n") + good.substr(end + 1);
+}
+
+TEST(RememberedGame, BrokenFilesAreRefusedWithTheirReason) {
+    const std::string good = EncodeRememberedGame(PuzzleGame());
+    const std::string position = good.substr(good.find("position "));
+    RememberedGame wrongStock = PuzzleGame();
+    wrongStock.stock[0] = 5;
+    struct Case {
+        std::string text;
+        Kind kind;
+        int line;
+    } cases[] = {
+        {"", Kind::NotAGame, 0},
+        {"hello\n", Kind::NotAGame, 1},
+        {"kvadrilon game 2\n", Kind::NotAGame, 1},
+        {"kvadrilon game 1\n", Kind::MissingLine, 0},
+        {WithLine("type", ""), Kind::MissingLine, 0},
+        {good + "type 6\n", Kind::BadLine, 6},
+        {good + "colour 3\n", Kind::BadLine, 6},
+        {WithLine("type", "type 5"), Kind::BadType, 2},
+        {WithLine("type", "type 6x"), Kind::BadType, 2},
+        {WithLine("type", "type"), Kind::BadType, 2},
+        {WithLine("puzzle", "puzzle 6 hard 0"), Kind::BadPuzzle, 3},
+        {WithLine("puzzle", "puzzle 6 hard 1000000"), Kind::BadPuzzle, 3},
+        {WithLine("puzzle", "puzzle 6 extreme 5"), Kind::BadPuzzle, 3},
+        {WithLine("puzzle", "puzzle 6 hard"), Kind::BadPuzzle, 3},
+        {WithLine("puzzle", "puzzle 8 hard 5"), Kind::PuzzleOfOtherType, 3},
+        {WithLine("givens", "givens 3 3 40"), Kind::BadGivens, 4},
+        {WithLine("givens", "givens 40 17"), Kind::BadGivens, 4},
+        {WithLine("givens", "givens 3 64"), Kind::BadGivens, 4},
+        {WithLine("givens", "givens -1"), Kind::BadGivens, 4},
+        {WithLine("puzzle", "puzzle none"), Kind::BadGivens, 4},
+        {WithLine("givens", "givens 3 17 40 42"), Kind::GivenNotLaid, 4},
+        {WithLine("givens", "givens 3 63"), Kind::GivenNotLaid, 4},
+        {WithLine("position", position.substr(0, position.size() - 30)), Kind::BadPosition, 5},
+        {WithLine("position", "position " + EncodePosition(wrongStock.board, wrongStock.stock)), Kind::BadPosition, 5},
+        {WithLine("position", "position abc"), Kind::BadPosition, 5},
+        {good.substr(0, good.size() / 2), Kind::Cut, 5},
+        {good.substr(0, good.size() - 1), Kind::Cut, 5},
+    };
+    for (const Case& c : cases) {
+        const auto read = DecodeRememberedGame(c.text);
+        ASSERT_TRUE(std::holds_alternative<RememberedGameProblem>(read)) << c.text.substr(0, 120);
+        const auto& problem = std::get<RememberedGameProblem>(read);
+        EXPECT_EQ(problem.kind, c.kind) << problem.Text() << "\n" << c.text.substr(0, 120);
+        EXPECT_EQ(problem.line, c.line) << problem.Text();
+        EXPECT_FALSE(problem.Text().empty());
+    }
+}
+
+TEST(RememberedGame, EveryCutOfAGoodFileIsRefused) {
+    // Also the cuts within the last number, which the position reader alone
+    // would take for a smaller number ("1.0000" for 1.00000000000000E+0000).
+    const std::string good = EncodeRememberedGame(PuzzleGame());
+    for (std::size_t n = 0; n < good.size(); ++n)
+        ASSERT_TRUE(std::holds_alternative<RememberedGameProblem>(DecodeRememberedGame(good.substr(0, n)))) << n;
+}
+
+ptrdiff_t FullDisk(int, const void*, std::size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+
+TEST_F(RememberedGameFile, AFailedSaveLeavesTheEarlierFileWhole) {
+    ASSERT_EQ(SaveRememberedGame(path_, PuzzleGame()), 0);
+    SetWriteCall(&FullDisk);
+    EXPECT_EQ(SaveRememberedGame(path_, RememberedGame{}), ENOSPC);
+    SetWriteCall(nullptr);
+    const auto read = LoadRememberedGame(path_);
+    ASSERT_TRUE(std::holds_alternative<RememberedGame>(read));
+    EXPECT_EQ(std::get<RememberedGame>(read), PuzzleGame());
+    // No temporary file is left beside it.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++files;
+    EXPECT_EQ(files, 1);
+}
+
+}  // namespace
+}  // namespace kvadrilon

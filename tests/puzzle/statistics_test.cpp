@@ -1,0 +1,93 @@
+// The player's records: what a finished and an abandoned game change, and
+// the settings' texts, read back as written and mended or passed over when
+// broken.
+#include <gtest/gtest.h>
+
+#include "puzzle/game_statistics.h"
+
+namespace kvadrilon {
+namespace {
+
+const StatisticsKey HardSix{6, Difficulty::Hard};
+const StatisticsKey FreeFour{4, std::nullopt};
+
+TEST(Statistics, FinishedAndAbandonedGames) {
+    GameStatistics s;
+    s.GameStarted(HardSix);  // abandoned
+    s.GameStarted(HardSix);
+    s.GameFinished(HardSix, {300, 4, 2});
+    s.GameStarted(HardSix);
+    // Faster, but with more hints and undos: each best is kept on its own.
+    s.GameFinished(HardSix, {200, 6, 5});
+    s.GameStarted(FreeFour);
+    EXPECT_EQ(s.Record(HardSix), (GameRecord{3, 2, 200, 4, 2}));
+    EXPECT_EQ(s.Record(FreeFour), (GameRecord{1, 0, std::nullopt, std::nullopt, std::nullopt}));
+    // Other rows are untouched, and a type that is none counts nowhere.
+    EXPECT_EQ(s.Record({6, Difficulty::Easy}), GameRecord{});
+    EXPECT_EQ(s.Record({6, std::nullopt}), GameRecord{});
+    s.GameStarted({5, std::nullopt});
+    EXPECT_EQ(s.Record({5, std::nullopt}), GameRecord{});
+    s.Reset();
+    EXPECT_EQ(s, GameStatistics{});
+}
+
+TEST(Statistics, AFinishWithoutAStartCountsAsBoth) {
+    GameStatistics s;
+    s.GameFinished(FreeFour, {-5, -1, 0});
+    EXPECT_EQ(s.Record(FreeFour), (GameRecord{1, 1, 0, 0, 0}));
+}
+
+TEST(Statistics, SettingsAreReadBackAsWritten) {
+    GameStatistics s;
+    s.GameStarted(HardSix);
+    s.GameFinished(HardSix, {125, 1, 0});
+    s.GameStarted(FreeFour);
+    const SettingsValues values = s.ToSettings();
+    const SettingsValues expected = {
+        {"type4/free/finished", "0"},         {"type4/free/started", "1"},
+        {"type6/hard/best_seconds", "125"},   {"type6/hard/fewest_hints", "1"},
+        {"type6/hard/fewest_undos", "0"},     {"type6/hard/finished", "1"},
+        {"type6/hard/started", "1"},
+    };
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(GameStatistics::FromSettings(values), s);
+    EXPECT_EQ(GameStatistics::FromSettings({}), GameStatistics{});
+}
+
+TEST(Statistics, BrokenSettingsAreMendedOrPassedOver) {
+    const GameRecord none{};
+    struct Case {
+        SettingsValues values;
+        GameRecord hardSix;
+    } cases[] = {
+        {{{"type6/hard/started", "abc"}, {"type6/hard/finished", "2"}}, {2, 2, std::nullopt, std::nullopt, std::nullopt}},
+        {{{"type6/hard/started", "-3"}}, none},
+        {{{"type6/hard/started", "+3"}}, none},
+        {{{"type6/hard/started", " 3"}}, none},
+        {{{"type6/hard/started", "99999999999999999999"}}, none},
+        {{{"type6/hard/started", "1"}, {"type6/hard/finished", "4"}}, {4, 4, std::nullopt, std::nullopt, std::nullopt}},
+        // Bests without a finished game are no one's.
+        {{{"type6/hard/started", "3"}, {"type6/hard/best_seconds", "10"}}, {3, 0, std::nullopt, std::nullopt, std::nullopt}},
+        {{{"type6/hard/finished", "1"}, {"type6/hard/best_seconds", "x"}, {"type6/hard/fewest_hints", "2"}},
+         {1, 1, std::nullopt, 2, std::nullopt}},
+        {{{"type6/Hard/started", "3"}, {"type7/hard/started", "3"}, {"junk", ""}}, none},
+    };
+    for (const Case& c : cases) {
+        const GameStatistics s = GameStatistics::FromSettings(c.values);
+        EXPECT_EQ(s.Record(HardSix), c.hardSix) << c.values.begin()->first << "=" << c.values.begin()->second;
+        for (const StatisticsKey& key : StatisticsKeys())
+            if (!(key == HardSix)) {
+                EXPECT_EQ(s.Record(key), GameRecord{});
+            }
+    }
+}
+
+TEST(Statistics, TwelveRows) {
+    const auto keys = StatisticsKeys();
+    ASSERT_EQ(keys.size(), 12u);
+    EXPECT_EQ(keys.front(), FreeFour);
+    EXPECT_EQ(keys.back(), (StatisticsKey{8, Difficulty::Hard}));
+}
+
+}  // namespace
+}  // namespace kvadrilon
