@@ -79,7 +79,7 @@ bool Attempt(const CompletionTask& task, const TStock& stock, const Candidate& c
     TStock left = stock;
     for (const int c : task.openCells) {
         const int chip = candidate.layout[c];
-        if ((opened & CellSetOf(c)) != 0 || left[chip] == UsedChip) continue;
+        if ((opened & CellSetOf(c)) != 0 || chip < 0 || chip > 63 || left[chip] == UsedChip) continue;
         Cell(board, CellX(c), CellY(c)) = ChipCode(chip);
         left[chip] = UsedChip;
     }
@@ -110,6 +110,25 @@ bool Attempt(const CompletionTask& task, const TStock& stock, const Candidate& c
 }
 
 }  // namespace
+
+std::vector<int> RepairBoard(const CompletionTask& task, const TStock& stock, const ChipLayout& layout,
+                             const SearchDeadline& deadline) {
+    Candidate candidate{layout, 0, 0};
+    int where[64];
+    std::fill(std::begin(where), std::end(where), -1);
+    for (int c = 0; c < 64; ++c)
+        if (layout[c] >= 0 && layout[c] < 64) where[layout[c]] = c;
+    for (int c = 0; c < 64; ++c) {
+        const std::int32_t v = Cell(task.board, CellX(c), CellY(c));
+        if (!IsChipCode(v) || layout[c] == ChipIndex(v)) continue;
+        candidate.disturbed |= CellSetOf(c);
+        if (where[ChipIndex(v)] >= 0) candidate.disturbed |= CellSetOf(where[ChipIndex(v)]);
+    }
+    std::vector<int> chips;
+    for (const int reach : Reaches)
+        if (!deadline.Passed() && Attempt(task, stock, candidate, reach, deadline, chips)) return chips;
+    return {};
+}
 
 std::vector<ChipLayout> NearestKnownLayouts(const CompletionTask& task, int count) {
     std::vector<ChipLayout> layouts;

@@ -19,6 +19,12 @@ namespace kvadrilon {
 // position; empty otherwise.  Never proves anything dead.
 std::vector<int> RepairKnownBoards(const CompletionTask& task, const TStock& stock, const SearchDeadline& deadline);
 
+// The chip of each open cell when layout (a chip index or -1 by cell),
+// opened around the task's chips that it does not hold where they lie and
+// searched there, completes the position; empty otherwise.
+std::vector<int> RepairBoard(const CompletionTask& task, const TStock& stock, const ChipLayout& layout,
+                             const SearchDeadline& deadline);
+
 // The turned kept boards that hold the task's chips nearest to where they
 // lie, best first: first guesses for the searchers.
 std::vector<ChipLayout> NearestKnownLayouts(const CompletionTask& task, int count);

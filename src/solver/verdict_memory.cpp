@@ -1,0 +1,183 @@
+#include "solver/verdict_memory.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "solver/board_repair.h"
+#include "solver/complete_boards.h"
+#include "solver/completion_check.h"
+#include "solver/completion_task.h"
+#include "solver/move_order.h"
+
+namespace kvadrilon {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int TypeOf(int neighbourhood) { return neighbourhood == 8 ? 8 : neighbourhood == 6 ? 6 : 4; }
+
+// Whether the position holds every chip of the dead one where it lies, more
+// chips besides, and the same NeutralCells: each of its completions would
+// complete the dead one too.
+bool AddsChipsTo(const std::array<std::int16_t, 65>& position, const std::array<std::int16_t, 65>& dead) {
+    if (position[64] != dead[64]) return false;
+    for (int c = 0; c < 64; ++c) {
+        if (dead[c] == 0 ? position[c] == NeutralCell : position[c] != dead[c]) return false;
+    }
+    return true;
+}
+
+// Whether the completed board keeps the position's chips and NeutralCells
+// and puts a chip on each of its empty cells.
+bool Fits(const TBoard& board, const TBoard& completed) {
+    for (int c = 0; c < 64; ++c) {
+        const std::int32_t v = Cell(board, CellX(c), CellY(c)), w = Cell(completed, CellX(c), CellY(c));
+        if (v == 0 ? !IsChipCode(w) : v != w) return false;
+    }
+    return true;
+}
+
+SolveResult Solved(int type, const TBoard& board, const TBoard& completed) {
+    SolveResult result;
+    result.status = SolveStatus::Solved;
+    result.board = completed;
+    result.moves = CompletionMoves(type, board, completed);
+    return result;
+}
+
+SolveResult Dead() {
+    SolveResult result;
+    result.status = SolveStatus::Impossible;
+    return result;
+}
+
+}  // namespace
+
+std::size_t VerdictMemory::KeyHash::operator()(const Key& key) const {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::int16_t v : key) h = (h ^ static_cast<std::uint16_t>(v)) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
+}
+
+VerdictMemory::Key VerdictMemory::KeyOf(int type, const TBoard& board) {
+    Key key{};
+    for (int c = 0; c < 64; ++c) key[c] = static_cast<std::int16_t>(Cell(board, CellX(c), CellY(c)));
+    key[64] = static_cast<std::int16_t>(type);
+    return key;
+}
+
+std::optional<SolveResult> VerdictMemory::Recall(int neighbourhood, const TBoard& board, const TStock& stock) {
+    const int type = TypeOf(neighbourhood);
+    // Only positions that keep the rules are answered, as by the solver.
+    if (CheckPosition(board, stock)) return std::nullopt;
+    const Key key = KeyOf(type, board);
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto known = answers_.find(key); known != answers_.end()) {
+            if (known->second.status == SolveStatus::Impossible) return Dead();
+            if (IsCompletion(type, board, stock, known->second.completed))
+                return Solved(type, board, known->second.completed);
+        }
+        for (const Key& dead : dead_)
+            if (AddsChipsTo(key, dead)) return Dead();
+        for (const Completion& c : completions_)
+            if (c.type == type && Fits(board, c.board) && IsCompletion(type, board, stock, c.board))
+                return Solved(type, board, c.board);
+    }
+    return std::nullopt;
+}
+
+std::optional<SolveResult> VerdictMemory::Repair(int type, const TBoard& board, const TStock& stock,
+                                                 const SolveLimits& limits) {
+    std::optional<TBoard> latest;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const Completion& c : completions_)
+            if (c.type == type) {
+                latest = c.board;
+                break;
+            }
+    }
+    if (!latest) return std::nullopt;
+    // The latest completion opened around the chips it does not hold where
+    // they lie: a small search when the position moved only a little from it.
+    const CompletionTask task = MakeCompletionTask(type, board, stock);
+    if (task.clashingChips || task.tooFewChips || task.strandedChip) return std::nullopt;
+    ChipLayout layout;
+    for (int c = 0; c < 64; ++c) {
+        const std::int32_t v = Cell(*latest, CellX(c), CellY(c));
+        layout[c] = static_cast<std::int8_t>(IsChipCode(v) ? ChipIndex(v) : -1);
+    }
+    SearchDeadline deadline;
+    deadline.stop = limits.stop;
+    const std::vector<int> chips = RepairBoard(task, stock, layout, deadline);
+    if (chips.empty()) return std::nullopt;
+    TBoard completed = board;
+    for (std::size_t o = 0; o < task.openCells.size(); ++o)
+        Cell(completed, CellX(task.openCells[o]), CellY(task.openCells[o])) = ChipCode(chips[o]);
+    if (!IsCompletion(type, board, stock, completed)) return std::nullopt;
+    SolveResult result = Solved(type, board, completed);
+    Remember(type, board, stock, result);
+    return result;
+}
+
+void VerdictMemory::Remember(int neighbourhood, const TBoard& board, const TStock& stock, const SolveResult& result) {
+    const int type = TypeOf(neighbourhood);
+    if (result.status == SolveStatus::Unknown || CheckPosition(board, stock)) return;
+    if (result.status == SolveStatus::Solved && !IsCompletion(type, board, stock, result.board)) return;
+    const Key key = KeyOf(type, board);
+    const std::lock_guard lock(mutex_);
+    Keep(key, Answer{result.status, result.board});
+    if (result.status == SolveStatus::Impossible)
+        KeepDead(key);
+    else
+        KeepCompletion(type, result.board);
+}
+
+SolveResult VerdictMemory::Solve(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
+    const auto start = Clock::now();
+    std::optional<SolveResult> known = Recall(neighbourhood, board, stock);
+    if (!known && !CheckPosition(board, stock) && limits.timeLimitSeconds != 0)
+        known = Repair(TypeOf(neighbourhood), board, stock, limits);
+    if (known) {
+        known->nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+        return *known;
+    }
+    const SolveResult result = SolvePosition(neighbourhood, board, stock, limits);
+    Remember(neighbourhood, board, stock, result);
+    return result;
+}
+
+void VerdictMemory::Clear() {
+    const std::lock_guard lock(mutex_);
+    answers_.clear();
+    answerOrder_.clear();
+    dead_.clear();
+    completions_.clear();
+}
+
+void VerdictMemory::Keep(const Key& key, const Answer& answer) {
+    if (answers_.insert_or_assign(key, answer).second) answerOrder_.push_back(key);
+    while (answerOrder_.size() > KeptAnswers) {
+        answers_.erase(answerOrder_.front());
+        answerOrder_.pop_front();
+    }
+}
+
+void VerdictMemory::KeepDead(const Key& key) {
+    for (const Key& dead : dead_)
+        if (AddsChipsTo(key, dead)) return;
+    // A smaller dead position answers for every one that adds chips to it.
+    std::erase_if(dead_, [&](const Key& dead) { return AddsChipsTo(dead, key); });
+    dead_.push_front(key);
+    if (dead_.size() > KeptDeadPositions) dead_.pop_back();
+}
+
+void VerdictMemory::KeepCompletion(int type, const TBoard& completed) {
+    std::erase_if(completions_, [&](const Completion& c) { return c.type == type && c.board == completed; });
+    completions_.push_front(Completion{type, completed});
+    if (completions_.size() > KeptCompletions) completions_.pop_back();
+}
+
+}  // namespace kvadrilon
