@@ -6,6 +6,11 @@
 // alive and dead.  Each position is solved once per iteration;
 // the first iteration prints every verdict and time, and the counters give
 // the median and the worst.
+//
+// BM_Distribution (solver_distribution.h) decides random play of 1 to 30
+// chips under each type and turned complete boards with chips lifted, checks
+// every verdict apart from the solver, and prints the times per type and
+// chip count, and those of the verdicts a game remembers.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +22,7 @@
 #include "model/move.h"
 #include "solver/complete_boards.h"
 #include "solver/solve_position.h"
+#include "solver_distribution.h"
 #include "test_positions.h"
 
 namespace kvadrilon {
@@ -159,6 +165,11 @@ void BM_SolvePositionSet(benchmark::State& state) {
                 sorted[sorted.size() / 2], sorted.back(), wrong);
 }
 BENCHMARK(BM_SolvePositionSet)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Distribution(benchmark::State& state) {
+    for (auto _ : state) distribution::Run(60);
+}
+BENCHMARK(BM_Distribution)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The search alone from the empty board, without the kept boards: what the
 // kept boards save.  Slow (tens of seconds), so only when asked for by name.

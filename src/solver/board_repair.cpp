@@ -83,8 +83,8 @@ bool Attempt(const CompletionTask& task, const TStock& stock, const Candidate& c
         Cell(board, CellX(c), CellY(c)) = ChipCode(chip);
         left[chip] = UsedChip;
     }
-    const CompletionTask part = MakeCompletionTask(task.type, board, left);
-    if (part.clashingChips || part.tooFewChips || part.strandedChip) return false;
+    const CompletionTask part = MakeCompletionTask(task.type, board, left, task.deadPlacements);
+    if (part.Dead()) return false;
     for (const TChipSet domain : part.domains)
         if (domain == 0) return false;
     TBoard completed = board;

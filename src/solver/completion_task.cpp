@@ -70,11 +70,15 @@ void NarrowDomains(CompletionTask& task, const int openAt[64]) {
 
 }  // namespace
 
-CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock) {
+CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock,
+                                  const std::array<TChipSet, 64>* deadPlacements) {
     CompletionTask task;
     task.type = type == 8 ? 8 : type == 6 ? 6 : 4;
     task.board = board;
     task.freeChips = FreeChips(stock);
+    bool neutral = false;
+    for (int c = 0; c < 64; ++c) neutral |= Cell(board, CellX(c), CellY(c)) == NeutralCell;
+    if (!neutral) task.deadPlacements = deadPlacements;
     int openAt[64];
     for (int c = 0; c < 64; ++c) {
         openAt[c] = -1;
@@ -82,7 +86,11 @@ CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& s
         if (v == 0) {
             openAt[c] = static_cast<int>(task.openCells.size());
             task.openCells.push_back(c);
-            task.domains.push_back(CandidateChips(task.type, stock, board, CellX(c), CellY(c)));
+            TChipSet domain = CandidateChips(task.type, stock, board, CellX(c), CellY(c));
+            if (task.deadPlacements) domain &= ~(*task.deadPlacements)[c];
+            task.domains.push_back(domain);
+        } else if (task.deadPlacements && IsChipCode(v) && Contains((*task.deadPlacements)[c], ChipIndex(v))) {
+            task.deadPlacement = true;
         }
     }
     for (int c = 0; c < 64; ++c) {

@@ -24,10 +24,21 @@ struct CompletionTask {
     bool tooFewChips = false;
     // A laid chip has fewer partners left than neighbours to fill.
     bool strandedChip = false;
+    // A laid chip lies where no complete board holds it.
+    bool deadPlacement = false;
+    // Per cell, the chips that no complete board holds there; null when they
+    // do not say anything of this position (it has NeutralCells, or the
+    // tables are off).  A task made from this one inherits them.
+    const std::array<TChipSet, 64>* deadPlacements = nullptr;
+
+    bool Dead() const { return clashingChips || tooFewChips || strandedChip || deadPlacement; }
 };
 
-// The position must keep the invariants (CheckPosition).
-CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock);
+// The position must keep the invariants (CheckPosition).  With
+// deadPlacements, they are left out of the domains when the position has no
+// NeutralCell, so that every completion is a complete board.
+CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock,
+                                  const std::array<TChipSet, 64>* deadPlacements = nullptr);
 
 // The cells of the type that neighbour cell index c on the board (no border
 // cells), in cell-index order.

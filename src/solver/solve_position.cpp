@@ -11,6 +11,7 @@
 #include "solver/completion_check.h"
 #include "solver/completion_formula.h"
 #include "solver/completion_task.h"
+#include "solver/dead_placements.h"
 #include "solver/move_order.h"
 #include "solver/searcher_rounds.h"
 
@@ -58,8 +59,9 @@ SolveResult Solve(int neighbourhood, const TBoard& board, const TStock& stock, c
     }
     if (limits.timeLimitSeconds == 0 || deadline.Passed()) return result;
 
-    const CompletionTask task = MakeCompletionTask(neighbourhood, board, stock);
-    if (task.clashingChips || task.tooFewChips || task.strandedChip) {
+    const CompletionTask task =
+        MakeCompletionTask(neighbourhood, board, stock, limits.verdictTables ? &DeadPlacements(neighbourhood) : nullptr);
+    if (task.Dead()) {
         result.status = SolveStatus::Impossible;
         return result;
     }

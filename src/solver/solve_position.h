@@ -32,6 +32,9 @@ struct SolveLimits {
     // Whether the kept complete boards may answer before the search; off only
     // to measure or test the search itself.
     bool knownBoards = true;
+    // Whether the tables of chips that no complete board holds on a cell may
+    // answer and narrow the search; off only to check or rebuild the tables.
+    bool verdictTables = true;
 };
 
 struct SolveResult {

@@ -7,6 +7,7 @@
 #include "solver/complete_boards.h"
 #include "solver/completion_check.h"
 #include "solver/completion_task.h"
+#include "solver/dead_placements.h"
 #include "solver/move_order.h"
 
 namespace kvadrilon {
@@ -102,8 +103,9 @@ std::optional<SolveResult> VerdictMemory::Repair(int type, const TBoard& board, 
     if (!latest) return std::nullopt;
     // The latest completion opened around the chips it does not hold where
     // they lie: a small search when the position moved only a little from it.
-    const CompletionTask task = MakeCompletionTask(type, board, stock);
-    if (task.clashingChips || task.tooFewChips || task.strandedChip) return std::nullopt;
+    const CompletionTask task =
+        MakeCompletionTask(type, board, stock, limits.verdictTables ? &DeadPlacements(type) : nullptr);
+    if (task.Dead()) return std::nullopt;
     ChipLayout layout;
     for (int c = 0; c < 64; ++c) {
         const std::int32_t v = Cell(*latest, CellX(c), CellY(c));
