@@ -150,7 +150,10 @@ TEST(VerdictMemory, ARandomGameWithUndoAgreesWithFreshSolves) {
             LayMove(p.board, p.stock, move);
             history.push_back(move);
         }
+#ifndef KV_SANITIZED
+        // Under the sanitizers most searches run out of time and leave nothing to remember.
         EXPECT_GT(remembered, steps / 3) << type;
+#endif
     }
 }
 
