@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTextStream>
 #include <exception>
 #include <string>
 
@@ -26,7 +27,11 @@ void OpenStartPosition(Form1Window& window, const QString& file) {
             failure = i18n::GameText(std::string(error.what()));
         }
     });
-    if (!failure.isEmpty()) ShowErrorBox(&window, StartPositionFailure(file, failure));
+    if (failure.isEmpty()) return;
+    const QString report = StartPositionFailure(file, failure);
+    // Started from a terminal, the player reads it there as well.
+    QTextStream(stderr) << "kvadrilon: " << report << '\n';
+    ShowErrorBox(&window, report);
 }
 
 }  // namespace kvadrilon::qt

@@ -9,7 +9,8 @@ namespace kvadrilon::qt {
 class Form1Window;
 
 // Loads the file as "Загрузка" does.  A file that does not load is reported
-// with its name and the reason, and the game starts as usual.
+// with its name and the reason, in the error box and on stderr, and the game
+// starts as usual.
 void OpenStartPosition(Form1Window& window, const QString& file);
 
 // The report of a file that did not load; `reason` is the game's text.

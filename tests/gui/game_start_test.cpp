@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include "files/position_file.h"
@@ -100,6 +101,32 @@ TEST(GameProgram, AnswersHelpAndVersionWithoutADisplay) {
     const ProgramRun version = run("--version");
     EXPECT_EQ(version.status, 0) << version.err;
     EXPECT_EQ(version.out, "kvadrilon " KV_PROJECT_VERSION "\n");
+}
+
+// The built program hands the file named on its command line to the window.
+TEST(GameProgram, ReportsAStartFileThatDoesNotLoadAndStartsTheGame) {
+    App();
+    QTemporaryDir config;
+    const QString missing = config.filePath(QStringLiteral("no such game.pos"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KV_GAME_PROGRAM), {QStringLiteral("--lang"), QStringLiteral("en"), missing});
+    ASSERT_TRUE(program.waitForStarted(30000));
+    QByteArray error;
+    const bool reported = QTest::qWaitFor([&] {
+        program.waitForReadyRead(100);
+        error += program.readAllStandardError();
+        return error.contains(QFile::encodeName(missing)) || program.state() == QProcess::NotRunning;
+    }, 60000);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(30000);
+    EXPECT_TRUE(reported);
+    EXPECT_TRUE(running) << "the game goes on after the report";
+    EXPECT_TRUE(error.contains("kvadrilon: The position in")) << error.toStdString();
 }
 
 class StartPositionTest : public ::testing::Test, public WindowFixture {
