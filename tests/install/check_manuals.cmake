@@ -45,8 +45,10 @@ foreach(program IN LISTS PROGRAMS)
     kv_fail("man shows no NAME, SYNOPSIS and OPTIONS for ${program}:\n${shown}")
   endif()
 
-  # The page's source, with the hyphens and fonts of roff undone.
+  # The page's source without its comments, with the hyphens and fonts of
+  # roff undone.
   execute_process(COMMAND ${gzip} -dc ${page} OUTPUT_VARIABLE source)
+  string(REGEX REPLACE "(^|\n)\\.\\\\\"[^\n]*" "" source "${source}")
   string(REPLACE "\\-" "-" source "${source}")
   string(REGEX REPLACE "\\\\f[BIRP]" "" source "${source}")
 
@@ -57,8 +59,7 @@ foreach(program IN LISTS PROGRAMS)
   string(REGEX MATCHALL "${program} [a-z]+ " usages "${help_text}")
   foreach(usage IN LISTS usages)
     string(REGEX REPLACE "^${program} ([a-z]+) $" "\\1" command "${usage}")
-    string(FIND "${source}" "${command}" at)
-    if(at EQUAL -1)
+    if(NOT source MATCHES "(^|[^a-z-])${command}([^a-z-]|$)")
       kv_fail("the manual page of ${program} does not name its command ${command}")
     endif()
     kv_help_options(command_options ${binary} --lang en ${command})

@@ -1,5 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 
+# The programs come as one argument, separated by "|".
+string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
+
 # Shared by the install checks: failures stop the check, a skip is a line
 # that the test's SKIP_REGULAR_EXPRESSION recognises.
 
