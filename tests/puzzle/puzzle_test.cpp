@@ -12,7 +12,7 @@
 #include "puzzle/puzzle.h"
 #include "puzzle/puzzle_random.h"
 #include "puzzle/seed_boards.h"
-#include "solver/completion_checker.h"
+#include "completion_checker.h"
 #include "solver/solve_position.h"
 
 namespace kvadrilon {
