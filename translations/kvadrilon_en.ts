@@ -177,10 +177,6 @@ evaluation&quot; does in the window: the results found so far are printed, exit 
         <translation>one position file is needed</translation>
     </message>
     <message>
-        <source>нужен параметр --cell</source>
-        <translation>--cell is needed</translation>
-    </message>
-    <message>
         <source>клетка — столбец:строка, каждое от 1 до 8, а не «%1»</source>
         <translation>the cell is column:row, each 1 to 8, not “%1”</translation>
     </message>
@@ -285,6 +281,22 @@ the start position has and what share of those checked leaves the puzzle solvabl
     <message>
         <source>Измеренная трудность: %1</source>
         <translation>Measured difficulty: %1</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <source>нужен параметр --%1</source>
+        <translation>--%1 is needed</translation>
+    </message>
+    <message>
+        <source>трудность — easy, medium или hard, а не «%1»</source>
+        <translation>the difficulty is easy, medium or hard, not “%1”</translation>
+    </message>
+    <message>
+        <source>номер задачи — от 1 до 999999, а не «%1»</source>
+        <translation>the puzzle number is 1 to 999999, not “%1”</translation>
     </message>
 </context>
 <context>

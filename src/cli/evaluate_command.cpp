@@ -195,7 +195,8 @@ int EvaluateCommand(const QStringList& arguments) {
     if (const auto answered = AnswerStandardOptions(parser, EvaluateHelp)) return *answered;
     if (parser.positionalArguments().size() != 1)
         return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен один файл позиции")));
-    if (!parser.isSet(cellOption)) return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен параметр --cell")));
+    if (!parser.isSet(cellOption))
+        return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен параметр --%1")).arg(QLatin1String("cell")));
     const auto cell = ParseCell(parser.value(cellOption));
     if (!cell)
         return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "клетка — столбец:строка, каждое от 1 до 8, а не «%1»"))

@@ -140,20 +140,22 @@ int GenerateCommand(const QStringList& arguments) {
     if (!parser.parse(arguments)) return GenerateUsage(parser.errorText());
     if (const auto answered = AnswerStandardOptions(parser, GenerateHelp)) return *answered;
     if (!parser.positionalArguments().isEmpty())
-        return GenerateUsage(QStringLiteral("unexpected argument \"%1\"").arg(ShownName(parser.positionalArguments().first())));
+        return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "лишний аргумент «%1»"))
+                                 .arg(ShownName(parser.positionalArguments().first())));
     for (const auto* option : {&typeOption, &difficultyOption, &numberOption})
-        if (!parser.isSet(*option)) return GenerateUsage(QStringLiteral("--%1 is needed").arg(option->names().first()));
+        if (!parser.isSet(*option))
+            return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен параметр --%1")).arg(option->names().first()));
     const QString type = parser.value(typeOption);
     if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
-        return GenerateUsage(QStringLiteral("the neighbourhood type is 4, 6 or 8, not \"%1\"").arg(ShownName(type)));
+        return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(ShownName(type)));
     const auto difficulty = ParseDifficulty(parser.value(difficultyOption).toStdString());
     if (!difficulty)
-        return GenerateUsage(QStringLiteral("the difficulty is easy, medium or hard, not \"%1\"")
+        return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "трудность — easy, medium или hard, а не «%1»"))
                                  .arg(ShownName(parser.value(difficultyOption))));
     const auto number = ParseNumber(parser.value(numberOption));
     if (!number)
-        return GenerateUsage(
-            QStringLiteral("the puzzle number is 1 to 999999, not \"%1\"").arg(ShownName(parser.value(numberOption))));
+        return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "номер задачи — от 1 до 999999, а не «%1»"))
+                                 .arg(ShownName(parser.value(numberOption))));
 
     const auto start = std::chrono::steady_clock::now();
     const Puzzle puzzle = MakePuzzle({type.toInt(), *difficulty, *number});
@@ -162,7 +164,10 @@ int GenerateCommand(const QStringList& arguments) {
     if (parser.isSet(outputOption)) {
         const FileError error = SavePositionFile(LocalPath(parser.value(outputOption)), puzzle.board, puzzle.stock);
         if (error.code != 0) {
-            QTextStream(stderr) << i18n::GameText(error.text) << "\n";
+            QTextStream(stderr) << "kvadrilon-cli generate: "
+                                << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось записать %1: %2"))
+                                       .arg(ShownName(parser.value(outputOption)), i18n::GameText(error.text))
+                                << "\n";
             return 1;
         }
     }

@@ -101,6 +101,19 @@ TEST(CommandLine, AWrongUseIsToldInTheLanguageOfTheRun) {
          "kvadrilon-cli evaluate: the thread count is 1 to 1024, not “2000”"},
         {{"solve", "a.pos", "--neighbourhood", "5"}, "kvadrilon-cli solve: тип соседства — 4, 6 или 8, а не «5»",
          "kvadrilon-cli solve: the neighbourhood type is 4, 6 or 8, not “5”"},
+        {{"generate", "--neighbourhood", "4", "--difficulty", "easy"}, "kvadrilon-cli generate: нужен параметр --number",
+         "kvadrilon-cli generate: --number is needed"},
+        {{"generate", "extra"}, "kvadrilon-cli generate: лишний аргумент «extra»",
+         "kvadrilon-cli generate: unexpected argument “extra”"},
+        {{"generate", "--neighbourhood", "5", "--difficulty", "easy", "--number", "1"},
+         "kvadrilon-cli generate: тип соседства — 4, 6 или 8, а не «5»",
+         "kvadrilon-cli generate: the neighbourhood type is 4, 6 or 8, not “5”"},
+        {{"generate", "--neighbourhood", "4", "--difficulty", "fiendish", "--number", "1"},
+         "kvadrilon-cli generate: трудность — easy, medium или hard, а не «fiendish»",
+         "kvadrilon-cli generate: the difficulty is easy, medium or hard, not “fiendish”"},
+        {{"generate", "--neighbourhood", "4", "--difficulty", "easy", "--number", "0"},
+         "kvadrilon-cli generate: номер задачи — от 1 до 999999, а не «0»",
+         "kvadrilon-cli generate: the puzzle number is 1 to 999999, not “0”"},
         // The solver waits at most 10^9 seconds: a longer limit is refused with that bound.
         {{"solve", "a.pos", "--time-limit", "1e308"},
          "kvadrilon-cli solve: предел времени — число секунд от 0 до 1000000000, а не «1e308»",
@@ -130,6 +143,13 @@ TEST(CommandLine, AnUnknownLanguageIsToldInTheLanguageTheRunWouldHaveHad) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "kvadrilon-cli: --lang: нет языка «xx»; есть ru, en");
     std::filesystem::remove_all(settings);
+}
+
+TEST(CommandLine, AFileThatCannotBeWrittenIsNamedWithItsError) {
+    const ProgramRun run =
+        Cli({"generate", "--neighbourhood", "4", "--difficulty", "easy", "--number", "1", "--output", "/nonexistent/p.pos"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kvadrilon-cli generate: не удалось записать /nonexistent/p.pos: File not found\n");
 }
 
 TEST(CommandLine, AFileNameThatIsNotUtf8IsOpenedAsGiven) {
