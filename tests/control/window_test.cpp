@@ -1,5 +1,7 @@
 // The window at start-up, the mode commands, "Заново", the hover hints and
 // the handlers that only ask the window system for something.
+#include <functional>
+
 #include "scripted_game.h"
 #include "toolkit/platform.h"
 
@@ -75,20 +77,23 @@ TEST(StartUp, FormCreateSetsUpTheFirstGame) {
 TEST(HoverHints, EachControlShowsItsHintOnlyAfterTheMouseWasOnIt) {
     Game game;
     TForm1& f = game.form;
+    // Lambdas rather than pointers to the handlers: the sanitizer build
+    // (GCC 12, -O1) called the first handler of an array of member-function
+    // pointers for every entry once the form had a polymorphic base.
     struct Hinted {
         bool* shown;
-        void (TForm1::*move)();
+        std::function<void()> move;
     };
     const Hinted controls[] = {
-        {&f.Button7.ShowHint, &TForm1::Button7MouseMove},   {&f.Button8.ShowHint, &TForm1::Button8MouseMove},
-        {&f.Button3.ShowHint, &TForm1::Button3MouseMove},   {&f.Button4.ShowHint, &TForm1::Button4MouseMove},
-        {&f.Button9.ShowHint, &TForm1::Button9MouseMove},   {&f.Label103.ShowHint, &TForm1::Label103MouseMove},
-        {&f.Label104.ShowHint, &TForm1::Label104MouseMove}, {&f.Label107.ShowHint, &TForm1::Label107MouseMove},
-        {&f.Label72.ShowHint, &TForm1::Label72MouseMove},
+        {&f.Button7.ShowHint, [&f] { f.Button7MouseMove(); }},   {&f.Button8.ShowHint, [&f] { f.Button8MouseMove(); }},
+        {&f.Button3.ShowHint, [&f] { f.Button3MouseMove(); }},   {&f.Button4.ShowHint, [&f] { f.Button4MouseMove(); }},
+        {&f.Button9.ShowHint, [&f] { f.Button9MouseMove(); }},   {&f.Label103.ShowHint, [&f] { f.Label103MouseMove(); }},
+        {&f.Label104.ShowHint, [&f] { f.Label104MouseMove(); }}, {&f.Label107.ShowHint, [&f] { f.Label107MouseMove(); }},
+        {&f.Label72.ShowHint, [&f] { f.Label72MouseMove(); }},
     };
     for (const Hinted& c : controls) EXPECT_FALSE(*c.shown);
     for (std::size_t i = 0; i < std::size(controls); ++i) {
-        (f.*controls[i].move)();
+        controls[i].move();
         for (std::size_t j = 0; j < std::size(controls); ++j) EXPECT_EQ(*controls[j].shown, j <= i);
     }
 }
