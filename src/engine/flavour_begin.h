@@ -6,7 +6,7 @@
 // shared with the other builds (the standard library's, the model's) is
 // compiled for instructions that some processor running it lacks.  The
 // engine's own headers come after: their functions are the build's own.
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -33,7 +33,14 @@
 #include "model/relations.h"
 #include "model/rules.h"
 
-#if KV_ENGINE_HARDWARE_COUNT
+#if KV_ENGINE_AVX2
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("popcnt,bmi,bmi2,avx,avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("popcnt,bmi,bmi2,avx,avx2")
+#endif
+#elif KV_ENGINE_HARDWARE_COUNT
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((target("popcnt,bmi,bmi2"))), apply_to = function)
 #else

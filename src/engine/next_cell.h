@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/cell_counts.h"
 #include "engine/search_position.h"
 #include "model/chips.h"
 
@@ -23,6 +24,9 @@ int PickNextCell(const SearchPosition& position);
 // SearchPosition::counts) and the cell sets of a position: for a position
 // worked out without being laid.
 int PickNextCell(const std::uint8_t* counts, TCellSet empty, TCellSet open, TCellSet constrained, int freeCount);
+#if KV_ENGINE_AVX2
+int PickNextCell(const CountBlock& counts, TCellSet empty, TCellSet open, TCellSet constrained, int freeCount);
+#endif
 
 }  // namespace KV_ENGINE_FLAVOUR
 }  // namespace engine

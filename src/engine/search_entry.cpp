@@ -5,7 +5,8 @@
 namespace kvadrilon {
 
 void SearchChains(SearchHost& host, const SearchRequest& request, SearchOutput& out, SearchStatistics& statistics) {
-    if (engine::HardwareCount()) engine::hardware_count::RunSearch(host, request, out, statistics);
+    if (engine::Avx2()) engine::avx2::RunSearch(host, request, out, statistics);
+    else if (engine::HardwareCount()) engine::hardware_count::RunSearch(host, request, out, statistics);
     else engine::any_processor::RunSearch(host, request, out, statistics);
 }
 

@@ -20,10 +20,21 @@ namespace hardware_count {
 void RunSearch(SearchHost& host, const SearchRequest& request, SearchOutput& out, SearchStatistics& statistics);
 }
 
-// Whether this processor has those instructions; asked once.
+// The build for processors that also have AVX2.
+namespace avx2 {
+void RunSearch(SearchHost& host, const SearchRequest& request, SearchOutput& out, SearchStatistics& statistics);
+}
+
+// Whether this processor has the instructions of hardware_count; asked once.
 inline bool HardwareCount() {
     static const bool has =
         __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+    return has;
+}
+
+// Whether it has those of avx2 as well.
+inline bool Avx2() {
+    static const bool has = HardwareCount() && __builtin_cpu_supports("avx2");
     return has;
 }
 

@@ -1,7 +1,8 @@
-// The engine is built twice, with and without the population-count and
-// bit-manipulation instructions, and SearchChains takes the one the processor
-// allows; on a machine that has them the other build never runs otherwise.  Both
-// must give the same results and tell the host the same things.
+// The engine is built for any processor, for those with the population-count
+// and bit-manipulation instructions, and for those with AVX2 as well, and
+// SearchChains takes the last one the processor allows; on a machine that has
+// them the others never run otherwise.  All must give the same results and
+// tell the host the same things.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -19,30 +20,53 @@ constexpr int Requests = 400;
 constexpr int Requests = 4000;
 #endif
 
-TEST(EngineBuilds, BothBuildsGiveTheSameSearch) {
-    if (!engine::HardwareCount()) GTEST_SKIP() << "this processor runs only the build without the instructions";
+struct Run {
+    explicit Run(const SearchCase& c) : host(c.answer) {
+        out.ProposedColumn = c.x + 1;
+        out.ProposedRow = c.y + 1;
+        statistics.CandidateLimit = 200000;
+    }
+    RecordingHost host;
+    SearchOutput out;
+    SearchStatistics statistics;
+};
+
+using Build = void (*)(SearchHost&, const SearchRequest&, SearchOutput&, SearchStatistics&);
+
+::testing::AssertionResult Same(const Run& a, const Run& b) {
+    if (a.statistics.ScoredCandidates != b.statistics.ScoredCandidates) return ::testing::AssertionFailure() << "candidates";
+    if (a.statistics.LimitReached != b.statistics.LimitReached) return ::testing::AssertionFailure() << "limit";
+    if (a.out.VariantCount != b.out.VariantCount) return ::testing::AssertionFailure() << "variants";
+    if (a.out.ChipResults != b.out.ChipResults) return ::testing::AssertionFailure() << "results";
+    if (a.out.ProposedColumn != b.out.ProposedColumn || a.out.ProposedRow != b.out.ProposedRow)
+        return ::testing::AssertionFailure() << "proposal";
+    if (a.out.ChainCells != b.out.ChainCells || a.out.ChainSets != b.out.ChainSets)
+        return ::testing::AssertionFailure() << "chain";
+    if (a.host.events != b.host.events) return ::testing::AssertionFailure() << "host calls";
+    return ::testing::AssertionSuccess();
+}
+
+// Each build the processor runs against the one for any processor.
+void ExpectSameAsAnyProcessor(Build build) {
     std::mt19937_64 rng(77001);
     for (int n = 0; n < Requests; ++n) {
         const SearchCase c = RandomSearchCase(rng);
-        RecordingHost anyHost(c.answer), countHost(c.answer);
-        SearchOutput any, count;
-        any.ProposedColumn = count.ProposedColumn = c.x + 1;
-        any.ProposedRow = count.ProposedRow = c.y + 1;
-        SearchStatistics anyStatistics, countStatistics;
-        anyStatistics.CandidateLimit = countStatistics.CandidateLimit = 200000;
         const SearchRequest request = RequestOf(c.position, c.type, c.x, c.y, c.depth);
-        engine::any_processor::RunSearch(anyHost, request, any, anyStatistics);
-        engine::hardware_count::RunSearch(countHost, request, count, countStatistics);
-        ASSERT_EQ(anyStatistics.ScoredCandidates, countStatistics.ScoredCandidates) << Describe(c);
-        ASSERT_EQ(anyStatistics.LimitReached, countStatistics.LimitReached) << Describe(c);
-        ASSERT_EQ(any.VariantCount, count.VariantCount) << Describe(c);
-        ASSERT_EQ(any.ChipResults, count.ChipResults) << Describe(c);
-        ASSERT_EQ(any.ProposedColumn, count.ProposedColumn) << Describe(c);
-        ASSERT_EQ(any.ProposedRow, count.ProposedRow) << Describe(c);
-        ASSERT_EQ(any.ChainCells, count.ChainCells) << Describe(c);
-        ASSERT_EQ(any.ChainSets, count.ChainSets) << Describe(c);
-        ASSERT_EQ(anyHost.events, countHost.events) << Describe(c);
+        Run any(c), other(c);
+        engine::any_processor::RunSearch(any.host, request, any.out, any.statistics);
+        build(other.host, request, other.out, other.statistics);
+        ASSERT_TRUE(Same(any, other)) << Describe(c);
     }
+}
+
+TEST(EngineBuilds, HardwareCountGivesTheSameSearch) {
+    if (!engine::HardwareCount()) GTEST_SKIP() << "this processor lacks the population count, BMI1 or BMI2";
+    ExpectSameAsAnyProcessor(engine::hardware_count::RunSearch);
+}
+
+TEST(EngineBuilds, Avx2GivesTheSameSearch) {
+    if (!engine::Avx2()) GTEST_SKIP() << "this processor lacks AVX2";
+    ExpectSameAsAnyProcessor(engine::avx2::RunSearch);
 }
 
 }  // namespace

@@ -27,7 +27,21 @@ bool LookAtLastMove(const SearchPosition& p, int cell, int chip, double boardAft
     // The candidate counts after the move of the open cells with a chip
     // around; the cells of the fewest, as PickNextCell finds them; and the
     // cells that no chip or one chip fits.
-    alignas(16) std::uint8_t count[64];
+    alignas(32) std::uint8_t count[64];
+#if KV_ENGINE_AVX2
+    CountBlock block = DecrementedWhere(LoadBlock(p.counts.data()), p.Admitting(chip) & open & p.constrained & ~narrowed);
+    for (TCellSet n = narrowed; n != 0; n &= n - 1) {
+        const int q = std::countr_zero(n);
+        block = WithCount(block, q, Count(p.admitted[q] & kin & free));
+    }
+    block = WithCount(block, cell, 255);
+    StoreBlock(count, block);
+    outlook.cell = PickNextCell(block, empty, open, constrained, freeCount);
+    outlook.candidates = 0;
+    outlook.positive = 0;
+    if (outlook.cell < 0) return true;
+    const TCellSet dead = CellsCounting(block, 0), single = CellsCounting(block, 1);
+#else
     std::memcpy(count, p.counts.data(), sizeof count);
     DecrementWhere(count, p.Admitting(chip) & open & p.constrained & ~narrowed);
     for (TCellSet n = narrowed; n != 0; n &= n - 1) {
@@ -40,6 +54,7 @@ bool LookAtLastMove(const SearchPosition& p, int cell, int chip, double boardAft
     outlook.positive = 0;
     if (outlook.cell < 0) return true;
     const TCellSet dead = CellsCounting(count, 0), single = CellsCounting(count, 1);
+#endif
 
     const int last = outlook.cell;
     const TCellSet lastBit = CellBit(last);

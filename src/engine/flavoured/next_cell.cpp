@@ -27,14 +27,9 @@ int HeaviestCell(TCellSet tied, TCellSet occupied) {
     return best;
 }
 
-}  // namespace
-
-int PickNextCell(const SearchPosition& position) {
-    return PickNextCell(position.counts.data(), position.empty, position.open, position.constrained,
-                        Count(position.free));
-}
-
-int PickNextCell(const std::uint8_t* counts, TCellSet empty, TCellSet open, TCellSet constrained, int freeCount) {
+// Counts: the counts in memory, or in a block of registers.
+template <class Counts>
+int PickFrom(const Counts& counts, TCellSet empty, TCellSet open, TCellSet constrained, int freeCount) {
     // The fewest candidates first: the cells that have that many.
     // Only open cells with a chip around have counts; NeutralCells among them
     // are never chosen.
@@ -47,6 +42,23 @@ int PickNextCell(const std::uint8_t* counts, TCellSet empty, TCellSet open, TCel
     if (tied == 0 || fewest.count >= freeCount) tied |= empty & ~constrained;
     return HeaviestCell(tied, ~empty);
 }
+
+}  // namespace
+
+int PickNextCell(const SearchPosition& position) {
+    return PickNextCell(position.counts.data(), position.empty, position.open, position.constrained,
+                        Count(position.free));
+}
+
+int PickNextCell(const std::uint8_t* counts, TCellSet empty, TCellSet open, TCellSet constrained, int freeCount) {
+    return PickFrom(counts, empty, open, constrained, freeCount);
+}
+
+#if KV_ENGINE_AVX2
+int PickNextCell(const CountBlock& counts, TCellSet empty, TCellSet open, TCellSet constrained, int freeCount) {
+    return PickFrom(counts, empty, open, constrained, freeCount);
+}
+#endif
 
 }  // namespace KV_ENGINE_FLAVOUR
 }  // namespace engine

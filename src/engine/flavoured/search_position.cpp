@@ -86,7 +86,11 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
     empty &= ~CellBit(cell);
     open &= ~CellBit(cell);
     // Every cell that admitted the chip loses it; the neighbours are counted afresh.
+#if KV_ENGINE_AVX2
+    CountBlock block = DecrementedWhere(LoadBlock(counts.data()), Admitting(chip) & open & constrained);
+#else
     DecrementWhere(counts.data(), Admitting(chip) & open & constrained);
+#endif
     for (unsigned apart = DigitTable.apart[chip]; apart != 0; apart &= apart - 1)
         digitCells[std::countr_zero(apart)] &= ~rule[cell];
     constrained |= rule[cell];
@@ -98,9 +102,17 @@ void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
         const int q = std::countr_zero(n);
         undo.narrowed[k++] = admitted[q];
         admitted[q] &= compatible;
+#if KV_ENGINE_AVX2
+        block = WithCount(block, q, Count(admitted[q] & free));
+#else
         counts[q] = static_cast<std::uint8_t>(Count(admitted[q] & free));
+#endif
     }
+#if KV_ENGINE_AVX2
+    StoreBlock(counts.data(), WithCount(block, cell, 255));
+#else
     counts[cell] = 255;
+#endif
 }
 
 void SearchPosition::Lift(const LaidChip& undo) {
