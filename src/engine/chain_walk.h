@@ -138,6 +138,8 @@ private:
     Step Advance();
     Step Move(int k, int chip);
     Step LastMoveAhead(int k, int chip, bool& known);
+    Step LeaveLastLevel();
+    int NextChip(int k);
     Step Backtrack();
     Step Settle();
 };

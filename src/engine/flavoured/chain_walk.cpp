@@ -143,17 +143,42 @@ Step Walk::ExtendHere() {
 }
 
 // Lays the chip of level k and goes on to the next cell.  At the level before
-// the last, most last moves are settled without laying it.
+// the last, most last moves are settled without laying it: the chips of that
+// level follow one another here for as long as the look-ahead settles them,
+// each step the same as the walk through Backtrack and Advance would take.
 Step Walk::Move(int k, int chip) {
     Level& level = levels[k];
     if (k + 1 == target) {
-        bool known = false;
-        const Step next = LastMoveAhead(k, chip, known);
-        if (known) return next;
+        while (true) {
+            bool known = false;
+            Step next = LastMoveAhead(k, chip, known);
+            if (!known) break;
+            if (next == Step::Backtrack) next = LeaveLastLevel();
+            if (next != Step::Advance || k == floor || level.tried >= level.width) return next;
+            chip = NextChip(k);
+        }
     }
     position.Lay(chip, levelCell[k], level.move);
     level.laid = true;
     return Step::Extend;
+}
+
+// Backtrack from the last level, as far as the level before it: then Advance
+// there, unless the walk ends or goes back further.
+Step Walk::LeaveLastLevel() {
+    Level& last = levels[depthNow];
+    if (last.laid) position.Lift(last.move);
+    last.laid = false;
+    last.tried = 0;
+    if (last.width != 0 && warnCountdown > 0) --warnCountdown;
+    --depthNow;
+    if (depthNow == floor) {
+        unwound = true;
+        return Step::Done;
+    }
+    if (levels[depthNow].tried >= levels[depthNow].width) return Step::Backtrack;
+    // Settle: a complete chain is known, so the depth reached sets no position.
+    return Step::Advance;
 }
 
 // The next cell's ranking and its complete chains, as ExtendHere and Complete
@@ -278,8 +303,14 @@ Step Walk::Complete() {
 Step Walk::Advance() {
     const int k = depthNow;
     if (k == floor) return Step::Done;
+    if (levels[k].tried >= levels[k].width) return Step::Backtrack;
+    const int chip = NextChip(k);
+    return Move(k, chip);
+}
+
+// Level k from its chip now laid to the next one; returns that chip.
+inline int Walk::NextChip(int k) {
     Level& level = levels[k];
-    if (level.tried >= level.width) return Step::Backtrack;
     fraction = fraction * (level.tried + 1) / level.tried;
     level.tried = level.tried + 1;
     const int chip = level.ranked[level.tried];
@@ -287,7 +318,7 @@ Step Walk::Advance() {
     level.laid = false;
     level.stock = level.stockAfter[level.tried];
     levelChip[k] = ChipBit(chip);
-    return Move(k, chip);
+    return chip;
 }
 
 Step Walk::Backtrack() {
