@@ -10,7 +10,8 @@
 //
 // Engine and Plain report the time per scored candidate; Ratio how many times
 // faster the engine is than the plain form, on one thread and on every
-// hardware thread; Threads the one-thread and all-threads times of the deep
+// hardware thread, on the fixed requests and on searches of seconds for the
+// plain form; Threads the one-thread and all-threads times of the deep
 // searches side by side, in the same run, the speed-up, and the processor time
 // of all threads over that of one.
 #include <benchmark/benchmark.h>
@@ -98,6 +99,15 @@ std::string Name(const Position& r, int depth) { return std::string(r.name) + ",
 const std::vector<std::pair<int, int>>& FixedRequests() {
     static const std::vector<std::pair<int, int>> requests = {
         {0, 2}, {0, 4}, {0, 6}, {1, 4}, {1, 6}, {1, 8}, {2, 8}, {2, 12}, {2, 20},
+    };
+    return requests;
+}
+
+// Searches of two to six seconds for the plain form, a fraction of a second for
+// the engine: the ratio of the two where a player waits for the plain form.
+const std::vector<std::pair<int, int>>& MidRequests() {
+    static const std::vector<std::pair<int, int>> requests = {
+        {0, 7}, {1, 10}, {1, 11}, {3, 9}, {4, 10},
     };
     return requests;
 }
@@ -216,6 +226,11 @@ void Fixed(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond);
 }
 
+void Mid(benchmark::internal::Benchmark* b) {
+    for (const auto& [position, depth] : MidRequests()) b->Args({position, depth});
+    b->Unit(benchmark::kMillisecond);
+}
+
 void Deep(benchmark::internal::Benchmark* b) {
     for (const auto& [position, depth] : DeepRequests()) b->Args({position, depth});
     b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -224,6 +239,7 @@ void Deep(benchmark::internal::Benchmark* b) {
 BENCHMARK(Engine)->Apply(Fixed);
 BENCHMARK(Plain)->Apply(Fixed);
 BENCHMARK(Ratio)->Apply(Fixed)->Iterations(3);
+BENCHMARK(Ratio)->Apply(Mid)->Iterations(1);
 BENCHMARK(Threads)->Apply(Deep);
 
 void PrintSignature() {
