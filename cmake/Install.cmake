@@ -4,7 +4,8 @@
 # folder, where the help window looks for them, the menu entry, the type of
 # position files that the menu entry opens, the icon in the hicolor theme,
 # the catalogue entry that software centres list, a manual page for each
-# program, and the package's copyright file and changelog.
+# program, the package's copyright file and changelog, and its lintian
+# overrides.
 
 if(KV_WITH_QT)
   set(KV_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/kvadrilon)
@@ -26,6 +27,9 @@ if(KV_WITH_QT)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${PROJECT_SOURCE_DIR}/data/icons/kvadrilon.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # lintian's notes on this package that say nothing about it, with the reasons.
+  install(FILES ${PROJECT_SOURCE_DIR}/data/lintian/kvadrilon
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
   include(${CMAKE_CURRENT_LIST_DIR}/Documentation.cmake)
   install(FILES ${KV_MANUAL_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
