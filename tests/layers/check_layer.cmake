@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Preprocesses an include of each layer's probe header with LAYER's include
-# path: the layers REACHED from LAYER must be found, every other must not.
+# path: the layers REACHED from LAYER must be found, every other must not;
+# and Qt's <QtGlobal> must be found when QT is on, and not when it is off.
 include(${INPUTS})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(include_flags)
@@ -31,9 +32,20 @@ foreach(probe IN LISTS PROBES)
   endif()
 endforeach()
 
+# Qt's headers, only for the layers that link it.
+set(source ${WORK_DIR}/qt_header.cpp)
+file(WRITE ${source} "#include <QtGlobal>\n")
+execute_process(COMMAND ${COMPILER} -std=c++20 -E ${include_flags} ${source} -o ${WORK_DIR}/qt_header.i
+                RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(QT AND failed)
+  list(APPEND faults "${LAYER} links Qt, but <QtGlobal> does not build from it:\n${output}")
+elseif(NOT QT AND NOT failed)
+  list(APPEND faults "${LAYER} is plain C++, yet <QtGlobal> builds from it")
+endif()
+
 if(faults)
   list(JOIN faults "\n" text)
   message(FATAL_ERROR "${text}")
 endif()
 list(LENGTH PROBES count)
-message(STATUS "${LAYER}: ${count} layers probed, reaches ${REACHED}")
+message(STATUS "${LAYER}: ${count} layers probed, reaches ${REACHED}; Qt ${QT}")
