@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,13 @@
 namespace kvadrilon {
 namespace {
 
-// The numbers of the spread run: enough for the spread, few enough to run in a minute.
-constexpr int SpreadNumbers = 24;
+// The numbers of the spread run: enough for the spread, few enough to run
+// in a minute; KV_PUZZLE_NUMBERS asks for a longer run.
+int SpreadNumbers() {
+    const char* asked = std::getenv("KV_PUZZLE_NUMBERS");
+    const int n = asked ? std::atoi(asked) : 0;
+    return n > 0 ? std::min(n, LastPuzzleNumber) : 24;
+}
 
 struct Spread {
     std::vector<int> shares, givens, neutral, legal;
@@ -44,7 +50,7 @@ void PrintSpread(int type, Difficulty difficulty, const Spread& s) {
                 At(s.legal, 0), At(s.legal, 1), At(s.seconds, 0.5), At(s.seconds, 1), s.outside, s.unsolvable);
 }
 
-// Every type and difficulty over numbers 1..SpreadNumbers, once, printed.
+// Every type and difficulty over numbers 1..SpreadNumbers(), once, printed.
 void BM_PuzzleSpread(benchmark::State& state) {
     int unsolvable = 0;
     double worst = 0;
@@ -52,7 +58,7 @@ void BM_PuzzleSpread(benchmark::State& state) {
         for (const int type : {4, 6, 8})
             for (const Difficulty difficulty : Difficulties) {
                 Spread s;
-                for (int number = 1; number <= SpreadNumbers; ++number) {
+                for (int number = 1; number <= SpreadNumbers(); ++number) {
                     const auto start = std::chrono::steady_clock::now();
                     const Puzzle puzzle = MakePuzzle({type, difficulty, number});
                     s.seconds.push_back(

@@ -29,6 +29,9 @@ struct DifficultyPlan {
     int shareFrom, shareBelow;
 };
 const DifficultyPlan& PlanOf(int type, Difficulty difficulty);
+// A puzzle whose share missed its level is laid out again with fewer givens
+// (too easy) or more (too hard), at most this many beyond its plan's.
+inline constexpr int GivensReach = 4;
 
 // The measured figures of a start position.
 struct DifficultyFigures {

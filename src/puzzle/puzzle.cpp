@@ -41,9 +41,8 @@ TBoard BoardOf(const CellCodes& cells) {
     return board;
 }
 
-Puzzle LayOut(const PuzzleIdentity& identity, const CellCodes& completion, PuzzleRandom& random) {
+Puzzle LayOut(const PuzzleIdentity& identity, const CellCodes& completion, int givens, PuzzleRandom& random) {
     const DifficultyPlan& plan = PlanOf(identity.type, identity.difficulty);
-    const int givens = random.Between(plan.givensFrom, plan.givensTo);
     const int neutral = random.Between(plan.neutralFrom, plan.neutralTo);
     std::vector<int> cells(64);
     for (int c = 0; c < 64; ++c) cells[c] = c;
@@ -150,12 +149,25 @@ Puzzle MakePuzzle(const PuzzleIdentity& identity) {
     const DifficultyPlan& plan = PlanOf(identity.type, identity.difficulty);
     Puzzle best;
     int bestDistance = -1;
+    // A puzzle that came out too easy is tried again with fewer givens, one
+    // too hard with more.
+    int givensFrom = plan.givensFrom, givensTo = plan.givensTo;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        Puzzle puzzle = LayOut(identity, MakeCompleteBoard(identity.type, random), random);
+        const CellCodes completion = MakeCompleteBoard(identity.type, random);
+        const int givens = random.Between(givensFrom, givensTo);
+        Puzzle puzzle = LayOut(identity, completion, givens, random);
         // Proven, not assumed: the board it came from completes it.
         if (!IsCompletion(identity.type, puzzle.board, puzzle.stock, BoardOf(puzzle.completion))) continue;
         puzzle.figures = MeasureStart(identity.type, puzzle.board, puzzle.stock, puzzle.completion, random);
-        const int distance = DistanceFromPlan(puzzle.figures.SafeShare(), plan);
+        const int share = puzzle.figures.SafeShare();
+        const int distance = DistanceFromPlan(share, plan);
+        if (share >= plan.shareBelow) {
+            givensTo = std::max(plan.givensFrom - GivensReach, givens - 1);
+            givensFrom = std::min(givensFrom, givensTo);
+        } else if (share < plan.shareFrom) {
+            givensFrom = std::min(plan.givensTo + GivensReach, givens + 1);
+            givensTo = std::max(givensFrom, givensTo);
+        }
         if (bestDistance < 0 || distance < bestDistance) {
             best = std::move(puzzle);
             bestDistance = distance;

@@ -23,15 +23,15 @@ CliResult RunCli(const std::string& arguments) { return RunCliCommand("generate"
 std::string CellText(int cell) { return std::to_string(CellX(cell) + 1) + ":" + std::to_string(CellY(cell) + 1); }
 
 TEST(GenerateCommand, JsonHoldsTheLibrarysPuzzle) {
-    const Puzzle p = MakePuzzle({6, Difficulty::Medium, 12345});
-    const CliResult r = RunCli("--neighbourhood 6 --difficulty medium --number 12345 --json");
+    const Puzzle p = MakePuzzle({6, Difficulty::Medium, 2024});
+    const CliResult r = RunCli("--neighbourhood 6 --difficulty medium --number 2024 --json");
     ASSERT_EQ(r.status, 0);
-    std::string expected = "{\"type\": 6, \"difficulty\": \"medium\", \"number\": 12345, \"givens\": [";
+    std::string expected = "{\"type\": 6, \"difficulty\": \"medium\", \"number\": 2024, \"givens\": [";
     for (std::size_t k = 0; k < p.givenCells.size(); ++k)
         expected += std::string(k ? ", " : "") + "{\"cell\": \"" + CellText(p.givenCells[k]) + "\", \"chip\": " +
                     std::to_string(Cell(p.board, CellX(p.givenCells[k]), CellY(p.givenCells[k]))) + "}";
-    expected += "], \"neutral_cells\": [\"3:1\"], \"figures\": {\"givens\": 37, \"neutral_cells\": 1, \"open_cells\": 26, "
-                "\"legal_moves\": 111, \"sampled_moves\": 20, \"safe_moves\": 6, \"safe_share\": 0.300}, "
+    expected += "], \"neutral_cells\": [\"3:2\"], \"figures\": {\"givens\": 38, \"neutral_cells\": 1, \"open_cells\": 25, "
+                "\"legal_moves\": 81, \"sampled_moves\": 20, \"safe_moves\": 7, \"safe_share\": 0.350}, "
                 "\"measured_difficulty\": \"medium\", \"generate_ns\": ";
     EXPECT_EQ(r.output.substr(0, expected.size()), expected);
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);

@@ -125,11 +125,11 @@ TEST(Puzzle, PinnedPuzzlesStayTheSame) {
          "41=243 44=333 45=322 46=331 47=441 48=234 49=244 50=233 51=343 52=442 53=332 54=241 56=324 57=334 59=443 "
          "60=342 61=242 62=141 63=231 | 777:",
          "50 0 14 22 20 14"},
-        {{6, Difficulty::Medium, 12345},
-         "0=411 4=141 5=132 6=243 7=244 8=421 9=322 12=142 13=143 14=144 15=134 18=341 21=133 22=234 26=342 28=233 "
-         "29=223 30=224 31=114 32=432 33=443 36=324 38=214 39=123 41=434 42=424 43=414 45=213 47=112 48=444 49=334 "
-         "50=423 54=122 57=433 60=321 61=211 62=212 | 777: 16",
-         "37 1 26 111 20 6"},
+        {{6, Difficulty::Medium, 2024},
+         "0=441 1=442 2=431 3=421 4=411 6=412 9=341 10=331 11=321 13=312 14=413 16=241 18=232 19=221 20=211 "
+         "21=322 23=424 31=434 32=242 35=212 36=323 37=432 39=444 40=133 44=333 48=124 49=113 50=213 51=324 "
+         "52=234 53=244 54=233 55=243 56=114 58=314 60=134 62=143 63=142 | 777: 17",
+         "38 1 25 81 20 7"},
         {{8, Difficulty::Hard, 999999},
          "5=421 6=412 8=344 9=443 10=342 13=321 16=434 17=433 18=432 22=211 25=423 26=422 27=322 29=122 32=414 "
          "36=223 38=222 48=214 49=213 54=242 56=113 57=114 62=142 | 777: 50",
@@ -170,8 +170,8 @@ TEST(Puzzle, SampleIsSolvableAndKeepsItsPlan) {
                 EXPECT_EQ(testing::CompletionProblem(type, p.board, p.stock, solved), "");
 
                 const DifficultyPlan& plan = PlanOf(type, difficulty);
-                EXPECT_GE(p.figures.givens, plan.givensFrom);
-                EXPECT_LE(p.figures.givens, plan.givensTo);
+                EXPECT_GE(p.figures.givens, plan.givensFrom - GivensReach);
+                EXPECT_LE(p.figures.givens, plan.givensTo + GivensReach);
                 EXPECT_EQ(p.figures.givens, static_cast<int>(p.givenCells.size()));
                 EXPECT_EQ(p.figures.neutralCells, static_cast<int>(p.neutralCells.size()));
                 EXPECT_EQ(p.figures.givens + p.figures.neutralCells + p.figures.openCells, 64);
