@@ -18,15 +18,6 @@ constexpr int WindowSteps = 4000;
 
 constexpr int DigitOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
-bool Fit(int type, const CellCodes& cells, int cell) {
-    const std::int32_t code = cells[cell];
-    for (TCellSet n = NeighbourCells(type, cell); n != 0; n &= n - 1) {
-        const std::int32_t other = cells[std::countr_zero(n)];
-        if (IsChipCode(other) && !relations::DigitsClose(code, other)) return false;
-    }
-    return true;
-}
-
 // Lays the window's chips on its cells again, in the order the draws gave
 // them; the first arrangement that fits the board around it wins.  The
 // chips' old arrangement always fits, so there is one to find.
@@ -42,7 +33,7 @@ public:
             if (used & (1u << k)) continue;
             if (++steps_ > WindowSteps) return false;
             cells_[cell] = chips_[k];
-            if (Fit(type_, cells_, cell) && Lay(at + 1, used | (1u << k))) return true;
+            if (FitsNeighbours(type_, cells_, cell) && Lay(at + 1, used | (1u << k))) return true;
         }
         cells_[cell] = 0;
         return false;
@@ -75,6 +66,15 @@ void StirWindow(int type, CellCodes& cells, PuzzleRandom& random) {
 }
 
 }  // namespace
+
+bool FitsNeighbours(int type, const CellCodes& cells, int cell) {
+    const std::int32_t code = cells[cell];
+    for (TCellSet n = NeighbourCells(type, cell); n != 0; n &= n - 1) {
+        const std::int32_t other = cells[std::countr_zero(n)];
+        if (IsChipCode(other) && !relations::DigitsClose(code, other)) return false;
+    }
+    return true;
+}
 
 int BoardTurnCount(int type) { return type == 6 ? 4 : 8; }
 
@@ -115,7 +115,7 @@ bool IsCompleteBoard(int type, const CellCodes& cells) {
     for (int c = 0; c < 64; ++c) {
         if (!IsChipCode(cells[c]) || Contains(seen, ChipIndex(cells[c]))) return false;
         seen |= ChipSetOf(ChipIndex(cells[c]));
-        if (!Fit(type, cells, c)) return false;
+        if (!FitsNeighbours(type, cells, c)) return false;
     }
     return true;
 }

@@ -25,6 +25,8 @@ int TurnBoardCell(int type, int turn, int cell);
 inline constexpr int ChipTurnCount = 48;
 std::int32_t TurnChipCode(int turn, std::int32_t code);
 
+// The chip on the cell fits every chip on its neighbours of the type.
+bool FitsNeighbours(int type, const CellCodes& cells, int cell);
 // Every pair of neighbours of the type fits and every chip lies once.
 bool IsCompleteBoard(int type, const CellCodes& cells);
 

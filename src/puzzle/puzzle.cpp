@@ -1,24 +1,20 @@
 #include "puzzle/puzzle.h"
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
-#include <thread>
+#include <functional>
+#include <optional>
 
 #include "model/move.h"
 #include "model/rules.h"
 #include "solver/completion_check.h"
-#include "solver/solve_position.h"
+#include "puzzle/safe_moves.h"
 
 namespace kvadrilon {
 
 namespace {
 
-// Complete boards tried for one puzzle before the one nearest to its level
-// is taken.
+// Complete boards tried for one puzzle; the last is taken whatever its level.
 constexpr int Attempts = 3;
-// The most threads that prove the sampled moves, each running the solver's own.
-constexpr unsigned MeasureThreads = 4;
 
 std::uint64_t PuzzleSeed(const PuzzleIdentity& identity) {
     // The tag in the high bits keeps the puzzles' streams apart from any
@@ -64,68 +60,9 @@ Puzzle LayOut(const PuzzleIdentity& identity, const CellCodes& completion, int g
     return puzzle;
 }
 
-// How far a share lies outside the level's band, in thousandths.
-int DistanceFromPlan(int share, const DifficultyPlan& plan) {
-    if (share < plan.shareFrom) return plan.shareFrom - share;
-    if (share >= plan.shareBelow) return share - plan.shareBelow + 1;
-    return 0;
-}
-
-// The moves after which the position can still be completed.  Each answer
-// is a fact, so the moves are proven side by side on as many threads as
-// there are cores (the solver's own searchers leave most of them idle) and
-// the count is the same however the threads ran.
-int CountSafeMoves(int type, const TBoard& board, const TStock& stock, const CellCodes& completion,
-                   const std::vector<TMove>& moves) {
-    // A move that agrees with a completion of the start is safe: that
-    // completion still completes it.  Every completion the solver finds is
-    // one, and spares it every later move that agrees with it.
-    std::mutex knownMutex;
-    std::vector<CellCodes> known{completion};
-    const auto agrees = [&](TMove move) {
-        const std::lock_guard lock(knownMutex);
-        return std::any_of(known.begin(), known.end(), [&](const CellCodes& c) { return c[move.Cell] == move.Chip; });
-    };
-    std::vector<char> safe(moves.size(), 0);
-    std::atomic<std::size_t> next{0};
-    const auto prove = [&] {
-        for (std::size_t k; (k = next.fetch_add(1)) < moves.size();) {
-            if (agrees(moves[k])) {
-                safe[k] = 1;
-                continue;
-            }
-            TBoard after = board;
-            TStock afterStock = stock;
-            LayMove(after, afterStock, moves[k]);
-            const SolveResult solved = SolvePosition(type, after, afterStock);
-            if (solved.status != SolveStatus::Solved) continue;
-            safe[k] = 1;
-            CellCodes found;
-            for (int c = 0; c < 64; ++c) found[c] = Cell(solved.board, CellX(c), CellY(c));
-            const std::lock_guard lock(knownMutex);
-            known.push_back(found);
-        }
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < std::min<unsigned>(cores, MeasureThreads); ++t) helpers.emplace_back(prove);
-    prove();
-    for (std::thread& helper : helpers) helper.join();
-    return static_cast<int>(std::count(safe.begin(), safe.end(), 1));
-}
-
-}  // namespace
-
-bool IsPuzzleIdentity(const PuzzleIdentity& identity) {
-    return (identity.type == 4 || identity.type == 6 || identity.type == 8) &&
-           (identity.difficulty == Difficulty::Easy || identity.difficulty == Difficulty::Medium ||
-            identity.difficulty == Difficulty::Hard) &&
-           identity.number >= FirstPuzzleNumber && identity.number <= LastPuzzleNumber;
-}
-
-DifficultyFigures MeasureStart(int type, const TBoard& board, const TStock& stock, const CellCodes& completion,
-                               PuzzleRandom& random) {
-    DifficultyFigures figures;
+// The legal moves of a start position in cell and chip order, and its
+// figures but the safe moves.
+std::vector<TMove> LegalMoves(int type, const TBoard& board, const TStock& stock, DifficultyFigures& figures) {
     std::vector<TMove> legal;
     for (int c = 0; c < 64; ++c) {
         const std::int32_t v = Cell(board, CellX(c), CellY(c));
@@ -137,44 +74,73 @@ DifficultyFigures MeasureStart(int type, const TBoard& board, const TStock& stoc
             legal.push_back(TMove{c, ChipCode(LowestChip(s))});
     }
     figures.legalMoves = static_cast<int>(legal.size());
-    figures.sampledMoves = std::min(SampledMoves, figures.legalMoves);
-    DrawFirst(legal, figures.sampledMoves, random);
-    legal.resize(static_cast<std::size_t>(figures.sampledMoves));
-    figures.safeMoves = CountSafeMoves(type, board, stock, completion, legal);
+    return legal;
+}
+
+int ShareOf(int safe, int sampled) {
+    DifficultyFigures f;
+    f.safeMoves = safe, f.sampledMoves = sampled;
+    return f.SafeShare();
+}
+
+// The figures of a puzzle's start, or, with a plan, nothing once they
+// cannot fall within its band (the puzzle will be laid out again then);
+// tooEasy tells which side they fell on.
+std::optional<DifficultyFigures> Measure(const Puzzle& puzzle, PuzzleRandom& random, const DifficultyPlan* plan,
+                                         bool& tooEasy) {
+    const int type = puzzle.identity.type;
+    DifficultyFigures figures;
+    std::vector<TMove> legal = LegalMoves(type, puzzle.board, puzzle.stock, figures);
+    const int n = figures.sampledMoves = std::min(SampledMoves, figures.legalMoves);
+    DrawFirst(legal, n, random);
+    legal.resize(static_cast<std::size_t>(n));
+    const auto outside = [&](int safe, int unsafe) {
+        return ShareOf(safe, n) >= plan->shareBelow || ShareOf(n - unsafe, n) < plan->shareFrom;
+    };
+    const SafeMoveCount count = CountSafeMoves(type, puzzle.board, puzzle.stock, puzzle.completion, legal,
+                                               plan ? std::function<bool(int, int)>(outside) : nullptr);
+    figures.safeMoves = count.safe;
+    tooEasy = ShareOf(count.safe, n) >= (plan ? plan->shareBelow : 1001);
+    if (!count.complete || (plan && outside(count.safe, count.unsafe))) return std::nullopt;
     return figures;
+}
+
+}  // namespace
+
+bool IsPuzzleIdentity(const PuzzleIdentity& identity) {
+    return (identity.type == 4 || identity.type == 6 || identity.type == 8) &&
+           (identity.difficulty == Difficulty::Easy || identity.difficulty == Difficulty::Medium ||
+            identity.difficulty == Difficulty::Hard) &&
+           identity.number >= FirstPuzzleNumber && identity.number <= LastPuzzleNumber;
 }
 
 Puzzle MakePuzzle(const PuzzleIdentity& identity) {
     PuzzleRandom random(PuzzleSeed(identity));
     const DifficultyPlan& plan = PlanOf(identity.type, identity.difficulty);
-    Puzzle best;
-    int bestDistance = -1;
     // A puzzle that came out too easy is tried again with fewer givens, one
-    // too hard with more.
+    // too hard with more; the last attempt is taken as it comes.
     int givensFrom = plan.givensFrom, givensTo = plan.givensTo;
-    for (int attempt = 0; attempt < Attempts; ++attempt) {
+    for (int attempt = 0;; ++attempt) {
         const CellCodes completion = MakeCompleteBoard(identity.type, random);
         const int givens = random.Between(givensFrom, givensTo);
         Puzzle puzzle = LayOut(identity, completion, givens, random);
-        // Proven, not assumed: the board it came from completes it.
+        // Proven, not assumed: the board it came from completes it.  It
+        // always does, but a puzzle is never handed out unproven.
         if (!IsCompletion(identity.type, puzzle.board, puzzle.stock, BoardOf(puzzle.completion))) continue;
-        puzzle.figures = MeasureStart(identity.type, puzzle.board, puzzle.stock, puzzle.completion, random);
-        const int share = puzzle.figures.SafeShare();
-        const int distance = DistanceFromPlan(share, plan);
-        if (share >= plan.shareBelow) {
+        const bool last = attempt + 1 >= Attempts;
+        bool tooEasy = false;
+        if (const auto figures = Measure(puzzle, random, last ? nullptr : &plan, tooEasy)) {
+            puzzle.figures = *figures;
+            return puzzle;
+        }
+        if (tooEasy) {
             givensTo = std::max(plan.givensFrom - GivensReach, givens - 1);
             givensFrom = std::min(givensFrom, givensTo);
-        } else if (share < plan.shareFrom) {
+        } else {
             givensFrom = std::min(plan.givensTo + GivensReach, givens + 1);
             givensTo = std::max(givensFrom, givensTo);
         }
-        if (bestDistance < 0 || distance < bestDistance) {
-            best = std::move(puzzle);
-            bestDistance = distance;
-        }
-        if (distance == 0) break;
     }
-    return best;
 }
 
 }  // namespace kvadrilon

@@ -35,20 +35,15 @@ struct Puzzle {
     TStock stock{};
     std::vector<int> givenCells;    // cell indices, ascending
     std::vector<int> neutralCells;  // cell indices, ascending
-    CellCodes completion{};         // the complete board it was laid out from
+    CellCodes completion{};         // the complete board it was laid out from, 777 on the neutral cells
     DifficultyFigures figures;
 };
 
 // The puzzle of an identity (IsPuzzleIdentity must hold).
 Puzzle MakePuzzle(const PuzzleIdentity& identity);
 
-// How many moves from a start position are proven one by one.
+// How many of the legal moves from a start position are drawn and proven
+// one by one for its figures.
 inline constexpr int SampledMoves = 20;
-
-// The figures of a start position whose completion is known: the sampled
-// moves are drawn from random, and each is proven with the solver unless it
-// agrees with the completion.
-DifficultyFigures MeasureStart(int type, const TBoard& board, const TStock& stock, const CellCodes& completion,
-                               PuzzleRandom& random);
 
 }  // namespace kvadrilon
