@@ -86,6 +86,12 @@ std::optional<SolveResult> VerdictMemory::Recall(int neighbourhood, const TBoard
             if (c.type == type && Fits(board, c.board) && IsCompletion(type, board, stock, c.board))
                 return Solved(type, board, c.board);
     }
+    // What the position shows by itself: chips that clash or lack partners,
+    // a chip where no complete board holds it, a cell that no chip fits.
+    const CompletionTask task = MakeCompletionTask(type, board, stock, &DeadPlacements(type));
+    if (task.Dead()) return Dead();
+    for (const TChipSet domain : task.domains)
+        if (domain == 0) return Dead();
     return std::nullopt;
 }
 

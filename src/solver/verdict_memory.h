@@ -18,9 +18,11 @@ namespace kvadrilon {
 
 class VerdictMemory {
 public:
-    // The answer that follows from what is remembered, found in microseconds
-    // without a search; nullopt when it does not follow.  A Solved answer
-    // carries its completion and moves like the solver's, checked.
+    // The answer that follows from what is remembered or from the position
+    // alone (chips that clash, a chip where no complete board holds it), found
+    // in well under a millisecond without a search; nullopt when it does not
+    // follow.  A Solved answer carries its completion and moves like the
+    // solver's, checked.
     std::optional<SolveResult> Recall(int neighbourhood, const TBoard& board, const TStock& stock);
     // Keeps a solver's answer for the position; Unknown answers are not kept.
     void Remember(int neighbourhood, const TBoard& board, const TStock& stock, const SolveResult& result);

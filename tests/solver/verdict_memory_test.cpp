@@ -22,30 +22,46 @@ TestPosition Laid(std::initializer_list<std::pair<int, int>> chips) {
     return p;
 }
 
-// 1:1 lies between 111 and 122; the six other chips that fit both are laid far away.
+// From a random game: no cell runs out of chips, the search proves it dead.
 TestPosition DeadPosition() {
-    return Laid({{8, 111}, {1, 122}, {26, 112}, {42, 121}, {4, 211}, {20, 212}, {36, 221}, {52, 222}});
+    return Laid({{0, 433}, {14, 231}, {24, 121}, {25, 222}, {35, 444}, {46, 123}, {59, 142}, {61, 221}});
 }
 
 TEST(VerdictMemory, ChipsAddedToADeadPositionAreDeadAtOnce) {
     VerdictMemory memory;
     TestPosition p = DeadPosition();
-    ASSERT_EQ(memory.Solve(4, p.board, p.stock).status, SolveStatus::Impossible);
-    LayMove(p.board, p.stock, TMove{63, 444});
-    LayMove(p.board, p.stock, TMove{62, 443});
-    const auto known = memory.Recall(4, p.board, p.stock);
+    ASSERT_FALSE(memory.Recall(6, p.board, p.stock)) << "the position alone does not show it";
+    ASSERT_EQ(memory.Solve(6, p.board, p.stock).status, SolveStatus::Impossible);
+    LayMove(p.board, p.stock, TMove{63, 113});
+    LayMove(p.board, p.stock, TMove{62, 114});
+    const auto known = memory.Recall(6, p.board, p.stock);
     ASSERT_TRUE(known);
     EXPECT_EQ(known->status, SolveStatus::Impossible);
     // Another type is another question.
-    EXPECT_FALSE(memory.Recall(8, p.board, p.stock));
+    const TestPosition same = DeadPosition();
+    EXPECT_FALSE(memory.Recall(4, same.board, same.stock));
     // A NeutralCell leaves a chip in the stock: the rest need not fill the board.
     TestPosition neutral = DeadPosition();
     LayMove(neutral.board, neutral.stock, TMove{63, NeutralCell});
-    EXPECT_FALSE(memory.Recall(4, neutral.board, neutral.stock));
+    EXPECT_FALSE(memory.Recall(6, neutral.board, neutral.stock));
     // Lifting a chip of the dead position is a new question too.
     TestPosition fewer = DeadPosition();
-    LiftMove(fewer.board, fewer.stock, 52);
-    EXPECT_FALSE(memory.Recall(4, fewer.board, fewer.stock));
+    LiftMove(fewer.board, fewer.stock, 61);
+    EXPECT_FALSE(memory.Recall(6, fewer.board, fewer.stock));
+}
+
+TEST(VerdictMemory, WhatThePositionShowsByItselfIsAnsweredAtOnce) {
+    VerdictMemory memory;
+    // 1:1 lies between 111 and 122; the six other chips that fit both are laid far away.
+    const TestPosition noChip =
+        Laid({{8, 111}, {1, 122}, {26, 112}, {42, 121}, {4, 211}, {20, 212}, {36, 221}, {52, 222}});
+    // 222 where no complete board of type 8 holds it.
+    const TestPosition corner = Laid({{0, 222}});
+    for (const auto& [type, p] : {std::pair{4, noChip}, {8, corner}}) {
+        const auto known = memory.Recall(type, p.board, p.stock);
+        ASSERT_TRUE(known) << type;
+        EXPECT_EQ(known->status, SolveStatus::Impossible);
+    }
 }
 
 TEST(VerdictMemory, MovesThatFollowTheLastCompletionAreSolvedAtOnce) {
