@@ -648,6 +648,53 @@ Do you want to continue?</translation>
         <source>Фишка не взята</source>
         <translation>No chip taken</translation>
     </message>
+    <message>
+        <source>Прервать поиск</source>
+        <translation>Stop the search</translation>
+    </message>
+    <message>
+        <source>Вернуться к решаемой позиции</source>
+        <translation>Back to a solvable position</translation>
+    </message>
+    <message>
+        <source>Проверка…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Позиция завершена</source>
+        <translation>Position finished</translation>
+    </message>
+    <message>
+        <source>Решаемость не установлена</source>
+        <translation>Solvability not established</translation>
+    </message>
+    <message>
+        <source>Доска заполнена!</source>
+        <translation>The board is full!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Возврат к решаемой позиции: отменено шагов — %n</source>
+        <translation>
+            <numerusform>Back to a solvable position: %n step undone</numerusform>
+            <numerusform>Back to a solvable position: %n steps undone</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Поздравляем! Доска заполнена.
+
+Время: %1
+Ходов: %2
+Отмен: %3
+Подсказок: %4
+Оценок: %5</source>
+        <translation>Congratulations! The board is full.
+
+Time: %1
+Moves: %2
+Undos: %3
+Hints: %4
+Evaluations: %5</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

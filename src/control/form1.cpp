@@ -51,6 +51,8 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N12.ShortCut = 24666;  // Ctrl+Shift+Z
     N12.SecondShortCut = 16473;  // Ctrl+Y
     N12.Enabled = false;
+    N16.Caption = "Вернуться к решаемой позиции";
+    N16.Enabled = false;
     N13.Caption = "Анализ";
     N14.Caption = "Найти решение";
     N15.Caption = "Проверять решаемость";
@@ -151,18 +153,21 @@ void TForm1::ResultsChanged() {
 void TForm1::HistoryChanged() {
     N11.Enabled = game_.CanUndo();
     N12.Enabled = game_.CanRedo();
+    N16.Enabled = game_.StepsBackToSolvable() > 0;
 }
 
-void TForm1::WorkChanged() { Button10.Visible = game_.Searching(); }
+void TForm1::WorkChanged() {
+    Button10.Visible = game_.Searching();
+    if (game_.Searching()) Button10.Caption = game_.SolveRunning() ? "Прервать поиск" : "Прервать оценку";
+}
 
 void TForm1::SolvabilityChanged() {
     N15.Checked = game_.LiveCheck();
-    switch (game_.SolvabilityVerdict()) {
-        case Solvability::Unknown: Label108.Caption.clear(); break;
-        case Solvability::Completable: Label108.Caption = Text(GameMessage(MessageId::CanBeCompleted)); break;
-        case Solvability::Dead: Label108.Caption = Text(GameMessage(MessageId::CannotBeCompleted)); break;
-    }
+    Label108.Caption = Text(game_.LiveVerdict());
+    N16.Enabled = game_.StepsBackToSolvable() > 0;
 }
+
+void TForm1::HintMarksChanged() { Image3Marks = game_.HintMarks(); }
 
 void TForm1::Progress(int position) {
     ProgressBar1.Position = position;
@@ -191,6 +196,7 @@ void TForm1::N15Click() { game_.SetLiveCheck(!game_.LiveCheck()); }
 void TForm1::N6Click() { game_.NewGame(); }
 void TForm1::N11Click() { game_.Undo(); }
 void TForm1::N12Click() { game_.Redo(); }
+void TForm1::N16Click() { game_.ReturnToSolvable(); }
 
 // The items act as a radio group; the new type takes effect at the next
 // redraw or board click.

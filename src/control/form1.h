@@ -40,15 +40,19 @@ public:
     std::array<TLabel, 64> ResultLabels;
     TEdit Edit1;
     TButton Button3, Button4, Button7, Button8, Button9;
-    // "Прервать оценку": shown only while a search runs.
+    // "Прервать оценку", or "Прервать поиск" for a solve: shown only while a
+    // search runs.
     TButton Button10;
     TProgressBar ProgressBar1;
     TMenuItem N1, N2, N3, N4, N5, N6, N7, N8, N9, tip4, tip6, tip8;
-    // "Правка" with "Отменить" and "Повторить".
-    TMenuItem N10, N11, N12;
+    // "Правка" with "Отменить", "Повторить" and "Вернуться к решаемой позиции".
+    TMenuItem N10, N11, N12, N16;
     // "Анализ" with "Найти решение" and "Проверять решаемость".
     TMenuItem N13, N14, N15;
     std::string PositionFolder;
+    // By chip index: how the window marks the chips the hint board offers,
+    // over the image (the image itself stays as the rule draws it).
+    std::array<HintMark, 64> Image3Marks{};
 
     // The designer name of the result label of chip k ("Label2", "Label4", ...).
     static std::string ResultLabelName(int k);
@@ -81,6 +85,7 @@ public:
     void N7Click();       // help
     void N11Click();      // "Отменить": takes the last step of the position back
     void N12Click();      // "Повторить": lays a step taken back again
+    void N16Click();      // "Вернуться к решаемой позиции"
     void tip4Click();
     void tip6Click();
     void tip8Click();
@@ -117,6 +122,7 @@ private:
     void HistoryChanged() override;
     void WorkChanged() override;
     void SolvabilityChanged() override;
+    void HintMarksChanged() override;
     void Progress(int position) override;
     void Message(const GameMessage& message) override;
     bool Confirm(const GameMessage& question) override;

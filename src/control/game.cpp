@@ -18,6 +18,7 @@ void Game::Start() {
     for (int i = 0; i < 64; ++i) stock_[i] = ChipCode(i);
     chosenType_ = 4;
     Tell(&GameListener::TypeChosen);
+    StartFigures();
     Redraw();
     MarkKept();
 }
@@ -28,9 +29,14 @@ void Game::Redraw() {
     ReadNeighbourhood();
     Tell(&GameListener::PositionChanged);
     // Every change of the position, and of the type in force, ends in a
-    // redraw: the live check follows both.
-    if (options_.LiveChecks && liveCheck_ && (neighbourhood_ != checkedType_ || !(CurrentPosition() == checked_)))
-        CheckSolvability();
+    // redraw: the finished board, the live check and the hint board's marks
+    // follow both.
+    NoteFilled();
+    const TPosition now = CurrentPosition();
+    const bool marking = markOut_ || hintMarks_ != std::array<HintMark, 64>{};
+    if (marking && (neighbourhood_ != markedType_ || !(now == marked_))) StopHintMarks();
+    if (neighbourhood_ != checkedType_ || !(now == checked_)) CheckSolvability();
+    Congratulate();
 }
 
 void Game::SetMode(GameMode mode) {
@@ -84,6 +90,7 @@ void Game::NewGame() {
     RestorePosition(TPosition{{}, FullStock()}, board_, stock_);
     KeepStep(StepKind::NewGame, before);
     MarkKept();
+    StartFigures();
     Redraw();
 }
 
@@ -103,6 +110,7 @@ void Game::KeepStep(StepKind kind, const TPosition& before) {
     for (int q = 0; q < 64; ++q)
         if (before.Cells[q] != after.Cells[q]) step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
     history_.Record(step);
+    if (kind == StepKind::Lay) ++figures_.Moves;
     Tell(&GameListener::HistoryChanged);
 }
 
@@ -124,7 +132,10 @@ GameMessage StepMessage(const HistoryStep& step, bool back) {
 }  // namespace
 
 void Game::Undo() {
-    if (!Searching()) WalkHistory(history_.Undo(), true);
+    if (Searching()) return;
+    const HistoryStep* step = history_.Undo();
+    if (step != nullptr) ++figures_.Undos;
+    WalkHistory(step, true);
 }
 
 void Game::Redo() {
@@ -183,6 +194,7 @@ void Game::Load(const std::optional<std::string>& path) {
         RestorePosition(PositionOf(position.board, position.stock), board_, stock_);
         KeepStep(StepKind::Load, before);
         MarkKept();
+        StartFigures();
     }
     Redraw();
 }

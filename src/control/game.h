@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 
 #include "control/game_message.h"
 #include "control/history.h"
+#include "control/verdict_book.h"
 #include "control/worker.h"
 #include "engine/search.h"
 #include "model/chips.h"
@@ -32,8 +34,22 @@ enum class GameMode { Move, Delete, Hint, Evaluation };
 // What "Сделать оценёный ход" plays: one replay at a time.
 enum class ReplayKind { None, Chain, Solution };
 
-// The live check's verdict on the position.
-enum class Solvability { Unknown, Completable, Dead };
+// The live check's verdict on the position: none (the check is off),
+// being found, proven either way, the board filled, or not found within the
+// check's time.
+enum class Solvability { Unknown, Checking, Completable, Dead, Complete, Undecided };
+
+// What laying an offered chip of the hint board on the remembered cell does:
+// not known (yet), keeps the position completable, or makes it dead.
+enum class HintMark : std::uint8_t { None, Keeps, Kills };
+
+// What the game counts from its start, a new game or a load: the time it has
+// been played and the player's moves (chips laid), undos, hints (hint steps
+// and solves) and evaluations.
+struct GameFigures {
+    double Seconds = 0;
+    int Moves = 0, Undos = 0, Hints = 0, Evaluations = 0;
+};
 
 // What the hint board shows, drawn anew whenever it changes: the chips, and
 // whether an empty grid lies under them (a withdrawn offer).
@@ -77,7 +93,10 @@ public:
     virtual void HistoryChanged() {}
     // A search or a solve started or ended.
     virtual void WorkChanged() {}
+    // SolvabilityVerdict() or LiveVerdict().
     virtual void SolvabilityChanged() {}
+    // HintMarks().
+    virtual void HintMarksChanged() {}
     // The search's progress, 0..100.
     virtual void Progress(int /*position*/) {}
     // Requests to the player: a plain message, the search's question (true to
@@ -102,6 +121,16 @@ struct GameOptions {
     // The time a solve of "Найти решение" may take, and a live check.
     double SolveSeconds = 120;
     double CheckSeconds = 20;
+    // A check that has not answered within this time shows that it is
+    // thinking; a quicker answer replaces the last verdict directly, so the
+    // label does not flicker.
+    double ThinkingSeconds = 0.3;
+    // The time in seconds, on a clock that only goes forward; empty: the
+    // steady clock.  The game's time and the thinking delay read it.
+    std::function<double()> Clock;
+    // The search behind the live check, the solve and the hint board's
+    // marks; empty: the solver's.
+    PositionSearch Search;
 };
 
 // The frames of an offered replay: its first move's cell on the board, its
@@ -159,6 +188,9 @@ public:
     void Poll();
     // Starts the live check of the position as it is now.
     void CheckSolvability();
+    // "Вернуться к решаемой позиции": undoes, step by step as "Отменить"
+    // does, back to the latest position of the history proven completable.
+    void ReturnToSolvable();
 
     // --- state -----------------------------------------------------------
     const TBoard& Board() const { return board_; }
@@ -191,7 +223,19 @@ public:
     const GameMessage& Verdict() const { return verdict_; }
     const GameMessage& Status() const { return status_; }
     Solvability SolvabilityVerdict() const { return solvability_; }
+    // The text below the variant count: the verdict, or the last one for a
+    // moment while a new check thinks.  Never empty while the check is on.
+    const GameMessage& LiveVerdict() const { return liveVerdict_; }
     bool LiveCheck() const { return liveCheck_; }
+    // By chip index, for the chips the hint board offers.
+    const std::array<HintMark, 64>& HintMarks() const { return hintMarks_; }
+    // Every cell that can hold a chip holds one, and they all fit.
+    bool Filled() const { return filled_; }
+    GameFigures Figures() const;
+    // How many undo steps lead back to the latest position of the history
+    // proven completable under the type in force; 0 when the position is
+    // proven completable itself or no earlier one is.
+    std::size_t StepsBackToSolvable() const;
     const PositionHistory& History() const { return history_; }
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
@@ -199,8 +243,11 @@ public:
     // A search or a solve runs: every command that would change the position,
     // the mode, the depth or the type does nothing meanwhile.
     bool Searching() const { return worker_ != nullptr && worker_->Started(); }
-    // Something runs that must be polled for: a search, a solve or a check.
-    bool Polling() const { return Searching() || checker_ != nullptr || !retired_.empty(); }
+    // The search that runs is a solve, not an evaluation.
+    bool SolveRunning() const { return Searching() && job_ == Job::Solve; }
+    // Something runs that must be polled for: a search, a solve, a check or
+    // the marks of the hint board.
+    bool Polling() const { return Searching() || checker_ != nullptr || marker_ != nullptr || !retired_.empty(); }
     // The position differs from the one last started, saved or loaded.
     bool Unsaved() const { return !(CurrentPosition() == kept_); }
 
@@ -241,12 +288,24 @@ private:
     // Lays one replay step when it still fits; otherwise the verdict says why.
     bool PlayStep(TMove move, ReplayKind kind);
 
-    // The solve and the live check (game_solving.cpp).
+    // The solve (game_solving.cpp).
     void FinishSolve();
     void SolutionStep();
+    // The live check, the verdicts known and the finished board (game_verdicts.cpp).
+    double Now() const;
     void PollCheck();
     void SetSolvability(Solvability verdict);
     void RetireChecker();
+    void Retire(std::unique_ptr<Worker>& worker);
+    void JoinRetired();
+    void NoteFilled();
+    // The congratulation once the board has been filled, after the redraw.
+    void Congratulate();
+    void StartFigures();
+    // The marks of the hint board (safe_hints.cpp).
+    void StartHintMarks();
+    void StopHintMarks();
+    void PollHintMarks();
 
     GameOptions options_;
     std::vector<GameListener*> listeners_;
@@ -284,11 +343,28 @@ private:
 
     bool liveCheck_ = true;
     Solvability solvability_ = Solvability::Unknown;
+    GameMessage liveVerdict_;
+    double checkStarted_ = 0;
     std::unique_ptr<Worker> checker_;
     std::shared_ptr<SolveResult> checkOut_;
     std::vector<std::unique_ptr<Worker>> retired_;  // stopped checks, joined once they have returned
     TPosition checked_;  // the position and type the live check was last started for
     int checkedType_ = 0;
+    // What the checks and solves of this game have proven, shared with the
+    // workers that add to it.
+    std::shared_ptr<VerdictBook> verdicts_ = std::make_shared<VerdictBook>();
+
+    bool filled_ = false;
+    bool congratulate_ = false;
+    GameFigures figures_;
+    double figuresStarted_ = 0;
+
+    std::array<HintMark, 64> hintMarks_{};
+    std::unique_ptr<Worker> marker_;
+    struct MarkWork;
+    std::shared_ptr<MarkWork> markOut_;
+    TPosition marked_;  // the position and type the marks are for
+    int markedType_ = 0;
     // Declared after what its job writes, so that it is joined first.
     std::unique_ptr<Worker> worker_;
 };

@@ -12,6 +12,7 @@ void Game::ClickStock(int k) {
     WithdrawReplay();
     if (HintMode() == 1) SetTakenChip(0);
     hintPending_ = 0;
+    StopHintMarks();
     if (stock_[k] != UsedChip) {
         takenIndex_ = k;
         SetTakenChip(stock_[k]);
@@ -24,6 +25,7 @@ void Game::ClickStock(int k) {
 void Game::ClickBoard(int x, int y, const std::string& depthText) {
     if (Searching()) return;
     ReadNeighbourhood();
+    StopHintMarks();
     SetStatus(MessageId::StatusMoveAfterClick);
     const TPosition before = CurrentPosition();
     if (mode_ == GameMode::Move) MovePlacement(x, y, before);
@@ -69,7 +71,10 @@ void Game::RemoveChip(int x, int y) {
 }
 
 void Game::HintStep() {
-    if (EvaluateMode() != 1) SetVerdict(PlainMessage(CellText(curX_, curY_)));
+    if (EvaluateMode() != 1) {
+        SetVerdict(PlainMessage(CellText(curX_, curY_)));
+        ++figures_.Hints;
+    }
     hintPending_ = 1;
     if (EvaluateMode() != 1) SetStatus(MessageId::StatusHint);
     hintBoard_ = {};
@@ -82,6 +87,7 @@ void Game::HintStep() {
         if (offer != 0) SetTakenChip(0);
     }
     Tell(&GameListener::HintBoardChanged);
+    StartHintMarks();
 }
 
 void Game::ClickHintBoard(int k) {

@@ -49,6 +49,7 @@ bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
     }
 
     SetStatus(MessageId::StatusCounting);
+    ++figures_.Evaluations;
     Tell(&GameListener::RepaintNow);
     ReadNeighbourhood();
     request.Neighbourhood = neighbourhood_;
@@ -129,6 +130,7 @@ void Game::PollWork() {
 void Game::Poll() {
     PollWork();
     PollCheck();
+    PollHintMarks();
 }
 
 void Game::Stop() {

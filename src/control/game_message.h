@@ -68,6 +68,16 @@ enum class MessageId {
     ChipOnTwoCells,    // the chip, the two cells
     FreeChipOnBoard,   // the chip, the cell
     UsedChipNowhere,   // the chip
+    // the live check's label
+    LiveChecking,
+    PositionFinished,
+    SolvabilityUndecided,
+    // the finished board: the label below the board, and the congratulation
+    // with the time ("1:05"), the moves, the undos, the hints, the evaluations
+    BoardFilled,
+    Congratulation,
+    // back to the latest completable position: counted, the steps undone
+    ReturnedToSolvable,
 };
 
 struct GameMessage {

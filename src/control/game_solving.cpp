@@ -1,5 +1,6 @@
-// "Анализ": a completion of the position on the worker, its replay move by
-// move, and the live check of whether the position can still be completed.
+// "Найти решение": a completion of the position, at once when the game has
+// proven one already, otherwise found on the worker; and its replay move by
+// move.
 #include "control/game.h"
 #include "model/move.h"
 #include "model/rules.h"
@@ -10,18 +11,39 @@ void Game::Solve() {
     if (Searching()) return;
     WithdrawReplay();
     ReadNeighbourhood();
-    SetVerdict(GameMessage(MessageId::Solving));
+    ++figures_.Hints;
     job_ = Job::Solve;
+    // A dead position, or one that a completion found before still fits, is
+    // answered without a search.
+    if (const std::optional<KnownVerdict> known = verdicts_->Recall(neighbourhood_, board_, stock_);
+        known && (known->Status == SolveStatus::Impossible || known->Completed)) {
+        solveOut_ = {};
+        solveOut_.status = known->Status;
+        if (known->Completed) solveOut_.board = *known->Completed;
+        solveOut_.moves = known->Moves;
+        FinishSolve();
+        return;
+    }
+    SetVerdict(GameMessage(MessageId::Solving));
+    // The solve answers for the live check too: one search of the position
+    // at a time, not two sharing the cores.
+    RetireChecker();
+    checked_ = CurrentPosition();
+    checkedType_ = neighbourhood_;
+    if (options_.LiveChecks && liveCheck_) {
+        checkStarted_ = Now();
+        SetSolvability(Solvability::Checking);
+    }
     const int type = neighbourhood_;
     const TBoard position = board_;
     const TStock chips = stock_;
     const double seconds = options_.SolveSeconds;
     if (!worker_) worker_ = std::make_unique<Worker>();
-    worker_->Start([this, type, position, chips, seconds](WorkerChannel& channel) {
+    worker_->Start([this, book = verdicts_, search = options_.Search, type, position, chips, seconds](WorkerChannel& channel) {
         SolveLimits limits;
         limits.timeLimitSeconds = seconds;
         limits.stop = &channel.StopFlag();
-        solveOut_ = SolvePosition(type, position, chips, limits);
+        solveOut_ = book->Solve(type, position, chips, limits, search);
     });
     Tell(&GameListener::WorkChanged);
     WaitUnlessBackground();
@@ -29,6 +51,7 @@ void Game::Solve() {
 
 void Game::FinishSolve() {
     const SolveResult& result = solveOut_;
+    const bool stopped = worker_ && worker_->StopRequested();
     bool offered = false;
     switch (result.status) {
         case SolveStatus::Solved:
@@ -43,11 +66,16 @@ void Game::FinishSolve() {
             break;
         case SolveStatus::Impossible: SetVerdict(GameMessage(MessageId::CannotBeCompleted)); break;
         case SolveStatus::Unknown:
-            SetVerdict(GameMessage(worker_->StopRequested() ? MessageId::SolveStopped : MessageId::SolveOutOfTime));
+            SetVerdict(GameMessage(stopped ? MessageId::SolveStopped : MessageId::SolveOutOfTime));
             break;
     }
-    if (options_.LiveChecks && liveCheck_ && result.status != SolveStatus::Unknown)
-        SetSolvability(result.status == SolveStatus::Impossible ? Solvability::Dead : Solvability::Completable);
+    if (options_.LiveChecks && liveCheck_ && !filled_) {
+        switch (result.status) {
+            case SolveStatus::Solved: SetSolvability(Solvability::Completable); break;
+            case SolveStatus::Impossible: SetSolvability(Solvability::Dead); break;
+            case SolveStatus::Unknown: SetSolvability(Solvability::Undecided); break;
+        }
+    }
     if (offered) replay_ = ReplayKind::Solution;
     Redraw();
     if (!offered) return;
@@ -72,67 +100,6 @@ void Game::SolutionStep() {
     const bool stopped = !PlayStep({next.cell, next.chip}, ReplayKind::Solution);
     Redraw();
     if (stopped || solutionStep_ >= solution_.size()) WithdrawReplay();
-}
-
-void Game::SetSolvability(Solvability verdict) {
-    solvability_ = verdict;
-    Tell(&GameListener::SolvabilityChanged);
-}
-
-void Game::RetireChecker() {
-    // The check of the last position is of no use now; it is joined once it
-    // has noticed the stop, so that no click waits for it.
-    if (!checker_) return;
-    checker_->RequestStop();
-    retired_.push_back(std::move(checker_));
-}
-
-void Game::SetLiveCheck(bool on) {
-    if (on == liveCheck_) return;
-    liveCheck_ = on;
-    RetireChecker();
-    SetSolvability(Solvability::Unknown);
-    CheckSolvability();
-}
-
-void Game::CheckSolvability() {
-    if (!options_.LiveChecks || !liveCheck_) return;
-    checked_ = CurrentPosition();
-    checkedType_ = neighbourhood_;
-    RetireChecker();
-    SetSolvability(Solvability::Unknown);
-    auto out = std::make_shared<SolveResult>();
-    checkOut_ = out;
-    const int type = neighbourhood_;
-    const TBoard position = board_;
-    const TStock chips = stock_;
-    const double seconds = options_.CheckSeconds;
-    checker_ = std::make_unique<Worker>();
-    checker_->Start([out, type, position, chips, seconds](WorkerChannel& channel) {
-        SolveLimits limits;
-        limits.timeLimitSeconds = seconds;
-        limits.stop = &channel.StopFlag();
-        *out = SolvePosition(type, position, chips, limits);
-    });
-}
-
-void Game::PollCheck() {
-    for (auto it = retired_.begin(); it != retired_.end();) {
-        if ((*it)->Done()) {
-            (*it)->Join();
-            it = retired_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (!checker_ || !checker_->Done()) return;
-    checker_->Join();
-    checker_.reset();
-    switch (checkOut_->status) {
-        case SolveStatus::Solved: SetSolvability(Solvability::Completable); break;
-        case SolveStatus::Impossible: SetSolvability(Solvability::Dead); break;
-        case SolveStatus::Unknown: SetSolvability(Solvability::Unknown); break;
-    }
 }
 
 }  // namespace kvadrilon

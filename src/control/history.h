@@ -53,6 +53,9 @@ public:
     const HistoryStep* Undo();
     const HistoryStep* Redo();
     std::size_t Size() const { return steps_.size(); }
+    // How many steps are in effect, and step i of them (0 the oldest).
+    std::size_t Done() const { return done_; }
+    const HistoryStep& StepAt(std::size_t i) const { return steps_.at(i); }
 
 private:
     std::deque<HistoryStep> steps_;

@@ -93,6 +93,18 @@ const MessageText Texts[] = {
      QT_TRANSLATE_NOOP("Game", "Файл не содержит правильной позиции: фишка %1 отмечена в запасе как выставленная, "
                                "но не лежит ни на одной клетке."),
      {}},
+    {M::LiveChecking, QT_TRANSLATE_NOOP("Game", "Проверка…"), {}},
+    {M::PositionFinished, QT_TRANSLATE_NOOP("Game", "Позиция завершена"), {}},
+    {M::SolvabilityUndecided, QT_TRANSLATE_NOOP("Game", "Решаемость не установлена"), {}},
+    {M::BoardFilled, QT_TRANSLATE_NOOP("Game", "Доска заполнена!"), {}},
+    {M::Congratulation,
+     QT_TRANSLATE_NOOP("Game", "Поздравляем! Доска заполнена.\n\nВремя: %1\nХодов: %2\nОтмен: %3\nПодсказок: "
+                               "%4\nОценок: %5"),
+     {}},
+    {M::ReturnedToSolvable,
+     QT_TRANSLATE_N_NOOP("Game", "Возврат к решаемой позиции: отменено шагов — %n"),
+     {"Возврат к решаемой позиции: отменён %n шаг", "Возврат к решаемой позиции: отменено %n шага",
+      "Возврат к решаемой позиции: отменено %n шагов"}},
 };
 
 // Russian counts: 1, 21, 101 ход; 2-4, 22-24 хода; 0, 5-20, 25-30 ходов.

@@ -36,6 +36,7 @@ namespace {
     QT_TRANSLATE_NOOP("Game", "Оценка"),
     QT_TRANSLATE_NOOP("Game", "Сделать оценёный ход"),
     QT_TRANSLATE_NOOP("Game", "Прервать оценку"),
+    QT_TRANSLATE_NOOP("Game", "Прервать поиск"),
     QT_TRANSLATE_NOOP("Game", "Файл"),
     QT_TRANSLATE_NOOP("Game", "Загрузка"),
     QT_TRANSLATE_NOOP("Game", "Запись"),
@@ -44,6 +45,7 @@ namespace {
     QT_TRANSLATE_NOOP("Game", "Правка"),
     QT_TRANSLATE_NOOP("Game", "Отменить"),
     QT_TRANSLATE_NOOP("Game", "Повторить"),
+    QT_TRANSLATE_NOOP("Game", "Вернуться к решаемой позиции"),
     QT_TRANSLATE_NOOP("Game", "Опции"),
     QT_TRANSLATE_NOOP("Game", "Тип соседства"),
     QT_TRANSLATE_NOOP("Game", "Анализ"),
@@ -81,6 +83,10 @@ namespace {
     QT_TRANSLATE_NOOP("Game", "На диске не осталось места: файл не записан."),
     QT_TRANSLATE_NOOP("Game", "Дисковая квота исчерпана: файл не записан."),
     QT_TRANSLATE_NOOP("Game", "Файл не содержит правильной позиции: рамка доски не пуста."),
+    QT_TRANSLATE_NOOP("Game", "Проверка…"),
+    QT_TRANSLATE_NOOP("Game", "Позиция завершена"),
+    QT_TRANSLATE_NOOP("Game", "Решаемость не установлена"),
+    QT_TRANSLATE_NOOP("Game", "Доска заполнена!"),
 };
 
 // A composed text: the pattern the Russian text has, and its translation key
@@ -110,6 +116,11 @@ const Composed ComposedTexts[] = {
     {R"(Ход решения невозможен: (\d+) не подходит к (\d+:\d+))",
      QT_TRANSLATE_NOOP("Game", "Ход решения невозможен: %1 не подходит к %2")},
     {R"(Решение найдено: (\d+) (?:ход|хода|ходов))", QT_TRANSLATE_N_NOOP("Game", "Решение найдено: %n ходов"), true},
+    {R"(Возврат к решаемой позиции: (?:отменён|отменено) (\d+) (?:шаг|шага|шагов))",
+     QT_TRANSLATE_N_NOOP("Game", "Возврат к решаемой позиции: отменено шагов — %n"), true},
+    {R"(Поздравляем! Доска заполнена\.\s+Время: ([\d:]+)\s+Ходов: (\d+)\s+Отмен: (\d+)\s+Подсказок: (\d+)\s+Оценок: (\d+))",
+     QT_TRANSLATE_NOOP("Game", "Поздравляем! Доска заполнена.\n\nВремя: %1\nХодов: %2\nОтмен: %3\nПодсказок: "
+                               "%4\nОценок: %5")},
     // the search's question
     {R"(Программа нашла цепочку ходов на данную глубину и дальше\s+ей необходимо просчитать приблизительно (\d+) варианта\.\s+Хотите продолжать\?)",
      QT_TRANSLATE_NOOP("Game", "Программа нашла цепочку ходов на данную глубину и дальше ей необходимо просчитать "

@@ -13,6 +13,10 @@ namespace {
 constexpr int CellSize = 30;
 // The keyboard cursor: a colour that no cell, glyph or frame of the images uses.
 const QColor CursorColour(0xE0, 0x60, 0x00);
+// The marks: a green and a red that stand out from the count colours and
+// from the blue frame of an offered replay, which lies two pixels in.
+const QColor KeepsColour(0x00, 0xA0, 0x00);
+const QColor KillsColour(0xE0, 0x00, 0x00);
 
 }  // namespace
 
@@ -30,6 +34,30 @@ void ImageView::Refresh() {
     if (canvas_.Version() != shownVersion_) update();
 }
 
+void ImageView::SetMarks(const std::array<CellMark, 64>& marks) {
+    if (marks == marks_) return;
+    marks_ = marks;
+    update();
+}
+
+void ImageView::PaintMarks(QPainter& painter, qreal perPixel) const {
+    painter.setBrush(Qt::NoBrush);
+    for (int place = 0; place < 64; ++place) {
+        if (marks_[place] == CellMark::None) continue;
+        const QRectF cell(CellSize * (place / 8) * perPixel, CellSize * (place % 8) * perPixel, CellSize * perPixel,
+                          CellSize * perPixel);
+        if (marks_[place] == CellMark::Frame) {
+            painter.setPen(QPen(KeepsColour, 2 * perPixel));
+            painter.drawRect(cell.adjusted(5 * perPixel, 5 * perPixel, -5 * perPixel, -5 * perPixel));
+        } else {
+            painter.setPen(QPen(KillsColour, 3 * perPixel, Qt::SolidLine, Qt::RoundCap));
+            const QRectF inner = cell.adjusted(6 * perPixel, 6 * perPixel, -6 * perPixel, -6 * perPixel);
+            painter.drawLine(inner.topLeft(), inner.bottomRight());
+            painter.drawLine(inner.bottomLeft(), inner.topRight());
+        }
+    }
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
@@ -45,8 +73,9 @@ void ImageView::paintEvent(QPaintEvent*) {
     shown_.setDevicePixelRatio(ratio);
     if (!qFuzzyCompare(ratio, static_cast<qreal>(scale))) painter.fillRect(rect(), Qt::white);
     painter.drawImage(QPointF(0, 0), shown_);
+    const qreal perPixel = static_cast<qreal>(scale) / ratio;
+    PaintMarks(painter, perPixel);
     if (CursorShown()) {
-        const qreal perPixel = static_cast<qreal>(scale) / ratio;
         painter.setPen(QPen(CursorColour, 2 * perPixel));
         painter.setBrush(Qt::NoBrush);
         const QRectF cell(CellSize * cursor_.x() * perPixel, CellSize * cursor_.y() * perPixel,

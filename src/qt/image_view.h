@@ -11,14 +11,21 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
 #include "image/canvas_image.h"
 #include "toolkit/canvas.h"
 
 namespace kvadrilon::qt {
+
+// A mark the window draws over a cell of the image, never into the canvas:
+// a green frame (the chip there keeps the game winnable) or a red cross (it
+// loses it).
+enum class CellMark : std::uint8_t { None, Frame, Cross };
 
 class ImageView : public QWidget {
     Q_OBJECT
@@ -31,6 +38,9 @@ public:
     bool CursorShown() const { return hasFocus() && keyboardPlay_; }
     // Repaints when the canvas was drawn on since it was last shown.
     void Refresh();
+    // The marks by place, column * 8 + row; repaints when they change.
+    void SetMarks(const std::array<CellMark, 64>& marks);
+    const std::array<CellMark, 64>& Marks() const { return marks_; }
 
 signals:
     // A mouse button went down on canvas pixel (x, y), 0..239 each.
@@ -49,11 +59,13 @@ private:
     // Device pixels per canvas pixel: the device's ratio rounded down, at least 1.
     static int PixelScale(qreal ratio);
     void MoveCursor(int dx, int dy);
+    void PaintMarks(QPainter& painter, qreal perPixel) const;
 
     const TCanvas& canvas_;
     QImage shown_;
     std::uint64_t shownVersion_ = ~std::uint64_t{0};
     int shownScale_ = 0;
+    std::array<CellMark, 64> marks_{};
     QPoint cursor_{0, 0};
     bool keyboardPlay_ = false;
 };

@@ -265,6 +265,7 @@ void Form1Window::BuildMenu() {
     n10->setObjectName(QStringLiteral("N10"));
     AddItem(n10, form_.N11, QStringLiteral("N11"), &TForm1::N11Click);
     AddItem(n10, form_.N12, QStringLiteral("N12"), &TForm1::N12Click);
+    AddItem(n10, form_.N16, QStringLiteral("N16"), &TForm1::N16Click);
 
     QMenu* n9 = mainMenu1->addMenu(GameText(form_.N9.Caption));
     menus_.emplace_back(&form_.N9, n9);
@@ -384,6 +385,12 @@ void Form1Window::CopyControls() {
     if (edit1_->text() != depth) edit1_->setText(depth);
     progressBar1_->setRange(form_.ProgressBar1.Min, form_.ProgressBar1.Max);
     progressBar1_->setValue(form_.ProgressBar1.Position);
+    std::array<CellMark, 64> marks{};
+    for (int k = 0; k < 64; ++k)
+        marks[k] = form_.Image3Marks[k] == HintMark::Keeps   ? CellMark::Frame
+                   : form_.Image3Marks[k] == HintMark::Kills ? CellMark::Cross
+                                                             : CellMark::None;
+    images_[2]->SetMarks(marks);
     for (ImageView* image : images_) image->Refresh();
 }
 

@@ -110,7 +110,9 @@ TEST(Evaluation, FromAnEmptyCellProposesItAndPlaysTheChainToItsEnd) {
         EXPECT_EQ(Cell(f.Game().Board(), CellX(chainCells[s]), CellY(chainCells[s])), ChipCode(LowestChip(chainSets[s])));
     EXPECT_EQ(f.Game().ChainStep(), 4);
     EXPECT_FALSE(f.Button9.Enabled);
-    EXPECT_EQ(f.Label1.Caption, label1);
+    // The last move fills the board, which the label below it says.
+    EXPECT_NE(f.Label1.Caption, label1);
+    EXPECT_EQ(f.Label1.Caption, "Доска заполнена!");
     EXPECT_EQ(Results(f), results);
     EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), start);
 }
@@ -371,6 +373,7 @@ TEST(Evaluation, OkInTheConfirmationRepaintsAndGoesOn) {
 TEST(Evaluation, AFullBoardHasNothingToPropose) {
     Game game;
     SetPosition(game, CompleteBoard(4));
+    game.Play("stock 0");  // the redraw that finds the board filled
     game.Play("evaluate; board 6 1");
     const TForm1& f = game.form;
     for (const TLabel& l : f.ResultLabels) EXPECT_EQ(l.Caption, "x");

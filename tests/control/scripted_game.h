@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -42,7 +43,10 @@ struct Game {
     TForm1 form;
     int clicks = 0;
 
-    explicit Game(std::string positionFolder = {}) : form(platform, std::move(positionFolder)) {
+    // setUp runs before FormCreate: the game's options, its clock.
+    explicit Game(std::string positionFolder = {}, const std::function<void(TForm1&)>& setUp = {})
+        : form(platform, std::move(positionFolder)) {
+        if (setUp) setUp(form);
         form.FormCreate();
     }
 

@@ -72,10 +72,10 @@ TEST(Solving, AStaleMoveOfTheCompletionIsRefused) {
     SetPosition(game, TwelveLifted());
     game.form.N14Click();
     ASSERT_TRUE(game.form.Button9.Visible);
-    // Every empty cell filled behind the offer's back: its first move finds
+    // The first move's cell blocked behind the offer's back: the move finds
     // its cell taken.
-    for (int q = 0; q < 64; ++q)
-        if (Cell(game.form.Game().Board(), CellX(q), CellY(q)) == 0) game.Put(CellX(q), CellY(q), NeutralCell);
+    const ReplayFrame first = game.form.Game().ReplayFrames();
+    game.Put(first.Column, first.Row, NeutralCell);
     const TBoard before = game.form.Game().Board();
     game.Play("replay");
     EXPECT_EQ(game.form.Label1.Caption.rfind("Ход решения невозможен: клетка ", 0), 0u) << game.form.Label1.Caption;
@@ -96,7 +96,7 @@ TEST(Solving, TheLiveCheckFollowsThePosition) {
     };
     SetPosition(game, TwelveLifted());
     game.form.Game().CheckSolvability();
-    EXPECT_EQ(game.form.Label108.Caption, "") << "nothing while the check runs";
+    EXPECT_EQ(game.form.Label108.Caption, "Проверка…") << "with no verdict shown yet, at once";
     settle();
     EXPECT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
 

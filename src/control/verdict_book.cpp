@@ -1,0 +1,104 @@
+#include "control/verdict_book.h"
+
+#include <algorithm>
+
+#include "solver/completion_check.h"
+#include "solver/move_order.h"
+
+namespace kvadrilon {
+
+std::size_t VerdictBook::KeyHash::operator()(const Key& key) const {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::int16_t v : key) h = (h ^ static_cast<std::uint16_t>(v)) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
+}
+
+VerdictBook::Key VerdictBook::KeyOf(int type, const Cells& cells) {
+    Key key{};
+    // A cell holds 0, a chip code (111..444) or 777 in every sound position;
+    // anything else is clamped, and such a position is never proven.
+    for (int q = 0; q < 64; ++q) key[q] = static_cast<std::int16_t>(std::clamp(cells[q], -1, 9999));
+    key[64] = static_cast<std::int16_t>(type);
+    return key;
+}
+
+VerdictBook::Key VerdictBook::KeyOf(int type, const TBoard& board) {
+    Cells cells{};
+    for (int q = 0; q < 64; ++q) cells[q] = Cell(board, CellX(q), CellY(q));
+    return KeyOf(type, cells);
+}
+
+std::optional<TBoard> VerdictBook::FittingCompletion(int type, const TBoard& board, const TStock& stock) const {
+    for (const Completion& c : completions_)
+        if (c.type == type && IsCompletion(type, board, stock, c.board)) return c.board;
+    return std::nullopt;
+}
+
+std::optional<KnownVerdict> VerdictBook::Recall(int type, const TBoard& board, const TStock& stock) const {
+    std::lock_guard lock(mutex_);
+    KnownVerdict known;
+    if (const auto found = verdicts_.find(KeyOf(type, board)); found != verdicts_.end()) known.Status = found->second;
+    if (known.Status != SolveStatus::Impossible) {
+        // A completion of an earlier position that the chips laid since still
+        // agree with proves this one too.
+        known.Completed = FittingCompletion(type, board, stock);
+        if (known.Completed) {
+            known.Status = SolveStatus::Solved;
+            known.Moves = CompletionMoves(type, board, *known.Completed);
+        }
+    }
+    if (known.Status == SolveStatus::Unknown) return std::nullopt;
+    return known;
+}
+
+std::optional<SolveStatus> VerdictBook::Lookup(int type, const Cells& cells) const {
+    std::lock_guard lock(mutex_);
+    const auto found = verdicts_.find(KeyOf(type, cells));
+    if (found == verdicts_.end()) return std::nullopt;
+    return found->second;
+}
+
+bool VerdictBook::AnySolved() const {
+    std::lock_guard lock(mutex_);
+    return solved_ > 0;
+}
+
+void VerdictBook::Remember(int type, const TBoard& board, const TStock& stock, const SolveResult& result) {
+    if (result.status == SolveStatus::Unknown) return;
+    // Only an answer that the completion checker confirms is kept as solved.
+    if (result.status == SolveStatus::Solved && !IsCompletion(type, board, stock, result.board)) return;
+    std::lock_guard lock(mutex_);
+    const Key key = KeyOf(type, board);
+    if (result.status == SolveStatus::Solved) {
+        completions_.push_front({type, result.board});
+        if (completions_.size() > KeptCompletions) completions_.pop_back();
+    }
+    const auto [entry, added] = verdicts_.try_emplace(key, result.status);
+    if (!added) return;  // a position has one verdict under a type
+    if (result.status == SolveStatus::Solved) ++solved_;
+    order_.push_back(key);
+    if (order_.size() > KeptVerdicts) {
+        const auto oldest = verdicts_.find(order_.front());
+        if (oldest->second == SolveStatus::Solved) --solved_;
+        verdicts_.erase(oldest);
+        order_.pop_front();
+    }
+}
+
+SolveResult VerdictBook::Solve(int type, const TBoard& board, const TStock& stock, const SolveLimits& limits,
+                               const PositionSearch& search) {
+    if (const std::optional<KnownVerdict> known = Recall(type, board, stock)) {
+        if (known->Status == SolveStatus::Impossible || known->Completed) {
+            SolveResult result;
+            result.status = known->Status;
+            if (known->Completed) result.board = *known->Completed;
+            result.moves = known->Moves;
+            return result;
+        }
+    }
+    SolveResult result = search ? search(type, board, stock, limits) : SolvePosition(type, board, stock, limits);
+    Remember(type, board, stock, result);
+    return result;
+}
+
+}  // namespace kvadrilon

@@ -1,0 +1,186 @@
+// The live check's label after every change of the position: never blank
+// while the check is on, the last verdict kept for a moment while a new one is
+// found, known positions answered at once, and "Найти решение" and the way
+// back using what the checks have proven.
+#include <gtest/gtest.h>
+
+#include "verdict_fixtures.h"
+
+namespace kvadrilon::testing {
+namespace {
+
+struct CheckedGame {
+    HeldSearch search;
+    TestClock clock;
+    Game game{{}, [this](TForm1& form) {
+                  GameOptions& options = form.Game().Options();
+                  options.LiveChecks = true;
+                  options.BackgroundSearch = true;
+                  options.Clock = clock.Function();
+                  options.Search = search.Function();
+              }};
+    const std::string& Label108() const { return game.form.Label108.Caption; }
+    kvadrilon::Game& Play() { return game.form.Game(); }
+};
+
+TEST(LiveVerdict, TheLastVerdictStaysForAMomentThenTheLabelSaysItIsChecking) {
+    CheckedGame g;
+    EXPECT_EQ(g.Label108(), "Проверка…") << "the first check has nothing to keep";
+    g.search.Set(HeldSearch::Answer::Solver);
+    Settle(g.game);
+    EXPECT_EQ(g.Label108(), "Позицию можно завершить");
+
+    g.search.Set(HeldSearch::Answer::Hold);
+    SetPosition(g.game, DeadPosition());
+    g.Play().CheckSolvability();
+    EXPECT_EQ(g.Play().SolvabilityVerdict(), Solvability::Checking);
+    g.clock.Advance(0.2);
+    g.game.form.Poll();
+    EXPECT_EQ(g.Label108(), "Позицию можно завершить") << "a quick answer does not flicker";
+    g.clock.Advance(0.15);
+    g.game.form.Poll();
+    EXPECT_EQ(g.Label108(), "Проверка…");
+    g.search.Set(HeldSearch::Answer::Solver);
+    Settle(g.game);
+    EXPECT_EQ(g.Label108(), "Позицию уже не завершить");
+}
+
+TEST(LiveVerdict, EachAnswerHasItsText) {
+    const struct {
+        TestPosition position;
+        HeldSearch::Answer answer;
+        const char* text;
+    } cases[] = {
+        {TwelveLifted(), HeldSearch::Answer::Solver, "Позицию можно завершить"},
+        {DeadPosition(), HeldSearch::Answer::Solver, "Позицию уже не завершить"},
+        {TwelveLifted(), HeldSearch::Answer::OutOfTime, "Решаемость не установлена"},
+        {CompleteBoard(4), HeldSearch::Answer::Hold, "Позиция завершена"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CheckedGame g;
+        g.search.Set(c.answer);
+        SetPosition(g.game, c.position);
+        g.game.Play("stock 0");  // a click's redraw starts the check
+        Settle(g.game);
+        EXPECT_EQ(g.Label108(), c.text);
+    }
+}
+
+TEST(LiveVerdict, UndoAndRedoAnswerAtOnceFromWhatWasProven) {
+    CheckedGame g;
+    g.search.Set(HeldSearch::Answer::Solver);
+    SetPosition(g.game, DeadPosition());
+    g.game.Play("stock 0");
+    Settle(g.game);
+    g.game.Play("take 444; board 2 2");
+    Settle(g.game);
+    ASSERT_EQ(g.Label108(), "Позицию уже не завершить");
+    const int calls = g.search.Calls();
+    g.search.Set(HeldSearch::Answer::Hold);
+    for (const char* step : {"undo", "redo", "undo"}) {
+        g.game.Play(step);
+        EXPECT_FALSE(g.game.form.Polling()) << step << ": no search runs";
+        EXPECT_EQ(g.Label108(), "Позицию уже не завершить") << step;
+    }
+    EXPECT_EQ(g.search.Calls(), calls);
+}
+
+TEST(LiveVerdict, FindingASolutionUsesTheCompletionTheCheckFound) {
+    CheckedGame g;
+    g.search.Set(HeldSearch::Answer::Solver);
+    SetPosition(g.game, TwelveLifted());
+    g.game.Play("stock 0");
+    Settle(g.game);
+    ASSERT_EQ(g.Label108(), "Позицию можно завершить");
+    g.game.form.N14Click();
+    EXPECT_FALSE(g.game.form.Searching()) << "answered at once";
+    EXPECT_EQ(g.game.form.Label1.Caption, "Решение найдено: 12 ходов");
+    EXPECT_TRUE(g.game.form.Button9.Visible);
+
+    SetPosition(g.game, DeadPosition());
+    g.game.Play("stock 0");
+    Settle(g.game);
+    g.game.form.N14Click();
+    EXPECT_FALSE(g.game.form.Searching());
+    EXPECT_EQ(g.game.form.Label1.Caption, "Позицию уже не завершить");
+}
+
+TEST(LiveVerdict, ASolveShowsItIsWorkingAndItsStopButtonSaysSo) {
+    CheckedGame g;
+    g.search.Set(HeldSearch::Answer::OutOfTime);
+    Settle(g.game);
+    g.search.Set(HeldSearch::Answer::Hold);
+    SetPosition(g.game, TwelveLifted());
+    g.game.form.N14Click();
+    ASSERT_TRUE(g.game.form.Searching());
+    EXPECT_EQ(g.game.form.Label1.Caption, "Поиск решения...");
+    EXPECT_TRUE(g.game.form.Button10.Visible);
+    EXPECT_EQ(g.game.form.Button10.Caption, "Прервать поиск");
+    g.clock.Advance(0.5);
+    g.game.form.Poll();
+    EXPECT_EQ(g.Label108(), "Проверка…") << "the solve answers for the check";
+    g.game.form.Button10Click();
+    Settle(g.game);
+    EXPECT_EQ(g.game.form.Label1.Caption, "Поиск решения прерван");
+    EXPECT_EQ(g.Label108(), "Решаемость не установлена");
+
+    g.search.Set(HeldSearch::Answer::OutOfTime);
+    g.game.Play("evaluate; depth 1; board 0 0");
+    Settle(g.game);
+    EXPECT_EQ(g.game.form.Button10.Caption, "Прервать оценку");
+}
+
+// A search that knows one completion: a position that agrees with the
+// complete board of type 4 is completable, any other dead.
+SolveResult AgreesWithTheCompleteBoard(int, const TBoard& board, const TStock&, const SolveLimits&) {
+    const TestPosition complete = CompleteBoard(4);
+    SolveResult result;
+    result.status = SolveStatus::Solved;
+    result.board = complete.board;
+    for (int q = 0; q < 64; ++q) {
+        const std::int32_t chip = Cell(board, CellX(q), CellY(q));
+        if (chip != 0 && chip != Cell(complete.board, CellX(q), CellY(q))) {
+            result.status = SolveStatus::Impossible;
+            break;
+        }
+    }
+    return result;
+}
+
+TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
+    Game game({}, [](TForm1& form) {
+        form.Game().Options().LiveChecks = true;
+        form.Game().Options().Search = AgreesWithTheCompleteBoard;
+    });
+    SetPosition(game, TwelveLifted());
+    game.Play("stock 0");
+    Settle(game);
+    EXPECT_FALSE(game.form.N16.Enabled) << "the position is completable";
+    game.Play("take " + std::to_string(OriginalChip(1)) + "; board 0 1");
+    Settle(game);
+    const TBoard solvable = game.form.Game().Board();
+    // Two moves off the complete board.
+    for (const int q : {0, 2}) {
+        const TChipSet fits = CandidateChips(4, game.form.Game().Stock(), game.form.Game().Board(), CellX(q), CellY(q)) &
+                              ~ChipSetOf(ChipIndex(OriginalChip(q)));
+        ASSERT_NE(fits, 0u) << q;
+        game.Play("take " + std::to_string(ChipCode(LowestChip(fits))) + "; board " + std::to_string(CellX(q)) + " " +
+                  std::to_string(CellY(q)));
+        Settle(game);
+        EXPECT_EQ(game.form.Label108.Caption, "Позицию уже не завершить");
+        EXPECT_TRUE(game.form.N16.Enabled);
+    }
+    const TBoard dead = game.form.Game().Board();
+    game.form.N16Click();
+    EXPECT_EQ(game.form.Game().Board(), solvable);
+    EXPECT_EQ(game.form.Label1.Caption, "Возврат к решаемой позиции: отменено 2 шага");
+    EXPECT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
+    EXPECT_FALSE(game.form.N16.Enabled);
+    EXPECT_EQ(game.form.Game().Figures().Undos, 2);
+    game.Play("redo; redo");
+    EXPECT_EQ(game.form.Game().Board(), dead) << "ordinary undo steps, redone one by one";
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
