@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "solver/completion_check.h"
-#include "solver/move_order.h"
 
 namespace kvadrilon {
 
@@ -28,23 +27,19 @@ VerdictBook::Key VerdictBook::KeyOf(int type, const TBoard& board) {
     return KeyOf(type, cells);
 }
 
-std::optional<TBoard> VerdictBook::FittingCompletion(int type, const TBoard& board, const TStock& stock) const {
-    for (const Completion& c : completions_)
-        if (c.type == type && IsCompletion(type, board, stock, c.board)) return c.board;
-    return std::nullopt;
-}
-
 std::optional<KnownVerdict> VerdictBook::Recall(int type, const TBoard& board, const TStock& stock) const {
-    std::lock_guard lock(mutex_);
     KnownVerdict known;
-    if (const auto found = verdicts_.find(KeyOf(type, board)); found != verdicts_.end()) known.Status = found->second;
-    if (known.Status != SolveStatus::Impossible) {
-        // A completion of an earlier position that the chips laid since still
-        // agree with proves this one too.
-        known.Completed = FittingCompletion(type, board, stock);
-        if (known.Completed) {
-            known.Status = SolveStatus::Solved;
-            known.Moves = CompletionMoves(type, board, *known.Completed);
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto found = verdicts_.find(KeyOf(type, board)); found != verdicts_.end())
+            known.Status = found->second;
+    }
+    if (known.Status == SolveStatus::Impossible) return known;
+    if (const std::optional<SolveResult> recalled = memory_.Recall(type, board, stock)) {
+        known.Status = recalled->status;
+        if (recalled->status == SolveStatus::Solved) {
+            known.Completed = recalled->board;
+            known.Moves = recalled->moves;
         }
     }
     if (known.Status == SolveStatus::Unknown) return std::nullopt;
@@ -67,12 +62,9 @@ void VerdictBook::Remember(int type, const TBoard& board, const TStock& stock, c
     if (result.status == SolveStatus::Unknown) return;
     // Only an answer that the completion checker confirms is kept as solved.
     if (result.status == SolveStatus::Solved && !IsCompletion(type, board, stock, result.board)) return;
+    memory_.Remember(type, board, stock, result);
     std::lock_guard lock(mutex_);
     const Key key = KeyOf(type, board);
-    if (result.status == SolveStatus::Solved) {
-        completions_.push_front({type, result.board});
-        if (completions_.size() > KeptCompletions) completions_.pop_back();
-    }
     const auto [entry, added] = verdicts_.try_emplace(key, result.status);
     if (!added) return;  // a position has one verdict under a type
     if (result.status == SolveStatus::Solved) ++solved_;
@@ -96,7 +88,7 @@ SolveResult VerdictBook::Solve(int type, const TBoard& board, const TStock& stoc
             return result;
         }
     }
-    SolveResult result = search ? search(type, board, stock, limits) : SolvePosition(type, board, stock, limits);
+    SolveResult result = search ? search(type, board, stock, limits) : memory_.Solve(type, board, stock, limits);
     Remember(type, board, stock, result);
     return result;
 }

@@ -1,8 +1,9 @@
-// What the checks and solves of one game have proven, so that a position
-// seen before (undo and redo bring it back) or one that a recent completion
-// still fits is answered without a search, and so that the history can name
-// its latest completable position.  Shared between the interface thread and
-// the workers that add to it.
+// What the checks and solves of one game have proven: the solver's memory of
+// the game, which answers at once a position seen before (undo and redo bring
+// it back), one that adds chips to a dead one and one that a recent
+// completion still fits; and the verdict of every position proven, by which
+// the history names its latest completable position.  Shared between the
+// interface thread and the workers that add to it.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 
 #include "model/chips.h"
 #include "solver/solve_position.h"
+#include "solver/verdict_memory.h"
 
 namespace kvadrilon {
 
@@ -51,28 +53,20 @@ public:
 
     // Bounds on what is kept; the oldest goes first.
     static constexpr std::size_t KeptVerdicts = 1 << 16;
-    static constexpr std::size_t KeptCompletions = 8;
 
 private:
     using Key = std::array<std::int16_t, 65>;  // the cells, then the type
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
-    struct Completion {
-        int type;
-        TBoard board;
-    };
 
     static Key KeyOf(int type, const Cells& cells);
     static Key KeyOf(int type, const TBoard& board);
-    // A kept completion that completes the position, newest first.
-    std::optional<TBoard> FittingCompletion(int type, const TBoard& board, const TStock& stock) const;
-
     mutable std::mutex mutex_;
     std::unordered_map<Key, SolveStatus, KeyHash> verdicts_;
     std::deque<Key> order_;
     std::size_t solved_ = 0;  // the verdicts that are Solved
-    std::deque<Completion> completions_;  // newest first
+    mutable VerdictMemory memory_;  // locks itself
 };
 
 }  // namespace kvadrilon
