@@ -15,7 +15,7 @@ constexpr int CellSize = 30;
 const QColor CursorColour(0xE0, 0x60, 0x00);
 // The marks: a green and a red that stand out from the count colours and
 // from the blue frame of an offered replay, which lies two pixels in.
-const QColor KeepsColour(0x00, 0xA0, 0x00);
+const QColor KeepsColour(0x00, 0x70, 0x00);
 const QColor KillsColour(0xE0, 0x00, 0x00);
 
 }  // namespace
@@ -46,14 +46,19 @@ void ImageView::PaintMarks(QPainter& painter, qreal perPixel) const {
         if (marks_[place] == CellMark::None) continue;
         const QRectF cell(CellSize * (place / 8) * perPixel, CellSize * (place % 8) * perPixel, CellSize * perPixel,
                           CellSize * perPixel);
-        if (marks_[place] == CellMark::Frame) {
-            painter.setPen(QPen(KeepsColour, 2 * perPixel));
-            painter.drawRect(cell.adjusted(5 * perPixel, 5 * perPixel, -5 * perPixel, -5 * perPixel));
-        } else {
-            painter.setPen(QPen(KillsColour, 3 * perPixel, Qt::SolidLine, Qt::RoundCap));
-            const QRectF inner = cell.adjusted(6 * perPixel, 6 * perPixel, -6 * perPixel, -6 * perPixel);
-            painter.drawLine(inner.topLeft(), inner.bottomRight());
-            painter.drawLine(inner.bottomLeft(), inner.topRight());
+        // Each mark over a white line of its own, so that it shows on a
+        // chip of its own colour too.
+        for (const bool edge : {true, false}) {
+            if (marks_[place] == CellMark::Frame) {
+                painter.setPen(QPen(edge ? QColor(Qt::white) : KeepsColour, (edge ? 4 : 2) * perPixel));
+                painter.drawRect(cell.adjusted(4 * perPixel, 4 * perPixel, -4 * perPixel, -4 * perPixel));
+            } else {
+                painter.setPen(QPen(edge ? QColor(Qt::white) : KillsColour, (edge ? 5 : 3) * perPixel, Qt::SolidLine,
+                                    Qt::RoundCap));
+                const QRectF inner = cell.adjusted(7 * perPixel, 7 * perPixel, -7 * perPixel, -7 * perPixel);
+                painter.drawLine(inner.topLeft(), inner.bottomRight());
+                painter.drawLine(inner.bottomLeft(), inner.topRight());
+            }
         }
     }
 }
