@@ -26,23 +26,23 @@ struct CheckedGame {
 TEST(LiveVerdict, TheLastVerdictStaysForAMomentThenTheLabelSaysItIsChecking) {
     CheckedGame g;
     EXPECT_EQ(g.Label108(), "Проверка…") << "the first check has nothing to keep";
-    g.search.Set(HeldSearch::Answer::Solver);
+    g.search.Set(HeldSearch::Answer::OutOfTime);
     Settle(g.game);
-    EXPECT_EQ(g.Label108(), "Позицию можно завершить");
+    EXPECT_EQ(g.Label108(), "Решаемость не установлена");
 
     g.search.Set(HeldSearch::Answer::Hold);
-    SetPosition(g.game, DeadPosition());
+    SetPosition(g.game, TwelveLifted());
     g.Play().CheckSolvability();
     EXPECT_EQ(g.Play().SolvabilityVerdict(), Solvability::Checking);
     g.clock.Advance(0.2);
     g.game.form.Poll();
-    EXPECT_EQ(g.Label108(), "Позицию можно завершить") << "a quick answer does not flicker";
+    EXPECT_EQ(g.Label108(), "Решаемость не установлена") << "a quick answer does not flicker";
     g.clock.Advance(0.15);
     g.game.form.Poll();
     EXPECT_EQ(g.Label108(), "Проверка…");
     g.search.Set(HeldSearch::Answer::Solver);
     Settle(g.game);
-    EXPECT_EQ(g.Label108(), "Позицию уже не завершить");
+    EXPECT_EQ(g.Label108(), "Позицию можно завершить");
 }
 
 TEST(LiveVerdict, EachAnswerHasItsText) {
