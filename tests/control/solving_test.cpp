@@ -5,33 +5,10 @@
 #include <chrono>
 #include <thread>
 
-#include "scripted_game.h"
-#include "test_positions.h"
+#include "verdict_fixtures.h"
 
 namespace kvadrilon::testing {
 namespace {
-
-void SetPosition(Game& game, const TestPosition& p) {
-    game.Board() = p.board;
-    game.Stock() = p.stock;
-}
-
-TestPosition TwelveLifted() {
-    TestPosition p = CompleteBoard(4);
-    Lift(p, {0, 1, 2, 9, 10, 17, 30, 31, 38, 45, 62, 63});
-    return p;
-}
-
-// Every chip compatible with 111 is laid away from it, so the cells next to
-// 111 can never be filled.
-TestPosition Dead() {
-    TestPosition p;
-    const struct {
-        int x, y, code;
-    } chips[] = {{0, 0, 111}, {7, 7, 112}, {7, 5, 121}, {7, 3, 122}, {5, 7, 211}, {3, 7, 212}, {5, 5, 221}, {5, 3, 222}};
-    for (const auto& c : chips) PlaceChip(p.board, p.stock, c.x, c.y, c.code, p.board, p.stock);
-    return p;
-}
 
 TEST(Solving, ACompletionIsOfferedAndPlayedMoveByMoveEachMoveUndoable) {
     Game game;
@@ -52,7 +29,7 @@ TEST(Solving, ACompletionIsOfferedAndPlayedMoveByMoveEachMoveUndoable) {
 
 TEST(Solving, ADeadPositionIsNamedAndOffersNothing) {
     Game game;
-    SetPosition(game, Dead());
+    SetPosition(game, DeadPosition());
     game.form.N14Click();
     EXPECT_EQ(game.form.Label1.Caption, "Позицию уже не завершить");
     EXPECT_FALSE(game.form.Button9.Visible);
@@ -102,7 +79,7 @@ TEST(Solving, TheLiveCheckFollowsThePosition) {
 
     // A move that kills the position: 444 next to 111's kin is no help; lay
     // the dead position through a load-like change and redraw.
-    SetPosition(game, Dead());
+    SetPosition(game, DeadPosition());
     game.Play("move");  // no change of the position: no new check
     game.Play("take 444; board 2 2");  // a move: the check runs again
     settle();
