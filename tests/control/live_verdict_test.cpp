@@ -67,7 +67,7 @@ TEST(LiveVerdict, EachAnswerHasItsText) {
     }
 }
 
-TEST(LiveVerdict, UndoAndRedoAnswerAtOnceFromWhatWasProven) {
+TEST(LiveVerdict, UndoRedoAndMovesAfterADeadPositionAnswerAtOnce) {
     CheckedGame g;
     g.search.Set(HeldSearch::Answer::Solver);
     SetPosition(g.game, DeadPosition());
@@ -78,7 +78,8 @@ TEST(LiveVerdict, UndoAndRedoAnswerAtOnceFromWhatWasProven) {
     ASSERT_EQ(g.Label108(), "Позицию уже не завершить");
     const int calls = g.search.Calls();
     g.search.Set(HeldSearch::Answer::Hold);
-    for (const char* step : {"undo", "redo", "undo"}) {
+    // Undo, redo, and a move that adds a chip to the dead position.
+    for (const char* step : {"undo", "redo", "undo", "take 443; board 4 4"}) {
         g.game.Play(step);
         EXPECT_FALSE(g.game.form.Polling()) << step << ": no search runs";
         EXPECT_EQ(g.Label108(), "Позицию уже не завершить") << step;
