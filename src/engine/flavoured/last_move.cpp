@@ -11,50 +11,77 @@
 namespace kvadrilon::engine {
 inline namespace KV_ENGINE_FLAVOUR {
 
+namespace {
+
+// The position after the move, as far as the last move needs it.
+struct AfterMove {
+    TChipSet kin, free;
+    TCellSet empty, open;
+    TCellSet narrowed;  // they admit only the chip's partners now
+    TCellSet constrained;
+    int freeCount;
+    // The candidate counts of the open cells with a chip around, and the
+    // cells that no chip or one chip fits.
+    alignas(32) std::uint8_t count[64];
+    TCellSet dead, single;
+};
+
+// The counts after laying chip on cell; returns the cell of the last move, as
+// PickNextCell finds it, or -1 (and then leaves dead and single unset).
+[[gnu::always_inline]] inline int CountAfterMove(const SearchPosition& p, int cell, int chip, AfterMove& a) {
+#if KV_ENGINE_AVX2
+    CountBlock block =
+        DecrementedWhere(LoadBlock(p.counts.data()), p.Admitting(chip) & a.open & p.constrained & ~a.narrowed);
+    for (TCellSet n = a.narrowed; n != 0; n &= n - 1) {
+        const int q = std::countr_zero(n);
+        block = WithCount(block, q, Count(p.admitted[q] & a.kin & a.free));
+    }
+    block = WithCount(block, cell, 255);
+    StoreBlock(a.count, block);
+    const int last = PickNextCell(block, a.empty, a.open, a.constrained, a.freeCount);
+    if (last < 0) return last;
+    a.dead = CellsCounting(block, 0);
+    a.single = CellsCounting(block, 1);
+#else
+    std::memcpy(a.count, p.counts.data(), sizeof a.count);
+    DecrementWhere(a.count, p.Admitting(chip) & a.open & p.constrained & ~a.narrowed);
+    for (TCellSet n = a.narrowed; n != 0; n &= n - 1) {
+        const int q = std::countr_zero(n);
+        a.count[q] = static_cast<std::uint8_t>(Count(p.admitted[q] & a.kin & a.free));
+    }
+    a.count[cell] = 255;
+    const int last = PickNextCell(a.count, a.empty, a.open, a.constrained, a.freeCount);
+    if (last < 0) return last;
+    a.dead = CellsCounting(a.count, 0);
+    a.single = CellsCounting(a.count, 1);
+#endif
+    return last;
+}
+
+}  // namespace
+
 bool LookAtLastMove(const SearchPosition& p, int cell, int chip, double boardAfter, double stockAfter,
                     double ceiling, LastMoveOutlook& outlook) {
     const LogTables& logs = Logs();
-    // The position after the move, as far as the last move needs it.
-    const TChipSet kin = Kin(chip);
-    const TChipSet free = p.free & ~ChipBit(chip);
-    const TCellSet empty = p.empty & ~CellBit(cell);
-    const TCellSet open = p.open & ~CellBit(cell);
-    const TCellSet narrowed = p.rule[cell] & open;  // they admit only the chip's partners now
-    const TCellSet constrained = p.constrained | p.rule[cell];
-    const int freeCount = Count(free);
+    AfterMove a;
+    a.kin = Kin(chip);
+    a.free = p.free & ~ChipBit(chip);
+    a.empty = p.empty & ~CellBit(cell);
+    a.open = p.open & ~CellBit(cell);
+    a.narrowed = p.rule[cell] & a.open;
+    a.constrained = p.constrained | p.rule[cell];
+    a.freeCount = Count(a.free);
+    const TChipSet kin = a.kin, free = a.free;
+    const TCellSet open = a.open, narrowed = a.narrowed, constrained = a.constrained;
+    const int freeCount = a.freeCount;
+    const std::uint8_t* count = a.count;
     const auto admittedAfter = [&](int q) { return (narrowed & CellBit(q)) ? p.admitted[q] & kin : p.admitted[q]; };
 
-    // The candidate counts after the move of the open cells with a chip
-    // around; the cells of the fewest, as PickNextCell finds them; and the
-    // cells that no chip or one chip fits.
-    alignas(32) std::uint8_t count[64];
-#if KV_ENGINE_AVX2
-    CountBlock block = DecrementedWhere(LoadBlock(p.counts.data()), p.Admitting(chip) & open & p.constrained & ~narrowed);
-    for (TCellSet n = narrowed; n != 0; n &= n - 1) {
-        const int q = std::countr_zero(n);
-        block = WithCount(block, q, Count(p.admitted[q] & kin & free));
-    }
-    block = WithCount(block, cell, 255);
-    StoreBlock(count, block);
-    outlook.cell = PickNextCell(block, empty, open, constrained, freeCount);
+    outlook.cell = CountAfterMove(p, cell, chip, a);
     outlook.candidates = 0;
     outlook.positive = 0;
     if (outlook.cell < 0) return true;
-    const TCellSet dead = CellsCounting(block, 0), single = CellsCounting(block, 1);
-#else
-    std::memcpy(count, p.counts.data(), sizeof count);
-    DecrementWhere(count, p.Admitting(chip) & open & p.constrained & ~narrowed);
-    for (TCellSet n = narrowed; n != 0; n &= n - 1) {
-        const int q = std::countr_zero(n);
-        count[q] = static_cast<std::uint8_t>(Count(p.admitted[q] & kin & free));
-    }
-    count[cell] = 255;
-    outlook.cell = PickNextCell(count, empty, open, constrained, freeCount);
-    outlook.candidates = 0;
-    outlook.positive = 0;
-    if (outlook.cell < 0) return true;
-    const TCellSet dead = CellsCounting(count, 0), single = CellsCounting(count, 1);
-#endif
+    const TCellSet dead = a.dead, single = a.single;
 
     const int last = outlook.cell;
     const TCellSet lastBit = CellBit(last);
