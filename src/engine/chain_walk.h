@@ -3,7 +3,8 @@
 // A walk is a machine of steps (Extend, Advance, Backtrack, ...), each of which
 // says which comes next; the search on one thread runs it from the root to the
 // end, and the search on several threads runs parts of it in several walks
-// that differ only in their role (chain_roles.h).
+// that differ only in their role (WalkRole below; the roles of the threads
+// in shared_search.h).
 #pragma once
 
 #include <array>

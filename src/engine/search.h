@@ -95,7 +95,7 @@ struct SearchRequest {
 // and forth until it has a complete chain): fewer of them are set, none before
 // the first complete chain, and the last one is the one-thread search's last.
 // Learning that last position exactly may, in rare cases, cost a second walk
-// on one thread (see shared_search.cpp).
+// on one thread (see shared_search.h).
 //
 // A stop gives what Cancel gives: every ChipResults entry -1, the variants
 // counted so far, the chain recorded so far (and the proposal it names), no
