@@ -14,7 +14,7 @@ namespace kvadrilon {
 namespace {
 
 // Complete boards tried for one puzzle; the last is taken whatever its level.
-constexpr int Attempts = 3;
+constexpr int Attempts = 5;
 
 std::uint64_t PuzzleSeed(const PuzzleIdentity& identity) {
     // The tag in the high bits keeps the puzzles' streams apart from any
