@@ -15,14 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LoadResult loaded = DecodePosition(std::string_view(reinterpret_cast<const char*>(data), size));
     const auto* position = std::get_if<Position>(&loaded);
     if (position == nullptr) {
-        if (std::get<FileError>(loaded).text.empty()) {
-            std::fputs("a refused file came without an error text\n", stderr);
+        if (std::get<FileError>(loaded).problem == FileProblem::None) {
+            std::fputs("a refused file came without its problem\n", stderr);
             std::abort();
         }
         return 0;
     }
     if (const PositionFault fault = CheckPosition(position->board, position->stock)) {
-        std::fprintf(stderr, "loaded position breaks an invariant: %s\n", DescribeFault(fault).c_str());
+        std::fprintf(stderr, "loaded position breaks an invariant of kind %d\n", static_cast<int>(fault.kind));
         std::abort();
     }
     const std::string written = EncodePosition(position->board, position->stock);

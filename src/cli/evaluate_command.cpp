@@ -23,6 +23,8 @@
 #include "cli/commands.h"
 #include "i18n/game_texts.h"
 #include "cli/file_names.h"
+#include "control/core_messages.h"
+#include "control/message_texts.h"
 #include "control/evaluation_entry.h"
 #include "engine/search.h"
 #include "files/position_file.h"
@@ -67,16 +69,13 @@ public:
         progress = position;
         shown.store(position, std::memory_order_relaxed);
     }
-    bool Confirm(const std::string& text) override {
-        confirmation = text;
+    bool Confirm(const SearchQuestion& question) override {
+        confirmation = QuestionMessage(question);
         return answer_;
     }
-    void Repaint() override {}
-    void Beep() override {}
-    void Message(const std::string&) override {}
 
     std::optional<int> progress;
-    std::optional<std::string> confirmation;
+    std::optional<GameMessage> confirmation;
     std::atomic<int> shown{0};  // read by the progress bar's thread
 
 private:
@@ -230,7 +229,7 @@ int EvaluateCommand(const QStringList& arguments) {
 
     const LoadResult loaded = LoadPositionFile(LocalPath(parser.positionalArguments().first()));
     if (const auto* error = std::get_if<FileError>(&loaded))
-        return LoadError("evaluate", parser.positionalArguments().first(), GameText(error->text));
+        return LoadError("evaluate", parser.positionalArguments().first(), GameText(FileMessage(*error)));
     const Position& position = std::get<Position>(loaded);
 
     QTextStream out(stdout);
@@ -244,7 +243,7 @@ int EvaluateCommand(const QStringList& arguments) {
     request.Depth = depth;
     switch (CheckEvaluation(request)) {
         case EvaluationRefusal::EmptyBoard:
-            out << (json ? QStringLiteral("{\"refused\": \"empty board\"}") : GameText(std::string("Сделайте первый ход сначала!")))
+            out << (json ? QStringLiteral("{\"refused\": \"empty board\"}") : GameText(GameMessage(MessageId::FirstMoveFirst)))
                 << "\n";
             return 0;
         case EvaluationRefusal::DepthBelowOne:
@@ -260,7 +259,7 @@ int EvaluateCommand(const QStringList& arguments) {
     request.Threads = threads;
     request.Stop = &interrupted;
     std::optional<int> firstProgress;
-    std::optional<std::string> firstConfirmation;
+    std::optional<GameMessage> firstConfirmation;
     SearchOutput result;
     std::chrono::nanoseconds total{0};
     int runs = 0;
@@ -285,7 +284,7 @@ int EvaluateCommand(const QStringList& arguments) {
     const long long meanNs = static_cast<long long>(total.count() / std::max(runs, 1));
     struct {
         std::optional<int> progress;
-        std::optional<std::string> confirmation;
+        std::optional<GameMessage> confirmation;
     } host{firstProgress, firstConfirmation};
     const std::string proposed = CellText(result.ProposedColumn, result.ProposedRow);
 
@@ -303,7 +302,7 @@ int EvaluateCommand(const QStringList& arguments) {
                  << ", \"chip\": " << ChipCode(LowestChip(result.ChainSets[s])) << "}";
         text << "], \"confirmation\": ";
         if (host.confirmation)
-            text << "{\"text\": " << JsonString(*host.confirmation) << ", \"answer\": " << JsonString(answerText)
+            text << "{\"text\": " << JsonString(RussianText(*host.confirmation)) << ", \"answer\": " << JsonString(answerText)
                  << "}";
         else
             text << "null";
@@ -324,7 +323,8 @@ int EvaluateCommand(const QStringList& arguments) {
             text << " " << CellText(CellX(result.ChainCells[s]) + 1, CellY(result.ChainCells[s]) + 1) << "="
                  << ChipCode(LowestChip(result.ChainSets[s]));
         text << "\n";
-        if (host.confirmation) text << "confirmation (" << answerText << "): " << *host.confirmation << "\n";
+        if (host.confirmation)
+            text << "confirmation (" << answerText << "): " << GameText(*host.confirmation).toStdString() << "\n";
         text << "search: " << meanNs << " ns\n";
     }
     out << QString::fromStdString(text.str());

@@ -15,6 +15,8 @@
 #include "cli/commands.h"
 #include "i18n/game_texts.h"
 #include "cli/file_names.h"
+#include "control/core_messages.h"
+#include "control/message_texts.h"
 #include "files/file_system.h"
 #include "files/position_file.h"
 #include "image/canvas_image.h"
@@ -86,7 +88,7 @@ int RenderCommand(const QStringList& arguments) {
 
     const LoadResult loaded = LoadPositionFile(input);
     if (const auto* error = std::get_if<FileError>(&loaded))
-        return LoadError("render", parser.positionalArguments().first(), GameText(error->text));
+        return LoadError("render", parser.positionalArguments().first(), GameText(FileMessage(*error)));
     const Position& position = std::get<Position>(loaded);
 
     TCanvas board, stock;
@@ -113,7 +115,7 @@ int RenderCommand(const QStringList& arguments) {
         if (err != 0) {
             QTextStream(stderr) << "kvadrilon-cli render: "
                                 << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось записать %1: %2"))
-                                       .arg(ShownName(output.name), GameText(SystemFileError(err).text))
+                                       .arg(ShownName(output.name), GameText(FileMessage(SystemFileError(err))))
                                 << "\n";
             return 1;
         }

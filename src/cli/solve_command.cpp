@@ -14,6 +14,8 @@
 #include "cli/commands.h"
 #include "i18n/game_texts.h"
 #include "cli/file_names.h"
+#include "control/core_messages.h"
+#include "control/game_message.h"
 #include "files/position_file.h"
 #include "solver/solve_position.h"
 
@@ -39,15 +41,6 @@ int SolveUsage(const QString& problem) { return UsageError("solve", problem, Sol
 // The longest search the solver waits for (about 31 years); a longer limit
 // would be no limit, and is refused rather than cut short in silence.
 constexpr double MaxTimeLimitSeconds = 1e9;
-
-// "1 ход", "2 хода", "5 ходов", "21 ход".
-std::string MovesText(std::size_t n) {
-    const std::size_t last = n % 10, lastTwo = n % 100;
-    const char* word = (last == 1 && lastTwo != 11)                              ? "ход"
-                       : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? "хода"
-                                                                                     : "ходов";
-    return std::to_string(n) + " " + word;
-}
 
 std::string CellText(std::int32_t cell) {
     return std::to_string(CellX(cell) + 1) + ":" + std::to_string(CellY(cell) + 1);
@@ -96,7 +89,7 @@ int SolveCommand(const QStringList& arguments) {
 
     const QString fileName = parser.positionalArguments().first();
     const LoadResult loaded = LoadPositionFile(LocalPath(fileName));
-    if (const auto* error = std::get_if<FileError>(&loaded)) return LoadError("solve", fileName, GameText(error->text));
+    if (const auto* error = std::get_if<FileError>(&loaded)) return LoadError("solve", fileName, GameText(FileMessage(*error)));
     const Position& position = std::get<Position>(loaded);
     const SolveResult result = SolvePosition(type.toInt(), position.board, position.stock, limits);
     const bool solved = result.status == SolveStatus::Solved;
@@ -117,8 +110,10 @@ int SolveCommand(const QStringList& arguments) {
     } else {
         if (solved) {
             // As the window says it: a board with no empty cell needs no solution.
-            const std::string verdict =
-                result.moves.empty() ? "Позиция уже завершена" : "Решение найдено: " + MovesText(result.moves.size());
+            const GameMessage verdict =
+                result.moves.empty()
+                    ? GameMessage(MessageId::AlreadyComplete)
+                    : GameMessage(MessageId::SolutionFound, {}, static_cast<std::int64_t>(result.moves.size()));
             text << GameText(verdict).toStdString() << "\n";
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) text << (x ? " " : "") << std::setw(3) << Cell(result.board, x, y);
@@ -130,10 +125,10 @@ int SolveCommand(const QStringList& arguments) {
                 text << "\n";
             }
         } else if (result.status == SolveStatus::Impossible) {
-            text << GameText(std::string("Позицию уже не завершить")).toStdString() << "\n";
+            text << GameText(GameMessage(MessageId::CannotBeCompleted)).toStdString() << "\n";
         } else if (result.fault) {
             text << Tr(QT_TRANSLATE_NOOP("Cli", "Позиция нарушает правила: %1"))
-                        .arg(GameText(DescribeFault(result.fault)))
+                        .arg(GameText(FaultMessage(result.fault)))
                         .toStdString()
                  << "\n";
         } else {

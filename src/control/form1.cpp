@@ -88,7 +88,16 @@ void TForm1::FormCreate() {
     game_.Start();
 }
 
-std::string TForm1::Text(const GameMessage& message) const { return RussianText(message); }
+std::string TForm1::Text(const GameMessage& message) const {
+    return textMaker_ ? textMaker_(message) : RussianText(message);
+}
+
+void TForm1::RetranslateTexts() {
+    if (verdictShown_) VerdictChanged();
+    if (statusShown_) StatusChanged();
+    if (takenChipShown_) TakenChipChanged();
+    SolvabilityChanged();
+}
 
 // --- the controls follow the game ---------------------------------------
 
@@ -100,6 +109,7 @@ void TForm1::PositionChanged() {
 // longer shown as taken: the next move click would refuse it.
 void TForm1::TakenChipChanged() {
     const std::int32_t chip = game_.TakenChip();
+    takenChipShown_ = true;
     Label3.Caption = chip != 0 ? std::to_string(chip) : Text(GameMessage(MessageId::NoChipTaken));
 }
 
@@ -131,8 +141,15 @@ void TForm1::ReplayWithdrawn() {
     Button9.Visible = false;
 }
 
-void TForm1::VerdictChanged() { Label1.Caption = Text(game_.Verdict()); }
-void TForm1::StatusChanged() { Label104.Caption = Text(game_.Status()); }
+void TForm1::VerdictChanged() {
+    verdictShown_ = true;
+    Label1.Caption = Text(game_.Verdict());
+}
+
+void TForm1::StatusChanged() {
+    statusShown_ = true;
+    Label104.Caption = Text(game_.Status());
+}
 
 void TForm1::ResultsChanged() {
     for (int k = 0; k < 64; ++k) {
@@ -271,6 +288,9 @@ bool TForm1::FormCloseQuery() {
     }
     try {
         return SavePosition();
+    } catch (const GameError& error) {
+        platform_.ShowError(Text(error.Message()));
+        return false;
     } catch (const PlatformError& error) {
         platform_.ShowError(error.what());
         return false;

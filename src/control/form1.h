@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "control/game.h"
@@ -108,6 +109,13 @@ public:
     bool FormCloseQuery();
     bool PositionUnsaved() const { return game_.Unsaved(); }
 
+    // A message of the game as the form words it: in Russian unless the
+    // window gives the form its language's words.
+    std::string Text(const GameMessage& message) const;
+    void SetTextMaker(std::function<std::string(const GameMessage&)> maker) { textMaker_ = std::move(maker); }
+    // Words anew what the labels show of the game, after a change of language.
+    void RetranslateTexts();
+
 private:
     // GameListener: the controls follow the game.
     void PositionChanged() override;
@@ -129,12 +137,13 @@ private:
     void Beep() override;
     void RepaintNow() override;
 
-    // A message of the game as this form shows it.
-    std::string Text(const GameMessage& message) const;
     // Saves through the save dialog; false when the player cancels it.
     bool SavePosition();
 
     TPlatform& platform_;
+    std::function<std::string(const GameMessage&)> textMaker_;
+    // The labels show a message of the game rather than their designer caption.
+    bool verdictShown_ = false, statusShown_ = false, takenChipShown_ = false;
     kvadrilon::Game game_;
 };
 

@@ -1,6 +1,7 @@
 #include "control/game.h"
 
 #include "control/cell_text.h"
+#include "control/core_messages.h"
 #include "control/message_texts.h"
 #include "files/position_file.h"
 
@@ -172,7 +173,7 @@ void Game::Save(const std::string& path) {
     // The file is replaced only once it has been written in full, so a
     // failed save leaves an earlier file of that name as it was.
     const FileError error = SavePositionFile(path, board_, stock_);
-    if (error.code != 0) throw GameError(PlainMessage(error.text));
+    if (error.code != 0) throw GameError(FileMessage(error));
     MarkKept();
 }
 
@@ -188,7 +189,7 @@ void Game::Load(const std::optional<std::string>& path) {
         // The file is read and checked in full before the game is touched:
         // a broken file leaves the player's position as it was.
         LoadResult loaded = LoadPositionFile(*path);
-        if (const FileError* error = std::get_if<FileError>(&loaded)) throw GameError(PlainMessage(error->text));
+        if (const FileError* error = std::get_if<FileError>(&loaded)) throw GameError(FileMessage(*error));
         const Position& position = std::get<Position>(loaded);
         const TPosition before = CurrentPosition();
         RestorePosition(PositionOf(position.board, position.stock), board_, stock_);

@@ -1,6 +1,7 @@
 // The evaluation request at the board click's two fixed points, the search on
 // its worker, and the replay of the evaluated chain.
 #include "control/cell_text.h"
+#include "control/core_messages.h"
 #include "control/evaluation_entry.h"
 #include "control/game.h"
 #include "engine/search.h"
@@ -11,17 +12,14 @@ namespace kvadrilon {
 
 namespace {
 
-// The search as it runs on the worker: what it asks of the game goes to the
-// interface thread, in order.
+// The search as it runs on the worker: its progress and its question go to
+// the interface thread.
 class WorkerSearchHost final : public SearchHost {
 public:
     explicit WorkerSearchHost(WorkerChannel& channel) : channel_(channel) {}
 
     void SetProgress(int position) override { channel_.SetProgress(position); }
-    bool Confirm(const std::string& text) override { return channel_.Confirm(text); }
-    void Repaint() override { channel_.Post(WorkerRequest::Repaint); }
-    void Beep() override { channel_.Post(WorkerRequest::Beep); }
-    void Message(const std::string& text) override { channel_.Post(WorkerRequest::Message, text); }
+    bool Confirm(const SearchQuestion& question) override { return channel_.Confirm(QuestionMessage(question)); }
 
 private:
     WorkerChannel& channel_;
@@ -88,21 +86,13 @@ void Game::ShowProgress(int position) {
 void Game::TakeRequests() {
     while (std::optional<WorkerRequest> request = worker_->TakeRequest()) {
         ShowProgress(request->progress);
-        switch (request->kind) {
-            case WorkerRequest::Confirm: {
-                // A stop has answered the question already.
-                bool goOn = !worker_->StopRequested();
-                if (goOn) {
-                    const GameMessage question = PlainMessage(request->text);
-                    for (GameListener* listener : listeners_) goOn = listener->Confirm(question) && goOn;
-                }
-                worker_->Answer(goOn);
-                break;
-            }
-            case WorkerRequest::Repaint: Tell(&GameListener::RepaintNow); break;
-            case WorkerRequest::Beep: Tell(&GameListener::Beep); break;
-            case WorkerRequest::Message: Tell(&GameListener::Message, PlainMessage(request->text)); break;
-        }
+        // A stop has answered the question already.
+        bool goOn = !worker_->StopRequested();
+        for (GameListener* listener : listeners_) goOn = goOn && listener->Confirm(request->question);
+        worker_->Answer(goOn);
+        // The window is drawn again where the question stood before the
+        // search goes on.
+        if (goOn) Tell(&GameListener::RepaintNow);
     }
 }
 
@@ -117,6 +107,12 @@ void Game::PollWork() {
     TakeRequests();
     ShowProgress(worker_->Progress());
     if (!worker_->Done()) return;
+    // A search that ran to its end says so while the window still shows it
+    // searching.
+    if (job_ == Job::Evaluation && searchOut_.Finished) {
+        Tell(&GameListener::Beep);
+        Tell(&GameListener::Message, GameMessage(MessageId::EvaluationDone));
+    }
     worker_->Join();
     Tell(&GameListener::WorkChanged);
     if (job_ == Job::Solve) {

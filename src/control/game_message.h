@@ -78,6 +78,7 @@ enum class MessageId {
     Congratulation,
     // back to the latest completable position: counted, the steps undone
     ReturnedToSolvable,
+    Last = ReturnedToSolvable,
 };
 
 struct GameMessage {

@@ -107,6 +107,8 @@ const MessageText Texts[] = {
       "Возврат к решаемой позиции: отменено %n шагов"}},
 };
 
+static_assert(std::size(Texts) == static_cast<std::size_t>(MessageId::Last) + 1, "a row for every message");
+
 // Russian counts: 1, 21, 101 ход; 2-4, 22-24 хода; 0, 5-20, 25-30 ходов.
 int RussianForm(std::int64_t count) {
     const std::int64_t lastTwo = count % 100, last = count % 10;

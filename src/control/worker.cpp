@@ -4,20 +4,14 @@ namespace kvadrilon {
 
 void WorkerChannel::SetProgress(int position) { worker_.progress_.store(position, std::memory_order_relaxed); }
 
-bool WorkerChannel::Confirm(const std::string& text) {
+bool WorkerChannel::Confirm(const GameMessage& question) {
     std::unique_lock lock(worker_.mutex_);
     if (worker_.stop_.load()) return false;
     worker_.answerValue_.reset();
-    worker_.requests_.push_back({WorkerRequest::Confirm, text, worker_.progress_.load()});
+    worker_.requests_.push_back({question, worker_.progress_.load()});
     worker_.news_.notify_all();
     worker_.answer_.wait(lock, [this] { return worker_.answerValue_.has_value() || worker_.stop_.load(); });
     return worker_.answerValue_.value_or(false) && !worker_.stop_.load();
-}
-
-void WorkerChannel::Post(WorkerRequest::Kind kind, std::string text) {
-    std::lock_guard lock(worker_.mutex_);
-    worker_.requests_.push_back({kind, std::move(text), worker_.progress_.load()});
-    worker_.news_.notify_all();
 }
 
 const std::atomic<bool>& WorkerChannel::StopFlag() const { return worker_.stop_; }

@@ -2,8 +2,8 @@
 // interface thread stays live.
 //
 // The two threads share only what is here: the progress value, the stop flag,
-// and a queue of what the computation asks of the window (a confirmation it
-// waits for, a repaint, a beep, a message) in the order it asked.  The
+// and the questions the computation asks the player and waits for, in the
+// order it asked.  The
 // computation works on its own copy of the position; its result is read once
 // the thread has been joined.
 #pragma once
@@ -18,12 +18,12 @@
 #include <string>
 #include <thread>
 
+#include "control/game_message.h"
+
 namespace kvadrilon {
 
 struct WorkerRequest {
-    enum Kind { Confirm, Repaint, Beep, Message };
-    Kind kind = Repaint;
-    std::string text;
+    GameMessage question;
     int progress = 0;  // the progress value when it was asked
 };
 
@@ -35,8 +35,7 @@ public:
     explicit WorkerChannel(Worker& worker) : worker_(worker) {}
     void SetProgress(int position);
     // Waits for the interface thread's answer; a stop answers false.
-    bool Confirm(const std::string& text);
-    void Post(WorkerRequest::Kind kind, std::string text = {});
+    bool Confirm(const GameMessage& question);
     const std::atomic<bool>& StopFlag() const;
 
 private:
@@ -63,7 +62,7 @@ public:
     bool StopRequested() const { return stop_.load(); }
     void Join();
 
-    // Interface thread: the next request, oldest first.
+    // Interface thread: the next question, oldest first.
     std::optional<WorkerRequest> TakeRequest();
     // The answer to the confirmation taken last.
     void Answer(bool goOn);

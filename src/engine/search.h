@@ -12,19 +12,25 @@
 
 namespace kvadrilon {
 
-// How the search talks to whoever runs it.
+// What the search asks before it goes on with a long search: how many
+// variants are left, and whether a chain of the full depth is known already.
+struct SearchQuestion {
+    bool AtTarget = false;
+    // The product of the branching factors, rounded down to whole thousands,
+    // in decimal digits (it may exceed every integer type).
+    std::string Variants;
+
+    bool operator==(const SearchQuestion&) const = default;
+};
+
+// How the search talks to whoever runs it; the request's Stop flag ends it.
 class SearchHost {
 public:
     virtual ~SearchHost() = default;
     // The progress bar's new position, 0..100.
     virtual void SetProgress(int position) = 0;
-    // The modal warning with OK and Cancel; true to go on.
-    virtual bool Confirm(const std::string& text) = 0;
-    // Repaint the main window (after the player answered OK).
-    virtual void Repaint() = 0;
-    virtual void Beep() = 0;
-    // A plain message box ("Оценка завершена").
-    virtual void Message(const std::string& text) = 0;
+    // The player's answer to the question: true to go on.
+    virtual bool Confirm(const SearchQuestion& question) = 0;
 };
 
 struct SearchOutput {
@@ -36,6 +42,9 @@ struct SearchOutput {
     std::int32_t ProposedRow = 0;
     std::array<std::int32_t, 64> ChainCells{};
     std::array<TChipSet, 64> ChainSets{};
+    // The search ran to its end: no Cancel, no stop, no candidate limit.  The
+    // game then beeps and says the evaluation is complete.
+    bool Finished = false;
 };
 
 // What a search cost, for benchmarks and tests: the cells whose candidates
@@ -89,7 +98,7 @@ struct SearchRequest {
 //
 // On several threads every output is the one the search on one thread gives:
 // results, variants, proposal, chain, the statistics' counts, the last progress
-// position, the confirmation's moment and text, for either answer.  Every call
+// position, the confirmation's moment and question, for either answer.  Every call
 // to the host is made on the calling thread.  With more than one thread the
 // progress positions never go back (the one-thread search moves the bar back
 // and forth until it has a complete chain): fewer of them are set, none before
@@ -98,8 +107,8 @@ struct SearchRequest {
 // on one thread (see shared_search.h).
 //
 // A stop gives what Cancel gives: every ChipResults entry -1, the variants
-// counted so far, the chain recorded so far (and the proposal it names), no
-// beep and no message; it takes effect within a millisecond or so of work.  A
+// counted so far, the chain recorded so far (and the proposal it names), and
+// Finished false; it takes effect within a millisecond or so of work.  A
 // stop set before the call gives that at once, with nothing counted and the
 // proposal left as the caller set it.  With several threads "so far" is the
 // part of the search, in the order the search on one thread walks it, that is

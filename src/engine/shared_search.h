@@ -94,10 +94,7 @@ struct JobResult {
 class NoHost : public SearchHost {
 public:
     void SetProgress(int) override {}
-    bool Confirm(const std::string&) override { return true; }
-    void Repaint() override {}
-    void Beep() override {}
-    void Message(const std::string&) override {}
+    bool Confirm(const SearchQuestion&) override { return true; }
 };
 
 struct Pool;

@@ -10,29 +10,30 @@
 namespace kvadrilon {
 
 FileError SystemFileError(int systemError) {
+    const auto toolkit = [](int code, std::string text) { return FileError{code, FileProblem::Toolkit, std::move(text)}; };
     switch (systemError) {
-        case ENOENT: return {FileNotFound, "File not found"};
+        case ENOENT: return toolkit(FileNotFound, "File not found");
         case ENOTDIR:
         case ENAMETOOLONG:
         case EINVAL:
-        case ELOOP: return {InvalidFilename, "Invalid filename"};
+        case ELOOP: return toolkit(InvalidFilename, "Invalid filename");
         case EMFILE:
-        case ENFILE: return {TooManyOpenFiles, "Too many open files"};
+        case ENFILE: return toolkit(TooManyOpenFiles, "Too many open files");
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
         case ENXIO:
-        case ENODEV: return {FileAccessDenied, "File access denied"};
-        case ENOSPC: return {systemError, "На диске не осталось места: файл не записан."};
+        case ENODEV: return toolkit(FileAccessDenied, "File access denied");
+        case ENOSPC: return {systemError, FileProblem::DiskFull};
 #ifdef EDQUOT
-        case EDQUOT: return {systemError, "Дисковая квота исчерпана: файл не записан."};
+        case EDQUOT: return {systemError, FileProblem::QuotaExhausted};
 #endif
-        default: return {systemError, "I/O error " + std::to_string(systemError)};
+        default: return toolkit(systemError, "I/O error " + std::to_string(systemError));
     }
 }
 
-FileError NumericInputError() { return {InvalidNumericInput, "Invalid numeric input"}; }
+FileError NumericInputError() { return {InvalidNumericInput, FileProblem::Toolkit, "Invalid numeric input"}; }
 
 std::string FormatField(std::int32_t value) {
     const std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
@@ -129,16 +130,6 @@ NumberReader::Result NumberReader::ParseToken(std::string_view token) {
 
 namespace {
 
-// "число", "числа" or "чисел", as Russian counts: 1, 21, 101 число;
-// 2-4, 22-24 числа; 0, 5-20, 25-30 чисел.
-std::string NumbersWord(long long count) {
-    const long long lastTwo = count % 100, last = count % 10;
-    if (lastTwo >= 11 && lastTwo <= 14) return "чисел";
-    if (last == 1) return "число";
-    if (last >= 2 && last <= 4) return "числа";
-    return "чисел";
-}
-
 // Reads the 128 numbers through next() (a byte or -1) and checks the position.
 template <typename NextByte>
 LoadResult Decode(NextByte next) {
@@ -161,26 +152,20 @@ LoadResult Decode(NextByte next) {
         const auto r = NumberReader::ParseToken(token);
         if (r.status == NumberReader::Status::Invalid) return NumericInputError();
         if (r.status == NumberReader::Status::OutOfRange)
-            return FileError{InvalidPosition, "Число " + std::to_string(n + 1) + " в файле (" + token +
-                                                  ") выходит за пределы 32-битного целого."};
+            return FileError{InvalidPosition, FileProblem::NumberOutOfRange, {}, n + 1, token};
         numbers[n] = r.value;
         ++present;
     }
     if (present < PositionNumbers)
-        return FileError{InvalidPosition, "В файле " + std::to_string(present) + " " + NumbersWord(present) +
-                                              " вместо 128: позиция записана не полностью."};
+        return FileError{InvalidPosition, FileProblem::NumbersMissing, {}, present};
     Position pos;
     for (int i = 0; i < 64; ++i) {
         Cell(pos.board, CellX(i), CellY(i)) = numbers[2 * i];
         pos.stock[i] = numbers[2 * i + 1];
     }
     if (const PositionFault fault = CheckPosition(pos.board, pos.stock))
-        return FileError{InvalidPosition, DescribeFault(fault)};
+        return FileError{InvalidPosition, FileProblem::InvalidPosition, {}, 0, {}, fault};
     return pos;
-}
-
-std::string CellText(std::int32_t cell) {
-    return std::to_string(CellX(cell) + 1) + ":" + std::to_string(CellY(cell) + 1);
 }
 
 }  // namespace
@@ -195,8 +180,7 @@ LoadResult LoadPositionFile(const std::string& path) {
     std::uint64_t size = 0;
     const int err = ReadRegularFile(path, MaxPositionFileBytes, text, &size);
     if (err == EFBIG)
-        return FileError{FileTooLarge, "Файл слишком велик для файла позиции: его размер в байтах — " +
-                                           std::to_string(size) + ", а загружаются файлы не больше 1 МБ."};
+        return FileError{FileTooLarge, FileProblem::TooLarge, {}, static_cast<std::int64_t>(size)};
     if (err != 0) return SystemFileError(err);
     return DecodePosition(text);
 }
@@ -205,31 +189,6 @@ FileError SavePositionFile(const std::string& path, const TBoard& board, const T
     const int err = WriteFileAtomically(path, EncodePosition(board, stock));
     if (err != 0) return SystemFileError(err);
     return {};
-}
-
-std::string DescribeFault(const PositionFault& f) {
-    const std::string prefix = "Файл не содержит правильной позиции: ";
-    const auto chip = [](std::int32_t k) { return "фишка " + std::to_string(ChipCode(k)); };
-    using K = PositionFault::Kind;
-    switch (f.kind) {
-        case K::None: return {};
-        case K::BorderNotEmpty: return prefix + "рамка доски не пуста.";
-        case K::BadCellValue:
-            return prefix + "на клетке " + CellText(f.cell) + " записано " + std::to_string(f.value) +
-                   " — это не код фишки, не 0 и не 777.";
-        case K::BadStockEntry:
-            return prefix + "в запасе для фишки " + std::to_string(ChipCode(f.chip)) + " записано " +
-                   std::to_string(f.value) + " (должно быть " + std::to_string(ChipCode(f.chip)) + " или 1).";
-        case K::ChipOnTwoCells:
-            return prefix + chip(f.chip) + " лежит на двух клетках, " + CellText(f.otherCell) + " и " +
-                   CellText(f.cell) + ".";
-        case K::FreeChipOnBoard:
-            return prefix + chip(f.chip) + " лежит на клетке " + CellText(f.cell) +
-                   ", но в запасе отмечена свободной.";
-        case K::UsedChipNowhere:
-            return prefix + chip(f.chip) + " отмечена в запасе как выставленная, но не лежит ни на одной клетке.";
-    }
-    return prefix;
 }
 
 }  // namespace kvadrilon

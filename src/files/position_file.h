@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "model/chips.h"
+#include "model/position_check.h"
 
 namespace kvadrilon {
 
@@ -41,15 +42,32 @@ enum FileErrorCode : int {
     FileTooLarge = 1001,
 };
 
-struct FileError {
-    int code = 0;
-    std::string text;
+// What is wrong with a file, as data: the game words it.
+enum class FileProblem {
+    None,
+    // The system's refusal or a number that is none, told in the file
+    // layer's own words: `text` ("File not found", "I/O error 5").
+    Toolkit,
+    DiskFull,
+    QuotaExhausted,
+    NumberOutOfRange,  // the `number`-th number of the file, written as `token`
+    NumbersMissing,    // only `number` numbers in the file
+    TooLarge,          // a file of `number` bytes
+    InvalidPosition,   // the numbers break the position's invariants: `fault`
 };
 
-// The error for a system error number (errno), with the texts players see:
-// the file layer's own for its numbers (a folder, a device or a FIFO is
-// "File access denied"), a Russian one for a full disk and a quota, "I/O
-// error N" for the rest.
+struct FileError {
+    int code = 0;
+    FileProblem problem = FileProblem::None;
+    std::string text;
+    std::int64_t number = 0;
+    std::string token;
+    PositionFault fault;
+};
+
+// The error for a system error number (errno): the file layer's own words for
+// its numbers (a folder, a device or a FIFO is "File access denied"), a full
+// disk and a quota as problems of their own, "I/O error N" for the rest.
 FileError SystemFileError(int systemError);
 FileError NumericInputError();
 
@@ -88,8 +106,5 @@ LoadResult LoadPositionFile(const std::string& path);
 // Writes atomically (see WriteFileAtomically), so a failed save leaves any
 // earlier file intact.  Returns an error, or code 0 on success.
 FileError SavePositionFile(const std::string& path, const TBoard& board, const TStock& stock);
-
-// The Russian text naming the first broken invariant of a position.
-std::string DescribeFault(const struct PositionFault& fault);
 
 }  // namespace kvadrilon

@@ -1,26 +1,27 @@
 // The game's texts in the interface's language.
 //
-// The game control, the engine and the position files write their texts in
-// Russian, which stays the source language: the control knows nothing of
-// translations.  This table is where the window turns those texts into the
-// language in force: fixed texts are looked up as they stand, composed texts
-// ("Отменено: 213 на 3:5") are recognised by their pattern and rebuilt from
-// the translated pattern with the same numbers and cells.  Under the Russian
-// interface every text passes unchanged.
+// Russian stays the source language.  The window's fixed texts (captions,
+// hints) are looked up as they stand; the game's messages are made from
+// their id and arguments: the Russian sentence from the game's own table
+// (control/message_texts.h), any other language through the translation of
+// that table's source text, with %n choosing the plural form.
 #pragma once
 
 #include <QString>
 #include <string>
+
+#include "control/game_message.h"
 
 namespace kvadrilon::i18n {
 
 // The translation context of every game text in the .ts files.
 inline constexpr char GameTextContext[] = "Game";
 
+// A fixed text in the language in force; a text that has no translation
+// (a number, a cell, a file's name) passes unchanged.
 QString GameText(const std::string& russian);
 QString GameText(const QString& russian);
-
-// Forgets the texts translated so far; called when the language changes.
-void ForgetGameTexts();
+// A message of the game in the language in force.
+QString GameText(const GameMessage& message);
 
 }  // namespace kvadrilon::i18n

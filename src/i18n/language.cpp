@@ -33,7 +33,6 @@ Language CurrentLanguage() { return current; }
 
 void SetLanguage(const Language& language, bool toolkitTexts) {
     current = language;
-    ForgetGameTexts();
     Remove(gameTranslator);
     Remove(toolkitTranslator);
     // The toolkit's own texts (the file dialogs) follow the interface; its

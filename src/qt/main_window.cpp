@@ -91,6 +91,7 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     setAutoFillBackground(true);
 
     // Searches run on the game's worker; the window stays live meanwhile.
+    form_.SetTextMaker([](const GameMessage& message) { return GameText(message).toStdString(); });
     GameOptions& options = form_.Game().Options();
     options.BackgroundSearch = true;
     options.SearchThreads = SearchThreadsSetting();
@@ -341,6 +342,8 @@ void Form1Window::SetHelpWindow(TForm2* help) {
 void Form1Window::Handle(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const GameError& error) {
+        ShowError(form_.Text(error.Message()));
     } catch (const std::exception& error) {
         ShowError(error.what());
     } catch (...) {
@@ -468,6 +471,7 @@ void Form1Window::Retranslate() {
     for (const auto& [control, menu] : menus_) menu->setTitle(GameText(control->Caption));
     languageMenu_->setTitle(QCoreApplication::translate("Window", "Язык"));
     about_->setText(AboutCaption());
+    form_.RetranslateTexts();
     for (QAction* item : languageMenu_->actions()) item->setChecked(item->data().toString() == CurrentLanguage().Code());
     CopyControls();
 }

@@ -23,6 +23,8 @@ void OpenStartPosition(Form1Window& window, const QString& file) {
     window.Handle([&] {
         try {
             window.Form().OpenPosition(QFile::encodeName(file).toStdString());
+        } catch (const GameError& error) {
+            failure = i18n::GameText(error.Message());
         } catch (const std::exception& error) {
             failure = i18n::GameText(std::string(error.what()));
         }

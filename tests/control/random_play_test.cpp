@@ -11,6 +11,8 @@
 #include <map>
 #include <random>
 
+#include "control/core_messages.h"
+#include "control/message_texts.h"
 #include "files/position_file.h"
 #include "model/position_check.h"
 #include "scripted_game.h"
@@ -357,7 +359,7 @@ private:
                bool fileCommand) {
         const TForm1& f = game_.form;
         if (const PositionFault fault = CheckPosition(f.Game().Board(), f.Game().Stock()))
-            ADD_FAILURE() << "invariant broken: " << DescribeFault(fault);
+            ADD_FAILURE() << "invariant broken: " << RussianText(FaultMessage(fault));
 
         // No cell goes from one value to another, except through a new game, a
         // load, or a walk through the history (which may take either back).

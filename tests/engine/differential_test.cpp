@@ -70,6 +70,7 @@ int HardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardwa
         if (out.ProposedColumn != alone.ProposedColumn || out.ProposedRow != alone.ProposedRow) return fail("proposal");
         if (out.ChainCells != alone.ChainCells) return fail("ChainCells");
         if (out.ChainSets != alone.ChainSets) return fail("ChainSets");
+        if (out.Finished != alone.Finished) return fail("Finished");
         if (host.Dialogue() != aloneHost.Dialogue()) return fail("dialogue");
         if (host.lastProgress != aloneHost.lastProgress)
             return fail("last progress " + std::to_string(host.lastProgress) + " vs " +
@@ -121,6 +122,7 @@ int HardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardwa
     if (fast.ProposedColumn != plain.ProposedColumn || fast.ProposedRow != plain.ProposedRow) return fail("proposal");
     if (fast.ChainCells != plain.ChainCells) return fail("ChainCells");
     if (fast.ChainSets != plain.ChainSets) return fail("ChainSets");
+    if (fast.Finished != plain.Finished) return fail("Finished");
     if (fastHost.events.size() != plainHost.events.size())
         return fail("event count " + std::to_string(fastHost.events.size()) + " vs " +
                     std::to_string(plainHost.events.size()));

@@ -42,6 +42,7 @@ using Build = void (*)(SearchHost&, const SearchRequest&, SearchOutput&, SearchS
         return ::testing::AssertionFailure() << "proposal";
     if (a.out.ChainCells != b.out.ChainCells || a.out.ChainSets != b.out.ChainSets)
         return ::testing::AssertionFailure() << "chain";
+    if (a.out.Finished != b.out.Finished) return ::testing::AssertionFailure() << "finished";
     if (a.host.events != b.host.events) return ::testing::AssertionFailure() << "host calls";
     return ::testing::AssertionSuccess();
 }

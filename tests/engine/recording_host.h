@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "control/core_messages.h"
+#include "control/message_texts.h"
 #include "engine/search.h"
 
 namespace kvadrilon::testing {
@@ -19,24 +21,14 @@ public:
         events.push_back("progress " + std::to_string(position));
         lastProgress = position;
     }
-    bool Confirm(const std::string& text) override {
+    // The question as the player reads it.
+    bool Confirm(const SearchQuestion& question) override {
         Called();
+        const std::string text = RussianText(QuestionMessage(question));
         events.push_back("confirm " + text + (answer_ ? " -> continue" : " -> cancel"));
         confirmation = text;
         ++confirmations;
         return answer_;
-    }
-    void Repaint() override {
-        Called();
-        events.push_back("repaint");
-    }
-    void Beep() override {
-        Called();
-        events.push_back("beep");
-    }
-    void Message(const std::string& text) override {
-        Called();
-        events.push_back("message " + text);
     }
 
     // The events other than progress positions, which a search on several

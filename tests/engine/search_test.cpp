@@ -34,6 +34,7 @@ SearchRun Search(const TestPosition& p, int type, int x, int y, int depth, bool 
     EXPECT_EQ(fast.out.ProposedRow, plain.out.ProposedRow);
     EXPECT_EQ(fast.out.ChainCells, plain.out.ChainCells);
     EXPECT_EQ(fast.out.ChainSets, plain.out.ChainSets);
+    EXPECT_EQ(fast.out.Finished, plain.out.Finished);
     EXPECT_EQ(fast.host.events, plain.host.events);
     return fast;
 }
@@ -50,10 +51,6 @@ int Count(const SearchOutput& out, std::int32_t value) {
     return n;
 }
 
-bool EndsWithBeepAndMessage(const RecordingHost& host) {
-    const auto& e = host.events;
-    return e.size() >= 2 && e[e.size() - 2] == "beep" && e.back() == "message Оценка завершена";
-}
 
 TEST(SearchChains, CompleteBoardsWithChipsLiftedLayEveryFreeChip) {
     struct Case {
@@ -83,7 +80,7 @@ TEST(SearchChains, CompleteBoardsWithChipsLiftedLayEveryFreeChip) {
         const int original = Cell(CompleteBoard(c.type).board, CellX(start), CellY(start));
         EXPECT_EQ(run.out.ChipResults[ChipIndex(original)], -2);
         EXPECT_EQ(run.out.ChainCells[1], start);
-        EXPECT_TRUE(EndsWithBeepAndMessage(run.host));
+        EXPECT_TRUE(run.out.Finished);
     }
 }
 
@@ -107,7 +104,8 @@ TEST(SearchChains, NoEmptyCellNamesNoCellAndGradesNothing) {
     EXPECT_EQ(ChainLength(run.out), 0);
     EXPECT_EQ(run.out.ProposedColumn, 3);
     EXPECT_EQ(run.out.ProposedRow, 4);
-    EXPECT_EQ(run.host.events, (std::vector<std::string>{"beep", "message Оценка завершена"}));
+    EXPECT_TRUE(run.host.events.empty());
+    EXPECT_TRUE(run.out.Finished);
 
     TestPosition neutral = CompleteBoard(8);
     Lift(neutral, {5, 6});
@@ -140,7 +138,7 @@ TEST(SearchChains, StartCellWithoutPositiveCandidateProposesTheMostConstrainedCe
     EXPECT_EQ(Count(run.out, 0), 64 - 2);  // every free chip fits the corner, none scores
     EXPECT_EQ(run.out.ProposedColumn, 6);   // the dead cell (5, 5)
     EXPECT_EQ(run.out.ProposedRow, 6);
-    EXPECT_TRUE(EndsWithBeepAndMessage(run.host));
+    EXPECT_TRUE(run.out.Finished);
 }
 
 TEST(SearchChains, ConfirmationTextAndBothAnswers) {
@@ -152,13 +150,14 @@ TEST(SearchChains, ConfirmationTextAndBothAnswers) {
     const SearchRun go = Search(p, 4, 5, 0, 30, true);
     EXPECT_EQ(go.host.confirmations, 1);
     EXPECT_EQ(go.host.confirmation, expected);
-    EXPECT_TRUE(EndsWithBeepAndMessage(go.host));
+    EXPECT_TRUE(go.out.Finished);
     EXPECT_EQ(Count(go.out, -2) >= 1, true);
 
     const SearchRun stop = Search(p, 4, 5, 0, 30, false);
     EXPECT_EQ(stop.host.confirmation, expected);
     EXPECT_EQ(Count(stop.out, -1), 64);
-    EXPECT_EQ(stop.host.events.back().rfind("confirm ", 0), 0u);  // no beep, no message after it
+    EXPECT_EQ(stop.host.events.back().rfind("confirm ", 0), 0u);
+    EXPECT_FALSE(stop.out.Finished) << "no beep, no message after it";
     EXPECT_EQ(stop.out.ProposedColumn, CellX(stop.out.ChainCells[1]) + 1);
 }
 

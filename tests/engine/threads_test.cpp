@@ -57,6 +57,7 @@ void ExpectSame(const SearchRun& a, const SearchRun& b) {
     EXPECT_EQ(a.out.ProposedRow, b.out.ProposedRow);
     EXPECT_EQ(a.out.ChainCells, b.out.ChainCells);
     EXPECT_EQ(a.out.ChainSets, b.out.ChainSets);
+    EXPECT_EQ(a.out.Finished, b.out.Finished);
 }
 
 // Requests whose trees are large enough to be shared out, and past the
@@ -122,6 +123,7 @@ TEST(StopFlag, SetBeforeTheSearchGivesTheCancelFormAtOnce) {
         for (auto s : run.out.ChainSets) EXPECT_EQ(s, 0u);
         EXPECT_EQ(run.out.ProposedColumn, r.x + 1);
         EXPECT_TRUE(run.host.events.empty());
+        EXPECT_FALSE(run.out.Finished);
         EXPECT_EQ(run.statistics.ScoredCandidates, 0);
     }
 }
@@ -142,10 +144,7 @@ TEST(StopFlag, SetDuringALongSearchLeavesAMomentOfTheOneThreadSearch) {
         stopper.join();
         for (auto v : stopped.out.ChipResults) EXPECT_EQ(v, -1);
         EXPECT_EQ(stopped.host.callsElsewhere, 0);
-        for (const auto& e : stopped.host.Dialogue()) {
-            EXPECT_NE(e, "beep");
-            EXPECT_EQ(e.rfind("message", 0), std::string::npos);
-        }
+        EXPECT_FALSE(stopped.out.Finished) << "no beep, no message";
         EXPECT_TRUE(threads == 1 || stopped.host.ProgressNeverBack());
         if (stopped.statistics.ScoredCandidates == 0) {
             // Stopped before the first cell was scored (a slow build).

@@ -87,7 +87,7 @@ TEST(Translations, TheSourcesAreUpToDateWithTheCode) {
     lupdate.setWorkingDirectory(QStringLiteral(KV_SOURCE_DIR));
     lupdate.start(QStringLiteral(KV_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-source-language"), QStringLiteral("ru"), QStringLiteral("src/qt"),
+                   QStringLiteral("-source-language"), QStringLiteral("ru"), QStringLiteral("src/control"), QStringLiteral("src/qt"),
                    QStringLiteral("src/i18n"), QStringLiteral("src/cli"), QStringLiteral("src/app"),
                    QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
@@ -100,36 +100,43 @@ TEST(Translations, TheSourcesAreUpToDateWithTheCode) {
     for (const QString& text : inSources - inCode) ADD_FAILURE() << "no longer in the code: " << text.toStdString();
 }
 
-// Every text the game composes is recognised and rebuilt in English.
-TEST(Translations, ComposedGameTextsAreTranslatedWithTheirNumbers) {
+// The game's messages are made in English from their ids and arguments, and
+// in Russian exactly as the game's own table words them.
+TEST(Translations, GameMessagesAreTranslatedWithTheirNumbers) {
     App();
-    i18n::SetLanguage(i18n::Language::English);
+    using M = MessageId;
     const struct {
+        GameMessage message;
         const char* russian;
         const char* english;
     } cases[] = {
-        {"Отменено: 213 на 3:5", "Undone: 213 on 3:5"},
-        {"Повторено: снятие 777 с 8:1", "Redone: 777 taken off 8:1"},
-        {"Ход цепочки невозможен: 331 не подходит к 4:4", "Chain move impossible: 331 does not fit 4:4"},
-        {"Решение найдено: 1 ход", "Solution found: 1 move"},
-        {"Решение найдено: 21 ход", "Solution found: 21 moves"},
-        {"Решение найдено: 63 хода", "Solution found: 63 moves"},
-        {"В файле 4 числа вместо 128: позиция записана не полностью.",
+        {{M::UndoneLay, {"213", "3:5"}}, "Отменено: 213 на 3:5", "Undone: 213 on 3:5"},
+        {{M::RedoneLift, {"777", "8:1"}}, "Повторено: снятие 777 с 8:1", "Redone: 777 taken off 8:1"},
+        {{M::ChainChipMisfits, {"331", "4:4"}}, "Ход цепочки невозможен: 331 не подходит к 4:4",
+         "Chain move impossible: 331 does not fit 4:4"},
+        {{M::SolutionFound, {}, 1}, "Решение найдено: 1 ход", "Solution found: 1 move"},
+        {{M::SolutionFound, {}, 21}, "Решение найдено: 21 ход", "Solution found: 21 moves"},
+        {{M::SolutionFound, {}, 63}, "Решение найдено: 63 хода", "Solution found: 63 moves"},
+        {{M::NumbersMissing, {}, 4}, "В файле 4 числа вместо 128: позиция записана не полностью.",
          "The file holds 4 numbers instead of 128: the position was not written in full."},
-        {"Число 5 в файле (%2) выходит за пределы 32-битного целого.",
+        {{M::NumberOutOfRange, {"5", "%2"}}, "Число 5 в файле (%2) выходит за пределы 32-битного целого.",
          "Number 5 in the file (%2) lies outside the 32-bit integer range."},
-        {"Программе необходимо просчитать более 25000 вариантов.\r\n                                        Хотите "
+        {{M::ManyVariantsGoOn, {"25000"}},
+         "Программе необходимо просчитать более 25000 вариантов.\r\n                                        Хотите "
          "продолжать?",
          "The program must search more than 25000 variants.\n\nDo you want to continue?"},
-        {"Режим  хода", "Move mode"},
-        {"3:5", "3:5"},
-        {"12345", "12345"},
-        {"File access denied", "File access denied"},
+        {{M::StatusMoveAfterClick}, "Режим  хода", "Move mode"},
+        {PlainMessage("3:5"), "3:5", "3:5"},
+        {PlainMessage("File access denied"), "File access denied", "File access denied"},
+        {{}, "", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(i18n::GameText(std::string(c.russian)).toStdString(), c.english) << c.russian;
+    i18n::SetLanguage(i18n::Language::English);
+    for (const auto& c : cases) EXPECT_EQ(i18n::GameText(c.message).toStdString(), c.english) << c.russian;
+    // The fixed texts of the window are looked up as they stand.
+    EXPECT_EQ(i18n::GameText(std::string("Ход")).toStdString(), "Move");
+    EXPECT_EQ(i18n::GameText(std::string("12345")).toStdString(), "12345");
     i18n::SetLanguage(i18n::Language::Russian);
-    for (const auto& c : cases) EXPECT_EQ(i18n::GameText(std::string(c.russian)).toStdString(), c.russian);
+    for (const auto& c : cases) EXPECT_EQ(i18n::GameText(c.message).toStdString(), c.russian);
 }
 
 TEST(Translations, TheHelpWindowShowsTheInstructionsOfTheLanguageFallingBackToRussian) {

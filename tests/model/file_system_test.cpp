@@ -22,6 +22,8 @@
 #include <sstream>
 
 #include "files/file_system.h"
+#include "control/core_messages.h"
+#include "control/message_texts.h"
 #include "files/position_file.h"
 #include "test_positions.h"
 
@@ -29,6 +31,9 @@ namespace kvadrilon {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the player reads of a refusal.
+std::string Said(const FileError& error) { return RussianText(FileMessage(error)); }
 
 class TempDir {
 public:
@@ -78,7 +83,7 @@ std::string LoadInChild(const std::string& path) {
         ::close(pipeEnds[0]);
         const LoadResult loaded = LoadPositionFile(path);
         std::string answer = "position";
-        if (const auto* error = std::get_if<FileError>(&loaded)) answer = std::to_string(error->code) + " " + error->text;
+        if (const auto* error = std::get_if<FileError>(&loaded)) answer = std::to_string(error->code) + " " + Said(*error);
         [[maybe_unused]] const ssize_t n = ::write(pipeEnds[1], answer.data(), answer.size());
         ::_exit(0);
     }
@@ -261,7 +266,7 @@ TEST_F(SaveCorners, EachTargetIsSavedThroughOrRefusedAndKept) {
          ENOSPC,
          [&](const std::string& path) {
              keepsEarlier(path);
-             EXPECT_EQ(SystemFileError(ENOSPC).text, "На диске не осталось места: файл не записан.");
+             EXPECT_EQ(Said(SystemFileError(ENOSPC)), "На диске не осталось места: файл не записан.");
          },
          &FullAfterAFewBytes},
         {"a quota keeps the earlier file",
@@ -272,7 +277,7 @@ TEST_F(SaveCorners, EachTargetIsSavedThroughOrRefusedAndKept) {
          EDQUOT,
          [&](const std::string& path) {
              keepsEarlier(path);
-             EXPECT_EQ(SystemFileError(EDQUOT).text, "Дисковая квота исчерпана: файл не записан.");
+             EXPECT_EQ(Said(SystemFileError(EDQUOT)), "Дисковая квота исчерпана: файл не записан.");
          },
          &OverQuota},
     };
@@ -282,8 +287,8 @@ TEST_F(SaveCorners, EachTargetIsSavedThroughOrRefusedAndKept) {
         SetWriteCall(c.write);
         const FileError error = Save(path);
         SetWriteCall(nullptr);
-        EXPECT_EQ(error.code, c.code) << error.text;
-        EXPECT_FALSE(error.code != 0 && error.text.empty());
+        EXPECT_EQ(error.code, c.code) << Said(error);
+        EXPECT_FALSE(error.code != 0 && Said(error).empty());
         c.check(path);
         ExpectNoTemporary(dir.path());
     }

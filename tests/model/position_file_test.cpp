@@ -5,6 +5,8 @@
 #include <random>
 #include <sstream>
 
+#include "control/core_messages.h"
+#include "control/message_texts.h"
 #include "files/position_file.h"
 #include "test_positions.h"
 
@@ -12,6 +14,9 @@ namespace kvadrilon {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the player reads of a refusal.
+std::string Said(const FileError& error) { return RussianText(FileMessage(error)); }
 
 class TempDir {
 public:
@@ -159,7 +164,7 @@ TEST(PositionFile, BrokenFilesAreRefusedWithTheFirstProblem) {
     for (auto& c : cases) {
         const FileError e = Refusal(DecodePosition(c.text));
         EXPECT_EQ(e.code, c.code) << c.what;
-        EXPECT_NE(e.text.find(c.mentions), std::string::npos) << c.what << ": " << e.text;
+        EXPECT_NE(Said(e).find(c.mentions), std::string::npos) << c.what << ": " << Said(e);
     }
     // A chip on two cells names both.
     TBoard board{};
@@ -167,8 +172,8 @@ TEST(PositionFile, BrokenFilesAreRefusedWithTheFirstProblem) {
     Cell(board, 0, 0) = Cell(board, 0, 1) = 213;
     stock[18] = UsedChip;
     const FileError e = Refusal(DecodePosition(EncodePosition(board, stock)));
-    EXPECT_NE(e.text.find("1:1"), std::string::npos) << e.text;
-    EXPECT_NE(e.text.find("1:2"), std::string::npos) << e.text;
+    EXPECT_NE(Said(e).find("1:1"), std::string::npos) << Said(e);
+    EXPECT_NE(Said(e).find("1:2"), std::string::npos) << Said(e);
 }
 
 TEST(PositionFile, ExtraTextAfterTheNumbersIsIgnored) {

@@ -196,17 +196,10 @@ void SearchChains(SearchHost& host, int type, int x, int y, TBoard board, TStock
                 if (W == 0 && V.Exceeds(25000)) {
                     W = -1;
                     const std::string N = V.ThousandsText();
-                    const std::string text =
-                        level == L ? "Программа нашла цепочку ходов на данную глубину и дальше\r\nей необходимо "
-                                     "просчитать приблизительно " +
-                                         N + " варианта.\r\n                                        Хотите продолжать?"
-                                   : "Программе необходимо просчитать более " + N +
-                                         " вариантов.\r\n                                        Хотите продолжать?";
-                    const bool go = host.Confirm(text);
+                    const bool go = host.Confirm({level == L, N});
                     out.ProposedColumn = levelCell[1] / 8 + 1;
                     out.ProposedRow = levelCell[1] % 8 + 1;
                     if (!go) return;
-                    host.Repaint();
                 }
                 if (level > deepestLevel) {
                     deepestLevel = level;
@@ -313,8 +306,7 @@ void SearchChains(SearchHost& host, int type, int x, int y, TBoard board, TStock
                         out.ChipResults[c] = -2;
                     }
                 }
-                host.Beep();
-                host.Message("Оценка завершена");
+                out.Finished = true;
                 return;
             }
         }

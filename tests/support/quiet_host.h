@@ -11,10 +11,7 @@ namespace kvadrilon::testing {
 class QuietHost : public SearchHost {
 public:
     void SetProgress(int) override {}
-    bool Confirm(const std::string&) override { return true; }
-    void Repaint() override {}
-    void Beep() override {}
-    void Message(const std::string&) override {}
+    bool Confirm(const SearchQuestion&) override { return true; }
 };
 
 }  // namespace kvadrilon::testing

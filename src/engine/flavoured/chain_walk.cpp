@@ -3,7 +3,6 @@
 #include "engine/chain_walk.h"
 
 #include "engine/bits.h"
-#include "engine/confirmation_text.h"
 #include "engine/grades.h"
 #include "engine/last_move.h"
 #include "engine/next_cell.h"
@@ -245,10 +244,9 @@ void Walk::ProposeFirstCell() {
 
 bool Walk::AskPlayer(bool atTarget, const BranchProduct& product) {
     warnCountdown = -1;
-    const bool go = host.Confirm(ConfirmationText(atTarget, product.ThousandsText()));
+    const bool go = host.Confirm({atTarget, product.ThousandsText()});
     ProposeFirstCell();
-    if (go) host.Repaint();
-    else cancelled = true;
+    if (!go) cancelled = true;
     return go;
 }
 
@@ -369,8 +367,7 @@ void Walk::Finish() {
         }
     }
     GradeChips(chipBest, bestScore, spare, out.ChipResults);
-    host.Beep();
-    host.Message("Оценка завершена");
+    out.Finished = true;
 }
 
 void Walk::Setup(const SearchRequest& q) {

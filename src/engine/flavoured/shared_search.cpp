@@ -15,7 +15,7 @@ class QuietHost : public NoHost {
 public:
     explicit QuietHost(bool answer) : answer_(answer) {}
     void SetProgress(int position) override { last = position; }
-    bool Confirm(const std::string&) override { return answer_; }
+    bool Confirm(const SearchQuestion&) override { return answer_; }
     int last = -1;
 
 private:
