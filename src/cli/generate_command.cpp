@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/file_names.h"
+#include "control/core_messages.h"
 #include "files/position_file.h"
 #include "i18n/game_texts.h"
 #include "puzzle/puzzle.h"
@@ -166,7 +167,7 @@ int GenerateCommand(const QStringList& arguments) {
         if (error.code != 0) {
             QTextStream(stderr) << "kvadrilon-cli generate: "
                                 << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось записать %1: %2"))
-                                       .arg(ShownName(parser.value(outputOption)), i18n::GameText(error.text))
+                                       .arg(ShownName(parser.value(outputOption)), i18n::GameText(FileMessage(error)))
                                 << "\n";
             return 1;
         }

@@ -150,8 +150,11 @@ RememberedGameRead DecodeRememberedGame(std::string_view text) {
 
     const KeyLine& positionLine = lines.at("position");
     const LoadResult position = DecodePosition(positionLine.value);
-    if (const auto* error = std::get_if<FileError>(&position))
-        return Problem{Kind::BadPosition, positionLine.line, error->text};
+    if (const auto* error = std::get_if<FileError>(&position)) {
+        // The reader's own words where it has them, else its error number.
+        std::string reason = !error->text.empty() ? error->text : "file error " + std::to_string(error->code);
+        return Problem{Kind::BadPosition, positionLine.line, std::move(reason)};
+    }
     game.board = std::get<Position>(position).board;
     game.stock = std::get<Position>(position).stock;
     for (const int c : game.givenCells)
