@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -129,10 +130,12 @@ inline void CheckDeadVerdicts(std::vector<Sample>& samples, double seconds) {
 
 inline double Seconds(const SolveResult& r) { return static_cast<double>(r.nanoseconds) / 1e9; }
 
+// The nearest rank: the smallest time that at least a share q of the positions take.
 inline double Quantile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+    const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(v.size())));
+    return v[std::clamp<std::size_t>(rank, 1, v.size()) - 1];
 }
 
 struct Row {
