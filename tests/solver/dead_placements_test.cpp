@@ -38,6 +38,19 @@ TEST(DeadPlacements, NoKeptBoardLaysAChipWhereTheTableSaysNoneCan) {
         });
 }
 
+// With the kept boards the table answers every position of one chip at once:
+// a kept board, turned, holds the chip there, or the table says none can.
+TEST(DeadPlacements, EveryChipOnEveryCellIsKeptOrDead) {
+    for (const int type : {4, 6, 8}) {
+        std::array<TChipSet, 64> kept{};
+        ForEachKnownLayout(type, [&](const ChipLayout& layout) {
+            for (int c = 0; c < 64; ++c) kept[c] |= ChipSetOf(layout[c]);
+            return false;
+        });
+        for (int c = 0; c < 64; ++c) EXPECT_EQ(kept[c] | DeadPlacements(type)[c], ~TChipSet{0}) << type << " " << c;
+    }
+}
+
 TEST(DeadPlacements, WhatTheTablesHold) {
     int counts[9] = {};
     for (const int type : {4, 6, 8})
