@@ -152,6 +152,24 @@ TEST(CommandLine, AFileThatCannotBeWrittenIsNamedWithItsError) {
     EXPECT_EQ(run.err, "kvadrilon-cli generate: не удалось записать /nonexistent/p.pos: File not found\n");
 }
 
+// The search's question is the game's text, and comes in the run's language.
+TEST(CommandLine, TheConfirmationIsAskedInTheLanguageOfTheRun) {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("kv-ask-" + std::to_string(std::random_device{}()) + ".pos")).string();
+    TestPosition p = CompleteBoard(4);
+    for (int c = 40; c < 64; ++c) Lift(p, {c});
+    ASSERT_EQ(SavePositionFile(file, p.board, p.stock).code, 0);
+    const ProgramRun run = Cli({"evaluate", file, "--cell", "6:1", "--depth", "30", "--confirm", "cancel", "--lang", "en"});
+    std::filesystem::remove(file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::size_t start = run.out.find("confirmation (cancel): ");
+    ASSERT_NE(start, std::string::npos) << run.out;
+    const std::string question = run.out.substr(start, run.out.find("\nsearch: ", start) - start);
+    EXPECT_NE(question.find("55000"), std::string::npos) << question;
+    // Cyrillic letters are two bytes in UTF-8, the first 0xD0 or 0xD1.
+    EXPECT_EQ(question.find_first_of("\xD0\xD1"), std::string::npos) << question;
+}
+
 TEST(CommandLine, AFileNameThatIsNotUtf8IsOpenedAsGiven) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("kv-names-" + std::to_string(std::random_device{}()));
