@@ -41,13 +41,6 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// File names travel through the game in the system's own encoding, so that a
-// name that is not valid UTF-8 still opens.
-std::optional<std::string> Path(const std::optional<QString>& file) {
-    if (!file) return std::nullopt;
-    return QFile::encodeName(*file).toStdString();
-}
-
 TMouseButton GameButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::RightButton: return TMouseButton::Right;
@@ -248,6 +241,28 @@ void Form1Window::BuildControls() {
     WatchHover(labelWidget("Label72"), form_.Label72.ShowHint, &TForm1::Label72MouseMove);
 }
 
+// The interface's language: the window's own choice, not the game's.
+void Form1Window::BuildLanguageMenu(QMenu* options) {
+    languageMenu_ = options->addMenu(QString());
+    languageMenu_->setObjectName(QStringLiteral("Language"));
+    auto* languages = new QActionGroup(languageMenu_);
+    for (const QString& code : AvailableLanguages()) {
+        const Language language(code);
+        QAction* item = languageMenu_->addAction(LanguageName(language));
+        // "LanguageRussian", "LanguageEnglish", ...
+        item->setObjectName(QStringLiteral("Language") +
+                            QLocale::languageToString(QLocale(code).language()).remove(QLatin1Char(' ')));
+        item->setData(code);
+        item->setCheckable(true);
+        item->setActionGroup(languages);
+        connect(item, &QAction::triggered, this, [this, language] {
+            SetLanguageSetting(language);
+            SetLanguage(language);
+            Retranslate();
+        });
+    }
+}
+
 void Form1Window::BuildMenu() {
     QMenuBar* mainMenu1 = menuBar();
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -280,25 +295,7 @@ void Form1Window::BuildMenu() {
         AddItem(n8, *control, QString::fromLatin1(name), click)->setCheckable(true);
     }
 
-    // The interface's language: the window's own choice, not the game's.
-    languageMenu_ = n9->addMenu(QString());
-    languageMenu_->setObjectName(QStringLiteral("Language"));
-    auto* languages = new QActionGroup(languageMenu_);
-    for (const QString& code : AvailableLanguages()) {
-        const Language language(code);
-        QAction* item = languageMenu_->addAction(LanguageName(language));
-        // "LanguageRussian", "LanguageEnglish", ...
-        item->setObjectName(QStringLiteral("Language") +
-                            QLocale::languageToString(QLocale(code).language()).remove(QLatin1Char(' ')));
-        item->setData(code);
-        item->setCheckable(true);
-        item->setActionGroup(languages);
-        connect(item, &QAction::triggered, this, [this, language] {
-            SetLanguageSetting(language);
-            SetLanguage(language);
-            Retranslate();
-        });
-    }
+    BuildLanguageMenu(n9);
 
     QMenu* n13 = mainMenu1->addMenu(GameText(form_.N13.Caption));
     menus_.emplace_back(&form_.N13, n13);
@@ -396,76 +393,6 @@ void Form1Window::CopyControls() {
     images_[2]->SetMarks(marks);
     for (ImageView* image : images_) image->Refresh();
 }
-
-// --- the game's modal services -------------------------------------------
-// A box or dialog shows over the window as the handler has left it so far.
-
-namespace {
-
-// The file type's description in the interface's language; the patterns stay.
-FileDialogOptions Translated(FileDialogOptions options) {
-    QStringList parts = QString::fromStdString(options.Filter).split(QLatin1Char('|'));
-    for (qsizetype i = 0; i < parts.size(); i += 2) parts[i] = GameText(parts[i]);
-    options.Filter = parts.join(QLatin1Char('|')).toStdString();
-    return options;
-}
-
-}  // namespace
-
-std::optional<std::string> Form1Window::ExecuteOpenDialog(const FileDialogOptions& options) {
-    CopyControls();
-    return Path(RunOpenDialog(this, Translated(options)));
-}
-
-std::optional<std::string> Form1Window::ExecuteSaveDialog(const FileDialogOptions& options) {
-    CopyControls();
-    return Path(RunSaveDialog(this, Translated(options)));
-}
-
-void Form1Window::ShowMessage(const std::string& text) {
-    CopyControls();
-    ShowMessageBox(this, GameText(text));
-}
-
-bool Form1Window::ConfirmWarning(const std::string& text) {
-    CopyControls();
-    return ShowWarningBox(this, GameText(text));
-}
-
-void Form1Window::ShowError(const std::string& text) {
-    CopyControls();
-    ShowErrorBox(this, GameText(text));
-}
-
-TSaveAnswer Form1Window::AskSaveChanges(const std::string& text) {
-    CopyControls();
-    switch (AskYesNoCancel(this, GameText(text))) {
-        case QMessageBox::Yes: return TSaveAnswer::Save;
-        case QMessageBox::No: return TSaveAnswer::Discard;
-        default: return TSaveAnswer::Cancel;
-    }
-}
-
-void Form1Window::Beep() { QApplication::beep(); }
-
-void Form1Window::RepaintWindow() {
-    CopyControls();
-    repaint();
-}
-
-void Form1Window::RepaintProgress() {
-    progressBar1_->setValue(form_.ProgressBar1.Position);
-    progressBar1_->repaint();
-}
-
-void Form1Window::ShowHelp() {
-    if (!help_) return;
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
-}
-
-void Form1Window::CloseMainWindow() { close(); }
 
 void Form1Window::Retranslate() {
     for (const auto& [control, menu] : menus_) menu->setTitle(GameText(control->Caption));

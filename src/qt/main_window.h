@@ -69,6 +69,7 @@ private:
     void WatchHover(QWidget* widget, const bool& showHint, void (TForm1::*mouseMove)());
     void BuildControls();
     void BuildMenu();
+    void BuildLanguageMenu(QMenu* options);
     // The shortcuts that also act from the help window; Ctrl+X is not one of
     // them, since there it cuts text.
     QList<QKeySequence> ApplicationShortcuts() const;
