@@ -695,6 +695,37 @@ Undos: %3
 Hints: %4
 Evaluations: %5</translation>
     </message>
+    <message>
+        <source>Спрашивать перед долгой оценкой</source>
+        <translation>Ask before a long evaluation</translation>
+    </message>
+    <message>
+        <source>Сообщать о завершении оценки</source>
+        <translation>Report the end of an evaluation</translation>
+    </message>
+    <message>
+        <source>Клетка %1 задана задачей и не меняется</source>
+        <translation>Cell %1 is set by the puzzle and stays as it is</translation>
+    </message>
+    <message>
+        <source>Выложено: %1 из %2</source>
+        <translation>Laid: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Задача %1 · лёгкая · №%2 — выложено %3 из %4</source>
+        <translation>Puzzle %1 · easy · #%2 —
+%3 of %4 laid</translation>
+    </message>
+    <message>
+        <source>Задача %1 · средняя · №%2 — выложено %3 из %4</source>
+        <translation>Puzzle %1 · medium · #%2 —
+%3 of %4 laid</translation>
+    </message>
+    <message>
+        <source>Задача %1 · трудная · №%2 — выложено %3 из %4</source>
+        <translation>Puzzle %1 · hard · #%2 —
+%3 of %4 laid</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

@@ -59,6 +59,8 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N15.Checked = game_.LiveCheck();
     N9.Caption = "Опции";
     N8.Caption = "Тип соседства";
+    N17.Caption = "Спрашивать перед долгой оценкой";
+    N18.Caption = "Сообщать о завершении оценки";
     tip4.Caption = "4";
     tip6.Caption = "6";
     tip8.Caption = "8";
@@ -84,6 +86,9 @@ void TForm1::FormCreate() {
     Button8.Hint = "Переводит в режим хода";
     Button9.Hint = "Производит ход в соответствии с цепочкой просчитанной оценкой";
 
+    // The window may have set the two choices from its settings by now.
+    N17.Checked = game_.Options().AskBeforeLongEvaluation;
+    N18.Checked = game_.Options().ReportEvaluationEnd;
     DrawGrid(Image3.Canvas);
     game_.Start();
 }
@@ -97,12 +102,24 @@ void TForm1::RetranslateTexts() {
     if (statusShown_) StatusChanged();
     if (takenChipShown_) TakenChipChanged();
     SolvabilityChanged();
+    Label110.Caption = Text(CounterMessage(game_));
+}
+
+GameMessage CounterMessage(const kvadrilon::Game& game) {
+    const std::string laid = std::to_string(game.LaidChips()), cells = std::to_string(game.ChipCells());
+    const std::optional<PuzzleIdentity>& puzzle = game.PuzzleInPlay();
+    if (!puzzle) return {MessageId::ChipsLaid, {laid, cells}};
+    MessageId id = MessageId::EasyPuzzleChipsLaid;
+    if (puzzle->difficulty == Difficulty::Medium) id = MessageId::MediumPuzzleChipsLaid;
+    if (puzzle->difficulty == Difficulty::Hard) id = MessageId::HardPuzzleChipsLaid;
+    return {id, {std::to_string(puzzle->type), std::to_string(puzzle->number), laid, cells}};
 }
 
 // --- the controls follow the game ---------------------------------------
 
 void TForm1::PositionChanged() {
     DrawBoards(Image1.Canvas, Image2.Canvas, game_.Neighbourhood(), game_.Board(), game_.Stock());
+    Label110.Caption = Text(CounterMessage(game_));
 }
 
 // A dropped chip (a new game, a walk in the history, a hint step) is no
@@ -211,6 +228,18 @@ void TForm1::Button10Click() { game_.Stop(); }
 void TForm1::N14Click() { game_.Solve(); }
 void TForm1::N15Click() { game_.SetLiveCheck(!game_.LiveCheck()); }
 void TForm1::N6Click() { game_.NewGame(); }
+
+void TForm1::N17Click() {
+    bool& ask = game_.Options().AskBeforeLongEvaluation;
+    ask = !ask;
+    N17.Checked = ask;
+}
+
+void TForm1::N18Click() {
+    bool& report = game_.Options().ReportEvaluationEnd;
+    report = !report;
+    N18.Checked = report;
+}
 void TForm1::N11Click() { game_.Undo(); }
 void TForm1::N12Click() { game_.Redo(); }
 void TForm1::N16Click() { game_.ReturnToSolvable(); }

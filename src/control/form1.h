@@ -21,6 +21,10 @@ namespace kvadrilon {
 
 enum class TMouseButton { Left, Right, Middle };
 
+// The counter's text: the chips laid of the cells that can hold one, and a
+// puzzle's type, difficulty and number.
+GameMessage CounterMessage(const Game& game);
+
 class TForm1 : private GameListener {
 public:
     // The folder both file dialogs open in.
@@ -36,6 +40,8 @@ public:
     TLabel Label1, Label3, Label72, Label103, Label104, Label105, Label106, Label107, Label109;
     // Below the variant count: whether the position can still be completed.
     TLabel Label108;
+    // The counter of the chips laid, with a puzzle's identity.
+    TLabel Label110;
     // The result grid: ResultLabels[k] is the label of chip k (Label2, Label4,
     // Label5, Label6 ... Label66).
     std::array<TLabel, 64> ResultLabels;
@@ -50,6 +56,8 @@ public:
     TMenuItem N10, N11, N12, N16;
     // "Анализ" with "Найти решение" and "Проверять решаемость".
     TMenuItem N13, N14, N15;
+    // In "Опции": "Спрашивать перед долгой оценкой", "Сообщать о завершении оценки".
+    TMenuItem N17, N18;
     std::string PositionFolder;
     // By chip index: how the window marks the chips the hint board offers,
     // over the image (the image itself stays as the rule draws it).
@@ -76,6 +84,8 @@ public:
     void Button10Click(); // "Прервать оценку", and Esc: stops the search at once
     void N14Click();      // "Найти решение": a completion of the position, on the worker
     void N15Click();      // "Проверять решаемость": the live check on or off
+    void N17Click();      // "Спрашивать перед долгой оценкой"
+    void N18Click();      // "Сообщать о завершении оценки"
     void N3Click();       // "Запись"
     void N4Click();       // "Загрузка"
     // "Загрузка" of a file named without the dialog (the game's command

@@ -87,6 +87,7 @@ void Game::NewGame() {
     WithdrawReplay();
     SetTakenChip(0);
     SetMode(GameMode::Move);
+    EndPuzzle();
     const TPosition before = CurrentPosition();
     RestorePosition(TPosition{{}, FullStock()}, board_, stock_);
     KeepStep(StepKind::NewGame, before);
@@ -191,6 +192,7 @@ void Game::Load(const std::optional<std::string>& path) {
         LoadResult loaded = LoadPositionFile(*path);
         if (const FileError* error = std::get_if<FileError>(&loaded)) throw GameError(FileMessage(*error));
         const Position& position = std::get<Position>(loaded);
+        EndPuzzle();
         const TPosition before = CurrentPosition();
         RestorePosition(PositionOf(position.board, position.stock), board_, stock_);
         KeepStep(StepKind::Load, before);

@@ -22,6 +22,7 @@
 #include "engine/search.h"
 #include "model/chips.h"
 #include "model/move.h"
+#include "puzzle/puzzle.h"
 #include "solver/solve_position.h"
 #include "toolkit/platform.h"
 
@@ -131,6 +132,11 @@ struct GameOptions {
     // The search behind the live check, the solve and the hint board's
     // marks; empty: the solver's.
     PositionSearch Search;
+    // The player's choices: whether a long search asks before it goes on
+    // (unasked it goes on), and whether its end comes in a box (otherwise
+    // the beep and the label below the board tell it).
+    bool AskBeforeLongEvaluation = true;
+    bool ReportEvaluationEnd = true;
 };
 
 // The frames of an offered replay: its first move's cell on the board, its
@@ -176,6 +182,10 @@ public:
     void PrepareLoad();
     // Without a file (a cancelled dialog) only redraws.
     void Load(const std::optional<std::string>& path);
+    // A numbered puzzle: its start becomes the position and its type the
+    // type in force; its cells stay as it gave them, and the history starts
+    // at its start.  "Заново" and a load end it.
+    void StartPuzzle(const Puzzle& puzzle);
     // "Найти решение".
     void Solve();
     // Stops a running search or solve; it ends as after a Cancel.
@@ -248,6 +258,13 @@ public:
     // Something runs that must be polled for: a search, a solve, a check or
     // the marks of the hint board.
     bool Polling() const { return Searching() || checker_ != nullptr || marker_ != nullptr || !retired_.empty(); }
+    // The puzzle being played, if any, and the cells its start fixed (the
+    // given chips and the 777 cells).
+    const std::optional<PuzzleIdentity>& PuzzleInPlay() const { return puzzle_; }
+    bool FixedCell(int cell) const { return (fixedCells_ >> cell & 1U) != 0; }
+    // The counter: the chips on the board and the cells that can hold one.
+    int LaidChips() const;
+    int ChipCells() const;
     // The position differs from the one last started, saved or loaded.
     bool Unsaved() const { return !(CurrentPosition() == kept_); }
 
@@ -269,6 +286,9 @@ private:
     void KeepStep(StepKind kind, const TPosition& before);
     void MarkKept() { kept_ = CurrentPosition(); }
     void WalkHistory(const HistoryStep* step, bool back);
+    // A new game or a load ends a puzzle: an undo past it gives its position
+    // back as a free game.
+    void EndPuzzle();
 
     // The board click's steps (game_clicks.cpp).
     void MovePlacement(int x, int y, const TPosition& before);
@@ -333,6 +353,8 @@ private:
     int progress_ = 0;
 
     PositionHistory history_;
+    std::optional<PuzzleIdentity> puzzle_;
+    std::uint64_t fixedCells_ = 0;
     TPosition kept_;
 
     enum class Job { Evaluation, Solve } job_ = Job::Evaluation;
@@ -340,6 +362,9 @@ private:
     SolveResult solveOut_;    // the same for a solve
     int searchX_ = 0, searchY_ = 0;
     bool polling_ = false;
+    // The search ended while its end goes unboxed: the label says so once
+    // the click has finished.
+    bool quietEnd_ = false;
 
     bool liveCheck_ = true;
     Solvability solvability_ = Solvability::Unknown;

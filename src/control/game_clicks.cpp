@@ -64,6 +64,10 @@ void Game::FinishBoardClick() {
 
 void Game::RemoveChip(int x, int y) {
     SetStatus(MessageId::StatusDelete);
+    if (FixedCell(CellIndex(x, y))) {
+        SetVerdict({MessageId::FixedCell, {CellText(x, y)}});
+        return;
+    }
     // A blocked cell from a loaded file holds no chip of the stock, so
     // clearing it gives nothing back; any other value is no chip to lift.
     const std::int32_t cell = Cell(board_, x, y);

@@ -86,13 +86,16 @@ void Game::ShowProgress(int position) {
 void Game::TakeRequests() {
     while (std::optional<WorkerRequest> request = worker_->TakeRequest()) {
         ShowProgress(request->progress);
-        // A stop has answered the question already.
+        // A stop has answered the question already; unasked, the search goes
+        // on as if the player had answered to go on.
         bool goOn = !worker_->StopRequested();
-        for (GameListener* listener : listeners_) goOn = goOn && listener->Confirm(request->question);
+        if (options_.AskBeforeLongEvaluation) {
+            for (GameListener* listener : listeners_) goOn = goOn && listener->Confirm(request->question);
+            // The window is drawn again where the question stood before the
+            // search goes on.
+            if (goOn) Tell(&GameListener::RepaintNow);
+        }
         worker_->Answer(goOn);
-        // The window is drawn again where the question stood before the
-        // search goes on.
-        if (goOn) Tell(&GameListener::RepaintNow);
     }
 }
 
@@ -111,7 +114,8 @@ void Game::PollWork() {
     // searching.
     if (job_ == Job::Evaluation && searchOut_.Finished) {
         Tell(&GameListener::Beep);
-        Tell(&GameListener::Message, GameMessage(MessageId::EvaluationDone));
+        if (options_.ReportEvaluationEnd) Tell(&GameListener::Message, GameMessage(MessageId::EvaluationDone));
+        else quietEnd_ = true;
     }
     worker_->Join();
     Tell(&GameListener::WorkChanged);
@@ -121,6 +125,10 @@ void Game::PollWork() {
     }
     FinishEvaluation();
     FinishBoardClick();
+    if (quietEnd_) {
+        quietEnd_ = false;
+        SetVerdict(GameMessage(MessageId::EvaluationDone));
+    }
 }
 
 void Game::Poll() {

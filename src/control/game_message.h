@@ -47,6 +47,14 @@ enum class MessageId {
     SolutionFound,  // counted: the moves
     CanBeCompleted,
     CannotBeCompleted,
+    // a cell of a puzzle's start, which stays as the puzzle gave it
+    FixedCell,  // the cell
+    // the counter: the chips laid and the cells that can hold one; for a
+    // puzzle first its type and number
+    ChipsLaid,
+    EasyPuzzleChipsLaid,
+    MediumPuzzleChipsLaid,
+    HardPuzzleChipsLaid,
     SolveStopped,
     SolveOutOfTime,
     // message boxes and questions

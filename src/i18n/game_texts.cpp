@@ -42,6 +42,8 @@ namespace {
     QT_TRANSLATE_NOOP("Game", "Анализ"),
     QT_TRANSLATE_NOOP("Game", "Найти решение"),
     QT_TRANSLATE_NOOP("Game", "Проверять решаемость"),
+    QT_TRANSLATE_NOOP("Game", "Спрашивать перед долгой оценкой"),
+    QT_TRANSLATE_NOOP("Game", "Сообщать о завершении оценки"),
     QT_TRANSLATE_NOOP("Game", "Помощь"),
     QT_TRANSLATE_NOOP("Game", "Вызов инструкции к программе"),
     // hover hints

@@ -89,6 +89,8 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     options.BackgroundSearch = true;
     options.SearchThreads = SearchThreadsSetting();
     options.LiveChecks = true;
+    options.AskBeforeLongEvaluation = AskBeforeLongEvaluationSetting();
+    options.ReportEvaluationEnd = ReportEvaluationEndSetting();
     form_.Game().SetLiveCheck(CheckSolvabilitySetting());
     searchTimer_ = new QTimer(this);
     searchTimer_->setInterval(33);
@@ -178,6 +180,9 @@ void Form1Window::BuildControls() {
         {form_.Label107, "Label107", 600, 400},  {form_.Label72, "Label72", 608, 472},
         // Below the variant count also when that goes under its title.
         {form_.Label108, "Label108", 600, 456},
+        // The counter, in the free band between the replay button and the
+        // progress bar's title.
+        {form_.Label110, "Label110", 580, 184},
     };
     for (const auto& l : labels) labels_.emplace_back(&l.control, AddLabel(QString::fromLatin1(l.name), l.left, l.top));
     auto* label106 = new NumberLabel(QPoint(720, 400), QPoint(600, 416), SurfaceWidth - EdgeMargin, surface_);
@@ -294,6 +299,13 @@ void Form1Window::BuildMenu() {
                                         std::tuple{&form_.tip8, "tip8", &TForm1::tip8Click}}) {
         AddItem(n8, *control, QString::fromLatin1(name), click)->setCheckable(true);
     }
+
+    QAction* n17 = AddItem(n9, form_.N17, QStringLiteral("N17"), &TForm1::N17Click);
+    n17->setCheckable(true);
+    connect(n17, &QAction::triggered, this, [this] { SetAskBeforeLongEvaluationSetting(form_.N17.Checked); });
+    QAction* n18 = AddItem(n9, form_.N18, QStringLiteral("N18"), &TForm1::N18Click);
+    n18->setCheckable(true);
+    connect(n18, &QAction::triggered, this, [this] { SetReportEvaluationEndSetting(form_.N18.Checked); });
 
     BuildLanguageMenu(n9);
 

@@ -22,4 +22,16 @@ bool CheckSolvabilitySetting() { return ProgramSettings().value(QStringLiteral("
 
 void SetCheckSolvabilitySetting(bool on) { ProgramSettings().setValue(QStringLiteral("CheckSolvability"), on); }
 
+bool AskBeforeLongEvaluationSetting() {
+    return ProgramSettings().value(QStringLiteral("AskBeforeLongEvaluation"), true).toBool();
+}
+
+void SetAskBeforeLongEvaluationSetting(bool on) {
+    ProgramSettings().setValue(QStringLiteral("AskBeforeLongEvaluation"), on);
+}
+
+bool ReportEvaluationEndSetting() { return ProgramSettings().value(QStringLiteral("ReportEvaluationEnd"), true).toBool(); }
+
+void SetReportEvaluationEndSetting(bool on) { ProgramSettings().setValue(QStringLiteral("ReportEvaluationEnd"), on); }
+
 }  // namespace kvadrilon::qt

@@ -13,4 +13,11 @@ int SearchThreadsSetting();
 bool CheckSolvabilitySetting();
 void SetCheckSolvabilitySetting(bool on);
 
+// "AskBeforeLongEvaluation", "ReportEvaluationEnd": the two choices of
+// "Опции" about a long search (both on by default).
+bool AskBeforeLongEvaluationSetting();
+void SetAskBeforeLongEvaluationSetting(bool on);
+bool ReportEvaluationEndSetting();
+void SetReportEvaluationEndSetting(bool on);
+
 }  // namespace kvadrilon::qt

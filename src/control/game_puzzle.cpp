@@ -1,0 +1,46 @@
+// A numbered puzzle in play, and the counter of the chips laid.
+#include "control/game.h"
+
+namespace kvadrilon {
+
+void Game::StartPuzzle(const Puzzle& puzzle) {
+    if (Searching()) return;
+    WithdrawReplay();
+    SetTakenChip(0);
+    SetMode(GameMode::Move);
+    SetStatus(MessageId::StatusMove);
+    SetVerdict({});
+    board_ = puzzle.board;
+    stock_ = puzzle.stock;
+    puzzle_ = puzzle.identity;
+    fixedCells_ = 0;
+    for (int q = 0; q < 64; ++q)
+        if (CurrentPosition().Cells[q] != 0) fixedCells_ |= std::uint64_t{1} << q;
+    // Undo goes back to the puzzle's start and no further.
+    history_ = PositionHistory{};
+    Tell(&GameListener::HistoryChanged);
+    chosenType_ = puzzle.identity.type;
+    Tell(&GameListener::TypeChosen);
+    MarkKept();
+    Redraw();
+}
+
+void Game::EndPuzzle() {
+    if (!puzzle_) return;
+    puzzle_.reset();
+    fixedCells_ = 0;
+}
+
+int Game::LaidChips() const {
+    int laid = 0;
+    for (std::int32_t cell : CurrentPosition().Cells) laid += IsChipCode(cell) ? 1 : 0;
+    return laid;
+}
+
+int Game::ChipCells() const {
+    int cells = 0;
+    for (std::int32_t cell : CurrentPosition().Cells) cells += cell != NeutralCell ? 1 : 0;
+    return cells;
+}
+
+}  // namespace kvadrilon
