@@ -43,11 +43,12 @@ bool Solvable(const Puzzle& puzzle) {
 }
 
 void PrintSpread(int type, Difficulty difficulty, const Spread& s) {
-    std::printf("type %d %-6s share %3d..%3d (median %3d)  givens %2d..%2d  777 %d..%d  legal %3d..%3d  "
-                "time median %.3f s worst %.3f s  outside %d  unsolvable %d\n",
-                type, std::string(DifficultyName(difficulty)).c_str(), At(s.shares, 0), At(s.shares, 1),
-                At(s.shares, 0.5), At(s.givens, 0), At(s.givens, 1), At(s.neutral, 0), At(s.neutral, 1),
-                At(s.legal, 0), At(s.legal, 1), At(s.seconds, 0.5), At(s.seconds, 1), s.outside, s.unsolvable);
+    std::printf(
+        "type %d %-6s share %3d..%3d (median %3d)  givens %2d..%2d  777 %d..%d  legal %3d..%3d  "
+        "time median %.3f s worst %.3f s  outside %d  unsolvable %d\n",
+        type, std::string(DifficultyName(difficulty)).c_str(), At(s.shares, 0), At(s.shares, 1), At(s.shares, 0.5),
+        At(s.givens, 0), At(s.givens, 1), At(s.neutral, 0), At(s.neutral, 1), At(s.legal, 0), At(s.legal, 1),
+        At(s.seconds, 0.5), At(s.seconds, 1), s.outside, s.unsolvable);
 }
 
 // Every type and difficulty over numbers 1..SpreadNumbers(), once, printed.

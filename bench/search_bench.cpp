@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,8 +51,8 @@ Position MakePosition(const char* name, int type, int lifted, bool scattered) {
 
 const Position& PositionOf(int which) {
     static const Position positions[5] = {
-        MakePosition("few chips", 6, 60, true),    MakePosition("mid-game", 4, 40, false),
-        MakePosition("crowded", 4, 24, false),     MakePosition("ten chips", 4, 54, true),
+        MakePosition("few chips", 6, 60, true),     MakePosition("mid-game", 4, 40, false),
+        MakePosition("crowded", 4, 24, false),      MakePosition("ten chips", 4, 54, true),
         MakePosition("twenty chips", 4, 44, false),
     };
     return positions[which];
@@ -130,9 +130,8 @@ void Engine(benchmark::State& state) {
         benchmark::DoNotOptimize(o);
     }
     state.SetLabel(Name(r, depth));
-    state.counters["per_candidate"] = benchmark::Counter(static_cast<double>(candidates),
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    state.counters["per_candidate"] = benchmark::Counter(
+        static_cast<double>(candidates), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Plain(benchmark::State& state) {

@@ -68,8 +68,8 @@ std::vector<BenchPosition> Positions() {
         for (const int lifted : {10, 24, 40}) {
             TestPosition p = Turned(full, 11 + type);
             for (int k = 0; k < lifted; ++k) LiftMove(p.board, p.stock, (k * 37 + 5) % 64);
-            set.push_back({t + " turned, lifted " + std::to_string(lifted) + ", searched", type, p,
-                           SolveStatus::Solved, false});
+            set.push_back(
+                {t + " turned, lifted " + std::to_string(lifted) + ", searched", type, p, SolveStatus::Solved, false});
         }
         for (int k = 0; k < 4; ++k) {
             TestPosition p = Turned(full, static_cast<int>(rng() % ChipSymmetryCount));
@@ -116,14 +116,34 @@ std::vector<BenchPosition> Positions() {
                    Laid({{8, 111}, {1, 122}, {26, 112}, {42, 121}, {4, 211}, {20, 212}, {36, 221}, {52, 222}}),
                    SolveStatus::Impossible});
     set.push_back({"dead: 1:1 and 8:8 need 222", 4,
-                   Laid({{8, 111}, {1, 122}, {55, 233}, {62, 322}, {26, 112}, {42, 121}, {4, 211}, {20, 212},
-                         {36, 221}, {6, 223}, {22, 232}, {38, 323}, {24, 332}, {40, 333}}),
+                   Laid({{8, 111},
+                         {1, 122},
+                         {55, 233},
+                         {62, 322},
+                         {26, 112},
+                         {42, 121},
+                         {4, 211},
+                         {20, 212},
+                         {36, 221},
+                         {6, 223},
+                         {22, 232},
+                         {38, 323},
+                         {24, 332},
+                         {40, 333}}),
                    SolveStatus::Impossible});
     set.push_back({"dead: hidden, six chips", 4,
                    Laid({{16, 123}, {22, 114}, {39, 221}, {46, 243}, {49, 223}, {61, 211}}), SolveStatus::Impossible});
     set.push_back({"dead: ten chips", 4,
-                   Laid({{0, 311}, {10, 422}, {17, 341}, {23, 314}, {27, 124}, {31, 324}, {40, 443}, {47, 323},
-                         {52, 332}, {59, 211}}),
+                   Laid({{0, 311},
+                         {10, 422},
+                         {17, 341},
+                         {23, 314},
+                         {27, 124},
+                         {31, 324},
+                         {40, 443},
+                         {47, 323},
+                         {52, 332},
+                         {59, 211}}),
                    SolveStatus::Impossible});
     set.push_back({"dead: type 6, eight chips", 6,
                    Laid({{0, 433}, {14, 231}, {24, 121}, {25, 222}, {35, 444}, {46, 123}, {59, 142}, {61, 221}}),
@@ -184,8 +204,13 @@ void BM_EmptyBoardSearched(benchmark::State& state) {
         state.counters["solved"] = r.status == SolveStatus::Solved;
     }
 }
-BENCHMARK(BM_EmptyBoardSearched)->Arg(4)->Arg(6)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond)->Name(
-    "DISABLED_EmptyBoardSearched");
+BENCHMARK(BM_EmptyBoardSearched)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(8)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Name("DISABLED_EmptyBoardSearched");
 
 }  // namespace
 }  // namespace kvadrilon

@@ -97,7 +97,8 @@ inline std::vector<Sample> Samples() {
                 TestPosition p;
                 for (int i = 0; i < kept; ++i) {
                     const int c = cells[i];
-                    const int chip = ChipIndex(Cell(full.board, CellX(TurnCell(type, b, c)), CellY(TurnCell(type, b, c))));
+                    const int chip =
+                        ChipIndex(Cell(full.board, CellX(TurnCell(type, b, c)), CellY(TurnCell(type, b, c))));
                     LayMove(p.board, p.stock, TMove{c, ChipCode(TurnChip(s, chip))});
                 }
                 samples.push_back({true, type, kept, p, {}, ""});
@@ -115,8 +116,9 @@ inline void CheckDeadVerdicts(std::vector<Sample>& samples, double seconds) {
     auto work = [&] {
         for (std::size_t i; (i = next++) < dead.size();) {
             Sample& s = *dead[i];
-            const auto verdict = seconds > 0 ? testing::ReferenceDecide(s.type, s.position.board, s.position.stock, seconds)
-                                             : testing::ReferenceVerdict::Undecided;
+            const auto verdict = seconds > 0
+                                     ? testing::ReferenceDecide(s.type, s.position.board, s.position.stock, seconds)
+                                     : testing::ReferenceVerdict::Undecided;
             s.check = verdict == testing::ReferenceVerdict::Dead          ? "right"
                       : verdict == testing::ReferenceVerdict::Completable ? "WRONG: the reference completes it"
                                                                           : "unconfirmed";
@@ -153,7 +155,8 @@ struct Row {
     }
     void Print() const {
         std::printf("%-22s %4zu %6d %5d %4d %5d %5d %9.3f %9.3f %9.3f\n", name.c_str(), seconds.size(), solved, dead,
-                    unknown, wrong, unconfirmed, Quantile(seconds, 0.5), Quantile(seconds, 0.95), Quantile(seconds, 1.0));
+                    unknown, wrong, unconfirmed, Quantile(seconds, 0.5), Quantile(seconds, 0.95),
+                    Quantile(seconds, 1.0));
     }
 };
 
@@ -189,8 +192,8 @@ inline void PrintDistribution(const std::vector<Sample>& samples) {
     all.Print();
     for (const Sample& s : samples)
         if (s.check != "right") {
-            std::printf("  %s: type %d, %d chips%s, %.3f s:", s.check.c_str(), s.type, s.chips, s.lifted ? " lifted" : "",
-                        Seconds(s.result));
+            std::printf("  %s: type %d, %d chips%s, %.3f s:", s.check.c_str(), s.type, s.chips,
+                        s.lifted ? " lifted" : "", Seconds(s.result));
             for (int c = 0; c < 64; ++c)
                 if (const int v = Cell(s.position.board, CellX(c), CellY(c))) std::printf(" %d=%d", c, v);
             std::printf("\n");
@@ -232,7 +235,8 @@ inline void Run(double timeLimit) {
         limits.timeLimitSeconds = timeLimit;
         s.result = SolvePosition(s.type, s.position.board, s.position.stock, limits);
         if (s.result.status == SolveStatus::Solved) {
-            const std::string problem = testing::CompletionProblem(s.type, s.position.board, s.position.stock, s.result);
+            const std::string problem =
+                testing::CompletionProblem(s.type, s.position.board, s.position.stock, s.result);
             s.check = problem.empty() ? "right" : "WRONG: " + problem;
         } else if (s.result.status == SolveStatus::Unknown) {
             s.check = "unknown";

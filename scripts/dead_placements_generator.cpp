@@ -78,8 +78,8 @@ std::array<TChipSet, 64> DeadOf(int type, double seconds, int parallel, bool& co
             } else {
                 complete = false;
             }
-            std::fprintf(stderr, "  %d:%d = %d: %s in %.1f s\n", CellX(p.cell) + 1, CellY(p.cell) + 1,
-                         ChipCode(p.chip), verdict, static_cast<double>(r.nanoseconds) / 1e9);
+            std::fprintf(stderr, "  %d:%d = %d: %s in %.1f s\n", CellX(p.cell) + 1, CellY(p.cell) + 1, ChipCode(p.chip),
+                         verdict, static_cast<double>(r.nanoseconds) / 1e9);
         }
     };
     std::vector<std::thread> threads;

@@ -56,9 +56,7 @@ private:
 
 QString Tr(const char* russian) { return QCoreApplication::translate("Cli", russian); }
 
-QString VersionLine() {
-    return QStringLiteral("kvadrilon-cli ") + QCoreApplication::applicationVersion();
-}
+QString VersionLine() { return QStringLiteral("kvadrilon-cli ") + QCoreApplication::applicationVersion(); }
 
 void AddStandardOptions(QCommandLineParser& parser) {
     parser.addOption(HelpOption());
@@ -90,9 +88,7 @@ int LoadError(const char* command, const QString& fileName, const QString& probl
     return 1;
 }
 
-void TranslateParserMessages() {
-    QCoreApplication::installTranslator(new ParserTexts(QCoreApplication::instance()));
-}
+void TranslateParserMessages() { QCoreApplication::installTranslator(new ParserTexts(QCoreApplication::instance())); }
 
 int UsageError(const char* command, const QString& problem, const char* help) {
     QTextStream err(stderr);

@@ -11,30 +11,31 @@
 #include <csignal>
 #include <cstdio>
 #include <iomanip>
-#include <thread>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include <unistd.h>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "i18n/game_texts.h"
 #include "cli/file_names.h"
 #include "control/core_messages.h"
-#include "control/message_texts.h"
 #include "control/evaluation_entry.h"
+#include "control/message_texts.h"
 #include "engine/search.h"
 #include "files/position_file.h"
+#include "i18n/game_texts.h"
 #include "model/chips.h"
 
 namespace kvadrilon::cli {
 
 using i18n::GameText;
 
-const char EvaluateHelp[] = QT_TRANSLATE_NOOP("Cli",
+const char EvaluateHelp[] = QT_TRANSLATE_NOOP(
+    "Cli",
     "kvadrilon-cli evaluate FILE.pos --cell C:R [--depth N] [--neighbourhood 4|6|8]\n"
     "                     [--confirm continue|cancel] [--threads N] [--repeat K] [--json] [--progress]\n"
     "\n"
@@ -243,11 +244,13 @@ int EvaluateCommand(const QStringList& arguments) {
     request.Depth = depth;
     switch (CheckEvaluation(request)) {
         case EvaluationRefusal::EmptyBoard:
-            out << (json ? QStringLiteral("{\"refused\": \"empty board\"}") : GameText(GameMessage(MessageId::FirstMoveFirst)))
+            out << (json ? QStringLiteral("{\"refused\": \"empty board\"}")
+                         : GameText(GameMessage(MessageId::FirstMoveFirst)))
                 << "\n";
             return 0;
         case EvaluationRefusal::DepthBelowOne:
-            out << (json ? QStringLiteral("{\"refused\": \"depth\"}") : QStringLiteral("no search: the depth is below 1"))
+            out << (json ? QStringLiteral("{\"refused\": \"depth\"}")
+                         : QStringLiteral("no search: the depth is below 1"))
                 << "\n";
             return 0;
         case EvaluationRefusal::None: break;
@@ -302,15 +305,12 @@ int EvaluateCommand(const QStringList& arguments) {
                  << ", \"chip\": " << ChipCode(LowestChip(result.ChainSets[s])) << "}";
         text << "], \"confirmation\": ";
         if (host.confirmation)
-            text << "{\"text\": " << JsonString(RussianText(*host.confirmation)) << ", \"answer\": " << JsonString(answerText)
-                 << "}";
-        else
-            text << "null";
+            text << "{\"text\": " << JsonString(RussianText(*host.confirmation))
+                 << ", \"answer\": " << JsonString(answerText) << "}";
+        else text << "null";
         text << ", \"progress\": ";
-        if (host.progress)
-            text << *host.progress;
-        else
-            text << "null";
+        if (host.progress) text << *host.progress;
+        else text << "null";
         text << ", \"search_ns\": " << meanNs << "}\n";
     } else {
         // The result grid as the window lays it out: chip k in column k div 8, row k mod 8.

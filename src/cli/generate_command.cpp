@@ -21,7 +21,8 @@
 
 namespace kvadrilon::cli {
 
-const char GenerateHelp[] = QT_TRANSLATE_NOOP("Cli",
+const char GenerateHelp[] = QT_TRANSLATE_NOOP(
+    "Cli",
     "kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard --number N\n"
     "                       [--output FILE.pos] [--json]\n"
     "\n"
@@ -74,12 +75,13 @@ std::string ShareText(int thousandths) {
 std::string Json(const Puzzle& puzzle, std::int64_t nanoseconds) {
     const DifficultyFigures& f = puzzle.figures;
     std::ostringstream text;
-    text << "{\"type\": " << puzzle.identity.type << ", \"difficulty\": \"" << DifficultyName(puzzle.identity.difficulty)
-         << "\", \"number\": " << puzzle.identity.number << ", \"givens\": [";
+    text << "{\"type\": " << puzzle.identity.type << ", \"difficulty\": \""
+         << DifficultyName(puzzle.identity.difficulty) << "\", \"number\": " << puzzle.identity.number
+         << ", \"givens\": [";
     for (std::size_t k = 0; k < puzzle.givenCells.size(); ++k) {
         const int c = puzzle.givenCells[k];
-        text << (k ? ", " : "") << "{\"cell\": \"" << CellText(c) << "\", \"chip\": " << Cell(puzzle.board, CellX(c), CellY(c))
-             << "}";
+        text << (k ? ", " : "") << "{\"cell\": \"" << CellText(c)
+             << "\", \"chip\": " << Cell(puzzle.board, CellX(c), CellY(c)) << "}";
     }
     text << "], \"neutral_cells\": [";
     for (std::size_t k = 0; k < puzzle.neutralCells.size(); ++k)
@@ -110,12 +112,13 @@ QString Text(const Puzzle& puzzle) {
                 .arg(f.neutralCells)
                 .arg(f.openCells) +
             QLatin1Char('\n');
-    text += Tr(QT_TRANSLATE_NOOP("Cli", "Ходов по правилам: %1; из %2 проверенных решаемой задачу оставляют %3 (доля %4)"))
-                .arg(f.legalMoves)
-                .arg(f.sampledMoves)
-                .arg(f.safeMoves)
-                .arg(QString::fromStdString(ShareText(f.SafeShare()))) +
-            QLatin1Char('\n');
+    text +=
+        Tr(QT_TRANSLATE_NOOP("Cli", "Ходов по правилам: %1; из %2 проверенных решаемой задачу оставляют %3 (доля %4)"))
+            .arg(f.legalMoves)
+            .arg(f.sampledMoves)
+            .arg(f.safeMoves)
+            .arg(QString::fromStdString(ShareText(f.SafeShare()))) +
+        QLatin1Char('\n');
     text += Tr(QT_TRANSLATE_NOOP("Cli", "Измеренная трудность: %1")).arg(DifficultyText(MeasuredDifficulty(f))) +
             QLatin1Char('\n');
     return text;
@@ -125,8 +128,8 @@ QString Text(const Puzzle& puzzle) {
 
 int GenerateCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption typeOption(QStringLiteral("neighbourhood"), QStringLiteral("Neighbourhood type: 4, 6 or 8."),
-                                        QStringLiteral("type"));
+    const QCommandLineOption typeOption(QStringLiteral("neighbourhood"),
+                                        QStringLiteral("Neighbourhood type: 4, 6 or 8."), QStringLiteral("type"));
     const QCommandLineOption difficultyOption(QStringLiteral("difficulty"),
                                               QStringLiteral("Difficulty: easy, medium or hard."),
                                               QStringLiteral("difficulty"));
@@ -141,14 +144,15 @@ int GenerateCommand(const QStringList& arguments) {
     if (!parser.parse(arguments)) return GenerateUsage(parser.errorText());
     if (const auto answered = AnswerStandardOptions(parser, GenerateHelp)) return *answered;
     if (!parser.positionalArguments().isEmpty())
-        return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "лишний аргумент «%1»"))
-                                 .arg(ShownName(parser.positionalArguments().first())));
+        return GenerateUsage(
+            Tr(QT_TRANSLATE_NOOP("Cli", "лишний аргумент «%1»")).arg(ShownName(parser.positionalArguments().first())));
     for (const auto* option : {&typeOption, &difficultyOption, &numberOption})
         if (!parser.isSet(*option))
             return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен параметр --%1")).arg(option->names().first()));
     const QString type = parser.value(typeOption);
     if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
-        return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(ShownName(type)));
+        return GenerateUsage(
+            Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(ShownName(type)));
     const auto difficulty = ParseDifficulty(parser.value(difficultyOption).toStdString());
     if (!difficulty)
         return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "трудность — easy, medium или hard, а не «%1»"))
@@ -172,10 +176,8 @@ int GenerateCommand(const QStringList& arguments) {
             return 1;
         }
     }
-    if (parser.isSet(jsonOption))
-        QTextStream(stdout) << QString::fromStdString(Json(puzzle, nanoseconds));
-    else
-        QTextStream(stdout) << Text(puzzle);
+    if (parser.isSet(jsonOption)) QTextStream(stdout) << QString::fromStdString(Json(puzzle, nanoseconds));
+    else QTextStream(stdout) << Text(puzzle);
     return 0;
 }
 

@@ -35,8 +35,10 @@ QString ProgramUsage() {
         text += text.isEmpty() ? QStringLiteral("usage: ") : QStringLiteral("       ");
         text += UsageLines(command.help);
     }
-    return text + QStringLiteral("       kvadrilon-cli COMMAND --help\n"
-                                 "       kvadrilon-cli --help | --version\n") +
+    return text +
+           QStringLiteral(
+               "       kvadrilon-cli COMMAND --help\n"
+               "       kvadrilon-cli --help | --version\n") +
            Tr(QT_TRANSLATE_NOOP("Cli", "--lang CODE: язык текстов, ru или en (по умолчанию — язык системы)\n"));
 }
 

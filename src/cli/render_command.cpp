@@ -13,12 +13,12 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "i18n/game_texts.h"
 #include "cli/file_names.h"
 #include "control/core_messages.h"
 #include "control/message_texts.h"
 #include "files/file_system.h"
 #include "files/position_file.h"
+#include "i18n/game_texts.h"
 #include "image/canvas_image.h"
 #include "ui/drawing.h"
 
@@ -26,7 +26,8 @@ namespace kvadrilon::cli {
 
 using i18n::GameText;
 
-const char RenderHelp[] = QT_TRANSLATE_NOOP("Cli",
+const char RenderHelp[] = QT_TRANSLATE_NOOP(
+    "Cli",
     "kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] --board OUT.png --stock OUT.png\n"
     "\n"
     "Рисует доску и запас позиции из FILE.pos так, как их показывает окно, в два файла PNG 240 на 240.\n"
@@ -44,7 +45,8 @@ int RenderUsage(const QString& problem) { return UsageError("render", problem, R
 // the same file on the same device (a link, another spelling of the path).
 bool SameFile(const std::string& a, const std::string& b) {
     if (a == b) return true;
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }
@@ -99,8 +101,8 @@ int RenderCommand(const QStringList& arguments) {
     for (int k = 0; k < 2; ++k) {
         QBuffer buffer(&images[k]);
         if (!buffer.open(QIODevice::WriteOnly) || !image::CanvasImage(k == 0 ? board : stock).save(&buffer, "PNG")) {
-            QTextStream(stderr) << "kvadrilon-cli render: " << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось построить картинку PNG"))
-                                << "\n";
+            QTextStream(stderr) << "kvadrilon-cli render: "
+                                << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось построить картинку PNG")) << "\n";
             return 1;
         }
     }
@@ -110,8 +112,8 @@ int RenderCommand(const QStringList& arguments) {
         const QByteArray& bytes;
     } outputs[] = {{boardPath, boardName, images[0]}, {stockPath, stockName, images[1]}};
     for (const auto& output : outputs) {
-        const int err = WriteFileAtomically(output.path, std::string_view(output.bytes.constData(),
-                                                                          static_cast<std::size_t>(output.bytes.size())));
+        const int err = WriteFileAtomically(
+            output.path, std::string_view(output.bytes.constData(), static_cast<std::size_t>(output.bytes.size())));
         if (err != 0) {
             QTextStream(stderr) << "kvadrilon-cli render: "
                                 << Tr(QT_TRANSLATE_NOOP("Cli", "не удалось записать %1: %2"))

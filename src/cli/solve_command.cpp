@@ -12,18 +12,19 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "i18n/game_texts.h"
 #include "cli/file_names.h"
 #include "control/core_messages.h"
 #include "control/game_message.h"
 #include "files/position_file.h"
+#include "i18n/game_texts.h"
 #include "solver/solve_position.h"
 
 namespace kvadrilon::cli {
 
 using i18n::GameText;
 
-const char SolveHelp[] = QT_TRANSLATE_NOOP("Cli",
+const char SolveHelp[] = QT_TRANSLATE_NOOP(
+    "Cli",
     "kvadrilon-cli solve FILE.pos [--neighbourhood 4|6|8] [--time-limit SECONDS] [--json]\n"
     "\n"
     "Ищет, как заполнить все пустые клетки позиции из FILE.pos свободными фишками так, чтобы все соседи\n"
@@ -89,7 +90,8 @@ int SolveCommand(const QStringList& arguments) {
 
     const QString fileName = parser.positionalArguments().first();
     const LoadResult loaded = LoadPositionFile(LocalPath(fileName));
-    if (const auto* error = std::get_if<FileError>(&loaded)) return LoadError("solve", fileName, GameText(FileMessage(*error)));
+    if (const auto* error = std::get_if<FileError>(&loaded))
+        return LoadError("solve", fileName, GameText(FileMessage(*error)));
     const Position& position = std::get<Position>(loaded);
     const SolveResult result = SolvePosition(type.toInt(), position.board, position.stock, limits);
     const bool solved = result.status == SolveStatus::Solved;

@@ -5,9 +5,7 @@
 
 namespace kvadrilon {
 
-inline std::string CellText(int column, int row) {
-    return std::to_string(column + 1) + ":" + std::to_string(row + 1);
-}
+inline std::string CellText(int column, int row) { return std::to_string(column + 1) + ":" + std::to_string(row + 1); }
 
 // The pixel position lies on one of the 240 by 240 images.  The front end
 // forwards only clicks inside an image, but a click handler must never turn

@@ -23,7 +23,8 @@ GameMessage FileMessage(const FileError& error) {
         case FileProblem::Toolkit: return PlainMessage(error.text);
         case FileProblem::DiskFull: return {MessageId::DiskFull};
         case FileProblem::QuotaExhausted: return {MessageId::QuotaExhausted};
-        case FileProblem::NumberOutOfRange: return {MessageId::NumberOutOfRange, {std::to_string(error.number), error.token}};
+        case FileProblem::NumberOutOfRange:
+            return {MessageId::NumberOutOfRange, {std::to_string(error.number), error.token}};
         case FileProblem::NumbersMissing: return {MessageId::NumbersMissing, {}, error.number};
         case FileProblem::TooLarge: return {MessageId::FileTooLarge, {std::to_string(error.number)}};
         case FileProblem::InvalidPosition: return FaultMessage(error.fault);
@@ -39,7 +40,8 @@ GameMessage FaultMessage(const PositionFault& f) {
         case K::BadCellValue: return {MessageId::BadCellValue, {CellOf(f.cell), std::to_string(f.value)}};
         case K::BadStockEntry:
             return {MessageId::BadStockEntry, {CodeOf(f.chip), std::to_string(f.value), CodeOf(f.chip)}};
-        case K::ChipOnTwoCells: return {MessageId::ChipOnTwoCells, {CodeOf(f.chip), CellOf(f.otherCell), CellOf(f.cell)}};
+        case K::ChipOnTwoCells:
+            return {MessageId::ChipOnTwoCells, {CodeOf(f.chip), CellOf(f.otherCell), CellOf(f.cell)}};
         case K::FreeChipOnBoard: return {MessageId::FreeChipOnBoard, {CodeOf(f.chip), CellOf(f.cell)}};
         case K::UsedChipNowhere: return {MessageId::UsedChipNowhere, {CodeOf(f.chip)}};
     }

@@ -17,8 +17,7 @@ EvaluationRefusal CheckEvaluation(const SearchRequest& request) {
     return EvaluationRefusal::None;
 }
 
-void RunEvaluation(SearchHost& host, const SearchRequest& request, SearchOutput& out,
-                   SearchStatistics& statistics) {
+void RunEvaluation(SearchHost& host, const SearchRequest& request, SearchOutput& out, SearchStatistics& statistics) {
     out = SearchOutput{};
     out.ProposedColumn = request.Column + 1;
     out.ProposedRow = request.Row + 1;

@@ -17,8 +17,8 @@ inline constexpr std::int32_t DeepestSearch = 99;
 
 enum class EvaluationRefusal {
     None,
-    EmptyBoard,    // no chip on the board: "Сделайте первый ход сначала!"
-    DepthBelowOne, // nothing to search, nothing said
+    EmptyBoard,     // no chip on the board: "Сделайте первый ход сначала!"
+    DepthBelowOne,  // nothing to search, nothing said
 };
 
 // The depth box's text as a number, converted as the window's toolkit
@@ -31,7 +31,6 @@ EvaluationRefusal CheckEvaluation(const SearchRequest& request);
 // Runs the search of a request that CheckEvaluation let pass (its Column and
 // Row the clicked cell).  The proposed cell starts as the clicked cell, counted
 // from 1, for a search that names none.
-void RunEvaluation(SearchHost& host, const SearchRequest& request, SearchOutput& out,
-                   SearchStatistics& statistics);
+void RunEvaluation(SearchHost& host, const SearchRequest& request, SearchOutput& out, SearchStatistics& statistics);
 
 }  // namespace kvadrilon

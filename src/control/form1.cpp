@@ -48,7 +48,7 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N11.ShortCut = 16474;  // Ctrl+Z
     N11.Enabled = false;
     N12.Caption = "Повторить";
-    N12.ShortCut = 24666;  // Ctrl+Shift+Z
+    N12.ShortCut = 24666;        // Ctrl+Shift+Z
     N12.SecondShortCut = 16473;  // Ctrl+Y
     N12.Enabled = false;
     N16.Caption = "Вернуться к решаемой позиции";
@@ -172,14 +172,10 @@ void TForm1::ResultsChanged() {
     for (int k = 0; k < 64; ++k) {
         const std::int32_t v = game_.ChipResults()[k];
         std::string& text = ResultLabels[k].Caption;
-        if (v > 0)
-            text = std::to_string(v);
-        else if (v == 0)
-            text = "No";
-        else if (v == -1)
-            text = "x";
-        else
-            text = "Yes";
+        if (v > 0) text = std::to_string(v);
+        else if (v == 0) text = "No";
+        else if (v == -1) text = "x";
+        else text = "Yes";
     }
     Label106.Caption = std::to_string(game_.VariantCount());
 }

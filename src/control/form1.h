@@ -76,27 +76,27 @@ public:
     // --- handlers ---------------------------------------------------------
     void FormCreate();
     void FormClick();
-    void Button8Click();  // "Ход"
-    void Button3Click();  // "Удаление"
-    void Button4Click();  // "Подсказка"
-    void Button7Click();  // "Оценка"
-    void Button9Click();  // "Сделать оценёный ход"
-    void Button10Click(); // "Прервать оценку", and Esc: stops the search at once
-    void N14Click();      // "Найти решение": a completion of the position, on the worker
-    void N15Click();      // "Проверять решаемость": the live check on or off
-    void N17Click();      // "Спрашивать перед долгой оценкой"
-    void N18Click();      // "Сообщать о завершении оценки"
-    void N3Click();       // "Запись"
-    void N4Click();       // "Загрузка"
+    void Button8Click();   // "Ход"
+    void Button3Click();   // "Удаление"
+    void Button4Click();   // "Подсказка"
+    void Button7Click();   // "Оценка"
+    void Button9Click();   // "Сделать оценёный ход"
+    void Button10Click();  // "Прервать оценку", and Esc: stops the search at once
+    void N14Click();       // "Найти решение": a completion of the position, on the worker
+    void N15Click();       // "Проверять решаемость": the live check on or off
+    void N17Click();       // "Спрашивать перед долгой оценкой"
+    void N18Click();       // "Сообщать о завершении оценки"
+    void N3Click();        // "Запись"
+    void N4Click();        // "Загрузка"
     // "Загрузка" of a file named without the dialog (the game's command
     // line); a file that does not load throws GameError and changes nothing.
     void OpenPosition(const std::string& path);
-    void N5Click();       // "Выход"
-    void N6Click();       // "Заново"
-    void N7Click();       // help
-    void N11Click();      // "Отменить": takes the last step of the position back
-    void N12Click();      // "Повторить": lays a step taken back again
-    void N16Click();      // "Вернуться к решаемой позиции"
+    void N5Click();   // "Выход"
+    void N6Click();   // "Заново"
+    void N7Click();   // help
+    void N11Click();  // "Отменить": takes the last step of the position back
+    void N12Click();  // "Повторить": lays a step taken back again
+    void N16Click();  // "Вернуться к решаемой позиции"
     void tip4Click();
     void tip6Click();
     void tip8Click();

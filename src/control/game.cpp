@@ -110,7 +110,8 @@ void Game::KeepStep(StepKind kind, const TPosition& before) {
     if (after == before) return;
     HistoryStep step{kind, {}, before, after};
     for (int q = 0; q < 64; ++q)
-        if (before.Cells[q] != after.Cells[q]) step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
+        if (before.Cells[q] != after.Cells[q])
+            step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
     history_.Record(step);
     if (kind == StepKind::Lay) ++figures_.Moves;
     Tell(&GameListener::HistoryChanged);

@@ -373,7 +373,7 @@ private:
     std::unique_ptr<Worker> checker_;
     std::shared_ptr<SolveResult> checkOut_;
     std::vector<std::unique_ptr<Worker>> retired_;  // stopped checks, joined once they have returned
-    TPosition checked_;  // the position and type the live check was last started for
+    TPosition checked_;                             // the position and type the live check was last started for
     int checkedType_ = 0;
     // What the checks and solves of this game have proven, shared with the
     // workers that add to it.

@@ -25,9 +25,7 @@ private:
     WorkerChannel& channel_;
 };
 
-bool IsBoardCell(std::int32_t column, std::int32_t row) {
-    return column >= 0 && column < 8 && row >= 0 && row < 8;
-}
+bool IsBoardCell(std::int32_t column, std::int32_t row) { return column >= 0 && column < 8 && row >= 0 && row < 8; }
 
 }  // namespace
 
@@ -41,7 +39,9 @@ bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
     request.Column = x;
     request.Row = y;
     switch (CheckEvaluation(request)) {
-        case EvaluationRefusal::EmptyBoard: Tell(&GameListener::Message, GameMessage(MessageId::FirstMoveFirst)); return false;
+        case EvaluationRefusal::EmptyBoard:
+            Tell(&GameListener::Message, GameMessage(MessageId::FirstMoveFirst));
+            return false;
         case EvaluationRefusal::DepthBelowOne: return false;
         case EvaluationRefusal::None: break;
     }

@@ -71,11 +71,11 @@ enum class MessageId {
     NumbersMissing,    // counted: the numbers present
     FileTooLarge,      // the size in bytes
     BorderNotEmpty,
-    BadCellValue,      // the cell, the value
-    BadStockEntry,     // the chip, the value, the chip
-    ChipOnTwoCells,    // the chip, the two cells
-    FreeChipOnBoard,   // the chip, the cell
-    UsedChipNowhere,   // the chip
+    BadCellValue,     // the cell, the value
+    BadStockEntry,    // the chip, the value, the chip
+    ChipOnTwoCells,   // the chip, the two cells
+    FreeChipOnBoard,  // the chip, the cell
+    UsedChipNowhere,  // the chip
     // the live check's label
     LiveChecking,
     PositionFinished,

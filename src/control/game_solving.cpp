@@ -39,12 +39,13 @@ void Game::Solve() {
     const TStock chips = stock_;
     const double seconds = options_.SolveSeconds;
     if (!worker_) worker_ = std::make_unique<Worker>();
-    worker_->Start([this, book = verdicts_, search = options_.Search, type, position, chips, seconds](WorkerChannel& channel) {
-        SolveLimits limits;
-        limits.timeLimitSeconds = seconds;
-        limits.stop = &channel.StopFlag();
-        solveOut_ = book->Solve(type, position, chips, limits, search);
-    });
+    worker_->Start(
+        [this, book = verdicts_, search = options_.Search, type, position, chips, seconds](WorkerChannel& channel) {
+            SolveLimits limits;
+            limits.timeLimitSeconds = seconds;
+            limits.stop = &channel.StopFlag();
+            solveOut_ = book->Solve(type, position, chips, limits, search);
+        });
     Tell(&GameListener::WorkChanged);
     WaitUnlessBackground();
 }

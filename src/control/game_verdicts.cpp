@@ -1,10 +1,10 @@
 // The live check of whether the position can still be completed, the
 // verdicts the game has proven, the way back to a completable position, and
 // the finished board with the game's figures.
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <system_error>
-#include <bit>
 
 #include "control/game.h"
 #include "model/relations.h"
@@ -46,10 +46,8 @@ bool IsFilled(int type, const TBoard& board) {
 std::string TimeText(double seconds) {
     const long total = seconds > 0 ? static_cast<long>(seconds) : 0;
     char text[32];
-    if (total >= 3600)
-        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
-    else
-        std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
+    if (total >= 3600) std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
+    else std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
     return text;
 }
 
@@ -131,12 +129,13 @@ void Game::CheckSolvability() {
     const double seconds = options_.CheckSeconds;
     checker_ = std::make_unique<Worker>();
     try {
-        checker_->Start([out, book = verdicts_, search = options_.Search, type, position, chips, seconds](WorkerChannel& channel) {
-            SolveLimits limits;
-            limits.timeLimitSeconds = seconds;
-            limits.stop = &channel.StopFlag();
-            *out = book->Solve(type, position, chips, limits, search);
-        });
+        checker_->Start(
+            [out, book = verdicts_, search = options_.Search, type, position, chips, seconds](WorkerChannel& channel) {
+                SolveLimits limits;
+                limits.timeLimitSeconds = seconds;
+                limits.stop = &channel.StopFlag();
+                *out = book->Solve(type, position, chips, limits, search);
+            });
     } catch (const std::system_error&) {
         // No thread to spare: the question stays open, and nothing is left
         // running to be polled for.

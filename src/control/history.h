@@ -28,8 +28,8 @@ TPosition PositionOf(const TBoard& board, const TStock& stock);
 void RestorePosition(const TPosition& position, TBoard& board, TStock& stock);
 
 enum class StepKind {
-    Lay,      // one chip laid: a move, a hint placement or a chain step
-    Lift,     // one cell cleared: a removal
+    Lay,   // one chip laid: a move, a hint placement or a chain step
+    Lift,  // one cell cleared: a removal
     NewGame,
     Load,
 };

@@ -67,8 +67,7 @@ void Game::StartHintMarks() {
         LayMove(board, stock, {cell, ChipCode(chip)});
         if (const std::optional<KnownVerdict> known = verdicts_->Recall(type, board, stock))
             marks[chip] = MarkOf(known->Status);
-        else
-            open |= ChipSetOf(chip);
+        else open |= ChipSetOf(chip);
     }
     if (marks != hintMarks_) {
         hintMarks_ = marks;
@@ -84,7 +83,8 @@ void Game::StartHintMarks() {
     const double longest = options_.CheckSeconds;
     marker_ = std::make_unique<Worker>();
     try {
-        marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, position, chips, longest](WorkerChannel& channel) {
+        marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, position, chips,
+                        longest](WorkerChannel& channel) {
             TChipSet left = open;
             for (const double seconds : {std::min(FirstLookSeconds, longest), longest}) {
                 for (TChipSet rest = left; rest != 0; rest &= rest - 1) {

@@ -65,7 +65,7 @@ private:
     mutable std::mutex mutex_;
     std::unordered_map<Key, SolveStatus, KeyHash> verdicts_;
     std::deque<Key> order_;
-    std::size_t solved_ = 0;  // the verdicts that are Solved
+    std::size_t solved_ = 0;        // the verdicts that are Solved
     mutable VerdictMemory memory_;  // locks itself
 };
 

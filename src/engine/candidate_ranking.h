@@ -79,10 +79,10 @@ public:
 private:
     // What the cells away from the move give every candidate alike.
     struct FarCells {
-        double board = 0;     // log2 of their part of BoardFreedom
-        double common = 0;    // the drops common to every candidate
-        TChipSet killers = 0; // candidates that leave one of them without a chip
-        TCellSet spread = 0;  // those that admit two chips or more
+        double board = 0;      // log2 of their part of BoardFreedom
+        double common = 0;     // the drops common to every candidate
+        TChipSet killers = 0;  // candidates that leave one of them without a chip
+        TCellSet spread = 0;   // those that admit two chips or more
     };
     bool ScoreFarCells(const SearchPosition& p, TCellSet far, FarCells& part);
     void AddDrops(const SearchPosition& p, TCellSet cells, double& common);

@@ -53,9 +53,9 @@ inline void StoreBlock(std::uint8_t* counts, const CountBlock& block) {
 
 // 32 bits of a set as bytes: 0xff for a member, 0 for any other.
 inline __m256i HalfMask(std::uint32_t bits) {
-    const __m256i spread = _mm256_shuffle_epi8(
-        _mm256_set1_epi32(static_cast<int>(bits)),
-        _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
+    const __m256i spread = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(bits)),
+                                               _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                                                2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
     const __m256i select = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201ull));
     return _mm256_cmpeq_epi8(_mm256_and_si256(spread, select), select);
 }
@@ -70,8 +70,8 @@ inline CountBlock DecrementedWhere(const CountBlock& block, std::uint64_t set) {
 inline CountBlock WithCount(const CountBlock& block, int cell, int count) {
     const __m256i at = _mm256_set1_epi8(static_cast<char>(cell));
     const __m256i value = _mm256_set1_epi8(static_cast<char>(count));
-    const __m256i low = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                         21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const __m256i low = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                         22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
     const __m256i high = _mm256_add_epi8(low, _mm256_set1_epi8(32));
     return {_mm256_blendv_epi8(block.low, value, _mm256_cmpeq_epi8(low, at)),
             _mm256_blendv_epi8(block.high, value, _mm256_cmpeq_epi8(high, at))};
@@ -145,7 +145,6 @@ inline TCellSet CellsEqual(const __m128i bytes[4], __m128i value) {
 inline void LoadCounts(const std::uint8_t* counts, __m128i bytes[4]) {
     for (int k = 0; k < 4; ++k) bytes[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts + 16 * k));
 }
-
 
 inline Fewest FewestIn(const __m128i bytes[4]) {
     __m128i m = _mm_min_epu8(_mm_min_epu8(bytes[0], bytes[1]), _mm_min_epu8(bytes[2], bytes[3]));

@@ -79,7 +79,7 @@ struct LaidChip {
     int chip = -1;
     int cell = -1;
     TCellSet constrained = 0;
-    TCellSet narrowedCells = 0;  // the open rule neighbours, whose admitted chips were narrowed
+    TCellSet narrowedCells = 0;        // the open rule neighbours, whose admitted chips were narrowed
     std::array<TChipSet, 8> narrowed;  // their admitted chips before the move
     std::array<TCellSet, 12> digitCells;
     std::array<std::uint8_t, 64> counts;
@@ -126,9 +126,7 @@ struct SearchPosition {
     }
 
     // The candidate count of an open cell.
-    int CountOf(int cell) const {
-        return (constrained & CellBit(cell)) ? counts[cell] : Count(free);
-    }
+    int CountOf(int cell) const { return (constrained & CellBit(cell)) ? counts[cell] : Count(free); }
 
     // Chips that may be laid on the cell now.
     TChipSet Candidates(int cell) const { return (empty & CellBit(cell)) ? admitted[cell] & free : 0; }

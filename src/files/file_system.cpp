@@ -184,7 +184,8 @@ void RemoveStaleTemporaries(const std::string& prefix) {
         int raw = ::open(name.c_str(), O_RDONLY | flags);
         if (raw < 0) raw = ::open(name.c_str(), O_WRONLY | flags);
         Descriptor fd(raw);
-        struct stat opened {}, again {};
+        struct stat opened {
+        }, again{};
         if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || opened.st_ino != st.st_ino ||
             opened.st_dev != st.st_dev || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
@@ -296,7 +297,8 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
 
     int err = WriteAll(fd.get(), data);
     if (err == 0 && replacing) {
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+            ::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
             // Not allowed to give the file away: keep at least its group, if
             // the process belongs to it; otherwise the file becomes ours.
             if (::fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid) != 0) {

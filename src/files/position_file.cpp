@@ -10,7 +10,9 @@
 namespace kvadrilon {
 
 FileError SystemFileError(int systemError) {
-    const auto toolkit = [](int code, std::string text) { return FileError{code, FileProblem::Toolkit, std::move(text)}; };
+    const auto toolkit = [](int code, std::string text) {
+        return FileError{code, FileProblem::Toolkit, std::move(text)};
+    };
     switch (systemError) {
         case ENOENT: return toolkit(FileNotFound, "File not found");
         case ENOTDIR:
@@ -156,8 +158,7 @@ LoadResult Decode(NextByte next) {
         numbers[n] = r.value;
         ++present;
     }
-    if (present < PositionNumbers)
-        return FileError{InvalidPosition, FileProblem::NumbersMissing, {}, present};
+    if (present < PositionNumbers) return FileError{InvalidPosition, FileProblem::NumbersMissing, {}, present};
     Position pos;
     for (int i = 0; i < 64; ++i) {
         Cell(pos.board, CellX(i), CellY(i)) = numbers[2 * i];
@@ -179,8 +180,7 @@ LoadResult LoadPositionFile(const std::string& path) {
     std::string text;
     std::uint64_t size = 0;
     const int err = ReadRegularFile(path, MaxPositionFileBytes, text, &size);
-    if (err == EFBIG)
-        return FileError{FileTooLarge, FileProblem::TooLarge, {}, static_cast<std::int64_t>(size)};
+    if (err == EFBIG) return FileError{FileTooLarge, FileProblem::TooLarge, {}, static_cast<std::int64_t>(size)};
     if (err != 0) return SystemFileError(err);
     return DecodePosition(text);
 }

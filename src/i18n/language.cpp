@@ -60,7 +60,8 @@ void SetLanguage(const Language& language, bool toolkitTexts) {
 
 QStringList AvailableLanguages() {
     QStringList codes{Language::Russian.Code()};
-    const QStringList files = QDir(ResourceFolder).entryList({QStringLiteral("kvadrilon_*.qm")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(ResourceFolder).entryList({QStringLiteral("kvadrilon_*.qm")}, QDir::Files, QDir::Name);
     for (const QString& file : files) codes << file.mid(10, file.size() - 13);  // kvadrilon_<code>.qm
     return codes;
 }

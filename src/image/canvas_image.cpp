@@ -8,8 +8,8 @@ QImage CanvasImage(const TCanvas& canvas) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < TCanvas::Width; ++x) {
             const TColor c = canvas.Pixel(x, y);
-            line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                           static_cast<int>((c >> 16) & 0xFF));
+            line[x] =
+                qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
         }
     }
     return image;

@@ -25,9 +25,7 @@ inline constexpr std::int32_t NeutralCell = 777;
 inline constexpr std::int32_t UsedChip = 1;
 
 // Division and remainder truncate toward zero, as C++ does for int.
-constexpr std::int32_t ChipCode(std::int32_t i) {
-    return 111 + (i % 4) + 10 * ((i / 4) % 4) + 100 * (i / 16);
-}
+constexpr std::int32_t ChipCode(std::int32_t i) { return 111 + (i % 4) + 10 * ((i / 4) % 4) + 100 * (i / 16); }
 
 constexpr std::int32_t ChipIndex(std::int32_t c) {
     const std::int32_t b = c - 111;
@@ -47,13 +45,9 @@ constexpr std::int32_t CellY(std::int32_t index) { return index % 8; }
 constexpr std::int32_t Positive(std::int32_t v) { return v > 0 ? 1 : 0; }
 
 // The one-member set {i}; empty for a number outside 0..63.
-constexpr TChipSet ChipSetOf(std::int32_t i) {
-    return (i >= 0 && i < 64) ? (TChipSet{1} << i) : TChipSet{0};
-}
+constexpr TChipSet ChipSetOf(std::int32_t i) { return (i >= 0 && i < 64) ? (TChipSet{1} << i) : TChipSet{0}; }
 constexpr bool Contains(TChipSet set, std::int32_t i) { return (set & ChipSetOf(i)) != 0 && i >= 0; }
-constexpr std::int32_t LowestChip(TChipSet set) {
-    return set == 0 ? -1 : std::countr_zero(set);
-}
+constexpr std::int32_t LowestChip(TChipSet set) { return set == 0 ? -1 : std::countr_zero(set); }
 constexpr std::int32_t ChipCount(TChipSet set) { return std::popcount(set); }
 
 TChipSet FreeChips(const TStock& stock);

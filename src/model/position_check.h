@@ -10,12 +10,12 @@ namespace kvadrilon {
 struct PositionFault {
     enum class Kind {
         None,
-        BorderNotEmpty,    // entry [a][b] of the ring, value
-        BadCellValue,      // cell, value
-        BadStockEntry,     // chip, value
-        ChipOnTwoCells,    // chip, cell, otherCell (the first cell it lies on)
-        FreeChipOnBoard,   // chip, cell
-        UsedChipNowhere,   // chip
+        BorderNotEmpty,   // entry [a][b] of the ring, value
+        BadCellValue,     // cell, value
+        BadStockEntry,    // chip, value
+        ChipOnTwoCells,   // chip, cell, otherCell (the first cell it lies on)
+        FreeChipOnBoard,  // chip, cell
+        UsedChipNowhere,  // chip
     };
     Kind kind = Kind::None;
     std::int32_t cell = -1;       // cell index

@@ -24,8 +24,7 @@ constexpr int Distance(int a, int b) { return a < b ? b - a : a - b; }
 
 // Each of the three digits within 1: the chip itself is compatible with itself.
 constexpr bool DigitsClose(std::int32_t a, std::int32_t b) {
-    return Distance(a / 100, b / 100) < 2 && Distance((a / 10) % 10, (b / 10) % 10) < 2 &&
-           Distance(a % 10, b % 10) < 2;
+    return Distance(a / 100, b / 100) < 2 && Distance((a / 10) % 10, (b / 10) % 10) < 2 && Distance(a % 10, b % 10) < 2;
 }
 
 constexpr std::array<TChipSet, 64> MakeCompatibility() {

@@ -67,9 +67,7 @@ TChipSet CompatibleChips(const TStock& stock, std::int32_t code) {
     return CompatibleChips(stock, MasksOf(stock), code);
 }
 
-void CompatibleChips(TStock stock, std::int32_t code, TChipSet& result) {
-    result = CompatibleChips(stock, code);
-}
+void CompatibleChips(TStock stock, std::int32_t code, TChipSet& result) { result = CompatibleChips(stock, code); }
 
 TChipSet CandidateChips(int type, const TStock& stock, const TBoard& board, int x, int y) {
     if (board[x + 1][y + 1] >= 100) return 0;

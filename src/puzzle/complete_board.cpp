@@ -121,7 +121,8 @@ bool IsCompleteBoard(int type, const CellCodes& cells) {
 }
 
 CellCodes MakeCompleteBoard(int type, PuzzleRandom& random) {
-    const auto& seed = SeedBoardCodes(type, static_cast<int>(random.Below(static_cast<std::uint32_t>(SeedBoardCount(type)))));
+    const auto& seed =
+        SeedBoardCodes(type, static_cast<int>(random.Below(static_cast<std::uint32_t>(SeedBoardCount(type)))));
     const int boardTurn = static_cast<int>(random.Below(static_cast<std::uint32_t>(BoardTurnCount(type))));
     const int chipTurn = static_cast<int>(random.Below(ChipTurnCount));
     CellCodes cells{};

@@ -6,8 +6,8 @@
 
 #include "model/move.h"
 #include "model/rules.h"
-#include "solver/completion_check.h"
 #include "puzzle/safe_moves.h"
+#include "solver/completion_check.h"
 
 namespace kvadrilon {
 

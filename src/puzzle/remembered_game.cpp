@@ -101,10 +101,19 @@ std::variant<std::map<std::string_view, KeyLine>, Problem> SplitLines(std::strin
 }  // namespace
 
 std::string RememberedGameProblem::Text() const {
-    static const char* const names[] = {"nothing remembered", "the file cannot be read", "the file is too large",
-                                        "not a remembered game", "the file ends within a line", "unknown or repeated line", "a line is missing",
-                                        "bad neighbourhood type", "bad puzzle", "the puzzle is of another type",
-                                        "bad given cells", "a given cell holds no chip", "bad position"};
+    static const char* const names[] = {"nothing remembered",
+                                        "the file cannot be read",
+                                        "the file is too large",
+                                        "not a remembered game",
+                                        "the file ends within a line",
+                                        "unknown or repeated line",
+                                        "a line is missing",
+                                        "bad neighbourhood type",
+                                        "bad puzzle",
+                                        "the puzzle is of another type",
+                                        "bad given cells",
+                                        "a given cell holds no chip",
+                                        "bad position"};
     std::string text = names[static_cast<int>(kind)];
     if (line > 0) text += " (line " + std::to_string(line) + ")";
     if (!detail.empty()) text += ": " + detail;
@@ -117,8 +126,7 @@ std::string EncodeRememberedGame(const RememberedGame& game) {
     if (game.puzzle)
         text += std::to_string(game.puzzle->type) + " " + std::string(DifficultyName(game.puzzle->difficulty)) + " " +
                 std::to_string(game.puzzle->number);
-    else
-        text += "none";
+    else text += "none";
     text += "\ngivens";
     for (const int c : game.givenCells) text += " " + std::to_string(c);
     text += "\nposition " + EncodePosition(game.board, game.stock) + "\n";

@@ -38,13 +38,13 @@ struct RememberedGame {
 
 struct RememberedGameProblem {
     enum class Kind {
-        NoFile,        // nothing remembered
-        Unreadable,    // the file could not be read (detail: the system's error number)
+        NoFile,      // nothing remembered
+        Unreadable,  // the file could not be read (detail: the system's error number)
         TooLarge,
-        NotAGame,      // the first line is not ours
-        Cut,           // the file ends within a line: a write that did not finish
-        BadLine,       // a line that is no known key, or a key twice
-        MissingLine,   // detail: the key
+        NotAGame,     // the first line is not ours
+        Cut,          // the file ends within a line: a write that did not finish
+        BadLine,      // a line that is no known key, or a key twice
+        MissingLine,  // detail: the key
         BadType,
         BadPuzzle,
         PuzzleOfOtherType,

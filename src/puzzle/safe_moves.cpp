@@ -40,7 +40,8 @@ CellCodes CellsOf(const TBoard& board) {
 }  // namespace
 
 SafeMoveCount CountSafeMoves(int type, const TBoard& board, const TStock& stock, const CellCodes& completion,
-                             const std::vector<TMove>& moves, const std::function<bool(int safe, int unsafe)>& settled) {
+                             const std::vector<TMove>& moves,
+                             const std::function<bool(int safe, int unsafe)>& settled) {
     std::mutex mutex;  // guards known and count
     std::vector<CellCodes> known{completion};
     SafeMoveCount count;

@@ -18,8 +18,9 @@ QString AboutText() {
     const QString paragraph = QStringLiteral("<p>%1</p>");
     return QStringLiteral("<h3>%1</h3>").arg(Tr(QT_TRANSLATE_NOOP("About", "Квадрилон"))) +
            paragraph.arg(Tr(QT_TRANSLATE_NOOP("About", "Версия %1")).arg(QStringLiteral(KV_VERSION))) +
-           paragraph.arg(Tr(QT_TRANSLATE_NOOP("About", "Головоломка для одного игрока: разложите 64 фишки "
-                                                       "на доске 8 на 8 так, чтобы соседние были схожи."))) +
+           paragraph.arg(Tr(QT_TRANSLATE_NOOP("About",
+                                              "Головоломка для одного игрока: разложите 64 фишки "
+                                              "на доске 8 на 8 так, чтобы соседние были схожи."))) +
            paragraph.arg(Tr(QT_TRANSLATE_NOOP("About", "© 2026 Разработчики Квадрилона"))) +
            paragraph.arg(Tr(QT_TRANSLATE_NOOP("About", "Лицензия: GNU GPL версии 3 или любой более поздней."))) +
            // The Qt the program runs on, which may be newer than the one it was built with.

@@ -26,9 +26,9 @@ struct Options {
 };
 
 void AddOptions(QCommandLineParser& parser, const Options& options) {
-    parser.setApplicationDescription(
-        Tr(QT_TRANSLATE_NOOP("GameCommandLine", "Квадрилон: разложите 64 фишки на доске 8 на 8 так, "
-                                                "чтобы соседние были схожи.")));
+    parser.setApplicationDescription(Tr(QT_TRANSLATE_NOOP("GameCommandLine",
+                                                          "Квадрилон: разложите 64 фишки на доске 8 на 8 так, "
+                                                          "чтобы соседние были схожи.")));
     parser.addOption(options.help);
     parser.addOption(options.version);
     parser.addOption(options.lang);
@@ -47,8 +47,9 @@ GameCommand Exit(int code, const QString& output, const QString& error = {}) {
 }
 
 GameCommand WrongUse(const QString& problem) {
-    return Exit(2, {}, QStringLiteral("kvadrilon: ") + problem + QLatin1Char('\n') +
-                           Tr(QT_TRANSLATE_NOOP("GameCommandLine", "Справка: kvadrilon --help")) + QLatin1Char('\n'));
+    return Exit(2, {},
+                QStringLiteral("kvadrilon: ") + problem + QLatin1Char('\n') +
+                    Tr(QT_TRANSLATE_NOOP("GameCommandLine", "Справка: kvadrilon --help")) + QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -85,10 +86,11 @@ GameCommand ReadGameCommandLine(const QStringList& arguments, bool toolkitStarte
     if (parser.isSet(options.instructionsPath)) {
         const QString path = FindInstructionFile();
         if (path.isEmpty())
-            return Exit(1, {}, QStringLiteral("kvadrilon: ") +
-                                   Tr(QT_TRANSLATE_NOOP("GameCommandLine", "файл %1 не найден"))
-                                       .arg(QLatin1String(InstructionFileName)) +
-                                   QLatin1Char('\n'));
+            return Exit(1, {},
+                        QStringLiteral("kvadrilon: ") +
+                            Tr(QT_TRANSLATE_NOOP("GameCommandLine", "файл %1 не найден"))
+                                .arg(QLatin1String(InstructionFileName)) +
+                            QLatin1Char('\n'));
         return Exit(0, path + QLatin1Char('\n'));
     }
     // Before the toolkit has taken its options out, -platform and the like
@@ -100,8 +102,8 @@ GameCommand ReadGameCommandLine(const QStringList& arguments, bool toolkitStarte
                             .arg(i18n::AvailableLanguages().join(QLatin1String(", ")), languageCode));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return WrongUse(Tr(QT_TRANSLATE_NOOP("GameCommandLine", "открыть можно только один файл, а не %1"))
-                            .arg(files.size()));
+        return WrongUse(
+            Tr(QT_TRANSLATE_NOOP("GameCommandLine", "открыть можно только один файл, а не %1")).arg(files.size()));
     GameCommand command;
     command.language = language;
     if (!files.isEmpty()) command.positionFile = files.front();

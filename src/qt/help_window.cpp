@@ -21,7 +21,7 @@ bool IsTextUndoKey(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)) return true;
     const QKeySequence pressed(key.keyCombination());
     for (const QKeySequence& undo : {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Y)})
+                                     QKeySequence(Qt::CTRL | Qt::Key_Y)})
         if (pressed.matches(undo) == QKeySequence::ExactMatch) return true;
     return false;
 }
@@ -66,7 +66,8 @@ void TForm2::LoadInstructions(bool reportMissing) {
     // Russian ones otherwise.
     std::optional<QByteArray> bytes;
     if (CurrentLanguage() != Language::Russian)
-        bytes = ReadInstructionFile(FindInstructionFile(folders_, TranslatedInstructionFileName(CurrentLanguage().Code())));
+        bytes =
+            ReadInstructionFile(FindInstructionFile(folders_, TranslatedInstructionFileName(CurrentLanguage().Code())));
     if (!bytes) bytes = ReadInstructionFile(FindInstructionFile(folders_));
     if (!bytes) {
         if (reportMissing)

@@ -26,9 +26,7 @@ ImageView::ImageView(const TCanvas& canvas, QWidget* parent) : QWidget(parent), 
     setFocusPolicy(Qt::StrongFocus);
 }
 
-int ImageView::PixelScale(qreal ratio) {
-    return std::max(1, static_cast<int>(std::floor(ratio + 1e-6)));
-}
+int ImageView::PixelScale(qreal ratio) { return std::max(1, static_cast<int>(std::floor(ratio + 1e-6))); }
 
 void ImageView::Refresh() {
     if (canvas_.Version() != shownVersion_) update();
@@ -83,8 +81,8 @@ void ImageView::paintEvent(QPaintEvent*) {
     if (CursorShown()) {
         painter.setPen(QPen(CursorColour, 2 * perPixel));
         painter.setBrush(Qt::NoBrush);
-        const QRectF cell(CellSize * cursor_.x() * perPixel, CellSize * cursor_.y() * perPixel,
-                          CellSize * perPixel, CellSize * perPixel);
+        const QRectF cell(CellSize * cursor_.x() * perPixel, CellSize * cursor_.y() * perPixel, CellSize * perPixel,
+                          CellSize * perPixel);
         painter.drawRect(cell.adjusted(3 * perPixel, 3 * perPixel, -3 * perPixel, -3 * perPixel));
     }
 }

@@ -6,8 +6,8 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -19,11 +19,11 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "i18n/game_texts.h"
+#include "i18n/language.h"
 #include "qt/about_box.h"
 #include "qt/file_dialogs.h"
-#include "i18n/game_texts.h"
 #include "qt/help_window.h"
-#include "i18n/language.h"
 #include "qt/image_view.h"
 #include "qt/menu_access_keys.h"
 #include "qt/menu_shortcuts.h"
@@ -174,10 +174,14 @@ void Form1Window::BuildControls() {
         const char* name;
         int left, top;
     } labels[] = {
-        {form_.Label1, "Label1", 16, 264},       {form_.Label3, "Label3", 320, 264},
-        {form_.Label105, "Label105", 96, 280},   {form_.Label103, "Label103", 392, 280},
-        {form_.Label109, "Label109", 616, 224},  {form_.Label104, "Label104", 600, 368},
-        {form_.Label107, "Label107", 600, 400},  {form_.Label72, "Label72", 608, 472},
+        {form_.Label1, "Label1", 16, 264},
+        {form_.Label3, "Label3", 320, 264},
+        {form_.Label105, "Label105", 96, 280},
+        {form_.Label103, "Label103", 392, 280},
+        {form_.Label109, "Label109", 616, 224},
+        {form_.Label104, "Label104", 600, 368},
+        {form_.Label107, "Label107", 600, 400},
+        {form_.Label72, "Label72", 608, 472},
         // Below the variant count also when that goes under its title.
         {form_.Label108, "Label108", 600, 456},
         // The counter, in the free band between the replay button and the
@@ -209,13 +213,15 @@ void Form1Window::BuildControls() {
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setGeometry(712, 472, 25, 21);
     // The box's text is the game's before any handler reads it.
-    connect(edit1_, &QLineEdit::textChanged, this, [this](const QString& text) { form_.Edit1.Text = text.toStdString(); });
+    connect(edit1_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { form_.Edit1.Text = text.toStdString(); });
 
     QPushButton* button8 = AddButton(form_.Button8, QStringLiteral("Button8"), 592, 24, 75, 25, &TForm1::Button8Click);
     QPushButton* button3 = AddButton(form_.Button3, QStringLiteral("Button3"), 592, 56, 75, 25, &TForm1::Button3Click);
     QPushButton* button4 = AddButton(form_.Button4, QStringLiteral("Button4"), 592, 88, 75, 25, &TForm1::Button4Click);
     QPushButton* button7 = AddButton(form_.Button7, QStringLiteral("Button7"), 592, 120, 75, 25, &TForm1::Button7Click);
-    QPushButton* button9 = AddButton(form_.Button9, QStringLiteral("Button9"), 568, 152, 121, 25, &TForm1::Button9Click);
+    QPushButton* button9 =
+        AddButton(form_.Button9, QStringLiteral("Button9"), 568, 152, 121, 25, &TForm1::Button9Click);
     AddButton(form_.Button10, QStringLiteral("Button10"), 568, 280, 121, 25, &TForm1::Button10Click);
 
     progressBar1_ = new QProgressBar(surface_);
@@ -239,7 +245,9 @@ void Form1Window::BuildControls() {
     WatchHover(button3, form_.Button3.ShowHint, &TForm1::Button3MouseMove);
     WatchHover(button4, form_.Button4.ShowHint, &TForm1::Button4MouseMove);
     WatchHover(button9, form_.Button9.ShowHint, &TForm1::Button9MouseMove);
-    const auto labelWidget = [this](const char* name) { return surface_->findChild<QLabel*>(QString::fromLatin1(name)); };
+    const auto labelWidget = [this](const char* name) {
+        return surface_->findChild<QLabel*>(QString::fromLatin1(name));
+    };
     WatchHover(labelWidget("Label103"), form_.Label103.ShowHint, &TForm1::Label103MouseMove);
     WatchHover(labelWidget("Label104"), form_.Label104.ShowHint, &TForm1::Label104MouseMove);
     WatchHover(labelWidget("Label107"), form_.Label107.ShowHint, &TForm1::Label107MouseMove);
@@ -294,9 +302,9 @@ void Form1Window::BuildMenu() {
     QMenu* n8 = n9->addMenu(GameText(form_.N8.Caption));
     menus_.emplace_back(&form_.N8, n8);
     n8->setObjectName(QStringLiteral("N8"));
-    for (auto [control, name, click] : {std::tuple{&form_.tip4, "tip4", &TForm1::tip4Click},
-                                        std::tuple{&form_.tip6, "tip6", &TForm1::tip6Click},
-                                        std::tuple{&form_.tip8, "tip8", &TForm1::tip8Click}}) {
+    for (auto [control, name, click] :
+         {std::tuple{&form_.tip4, "tip4", &TForm1::tip4Click}, std::tuple{&form_.tip6, "tip6", &TForm1::tip6Click},
+          std::tuple{&form_.tip8, "tip8", &TForm1::tip8Click}}) {
         AddItem(n8, *control, QString::fromLatin1(name), click)->setCheckable(true);
     }
 
@@ -411,7 +419,8 @@ void Form1Window::Retranslate() {
     languageMenu_->setTitle(QCoreApplication::translate("Window", "Язык"));
     about_->setText(AboutCaption());
     form_.RetranslateTexts();
-    for (QAction* item : languageMenu_->actions()) item->setChecked(item->data().toString() == CurrentLanguage().Code());
+    for (QAction* item : languageMenu_->actions())
+        item->setChecked(item->data().toString() == CurrentLanguage().Code());
     CopyControls();
 }
 

@@ -15,7 +15,9 @@ bool IsVowel(QChar c) { return QStringLiteral("aeiouyаеёиоуыэюя").cont
 
 // The place of the caption's access letter, or -1.
 qsizetype ChooseLetter(const QString& caption, const QSet<QChar>& taken) {
-    const auto free = [&](qsizetype i) { return caption[i].isLetterOrNumber() && !taken.contains(caption[i].toLower()); };
+    const auto free = [&](qsizetype i) {
+        return caption[i].isLetterOrNumber() && !taken.contains(caption[i].toLower());
+    };
     QList<qsizetype> wordStarts, consonants, others;
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (!caption[i].isLetterOrNumber()) continue;

@@ -57,7 +57,8 @@ bool AskQuestion(QWidget* parent, const QString& text) {
 QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& text) {
     const int answer = RunBox(parent, QMessageBox::Question, text,
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes || answer == QMessageBox::No) return static_cast<QMessageBox::StandardButton>(answer);
+    if (answer == QMessageBox::Yes || answer == QMessageBox::No)
+        return static_cast<QMessageBox::StandardButton>(answer);
     return QMessageBox::Cancel;
 }
 

@@ -30,7 +30,9 @@ void SetAskBeforeLongEvaluationSetting(bool on) {
     ProgramSettings().setValue(QStringLiteral("AskBeforeLongEvaluation"), on);
 }
 
-bool ReportEvaluationEndSetting() { return ProgramSettings().value(QStringLiteral("ReportEvaluationEnd"), true).toBool(); }
+bool ReportEvaluationEndSetting() {
+    return ProgramSettings().value(QStringLiteral("ReportEvaluationEnd"), true).toBool();
+}
 
 void SetReportEvaluationEndSetting(bool on) { ProgramSettings().setValue(QStringLiteral("ReportEvaluationEnd"), on); }
 

@@ -52,7 +52,8 @@ std::vector<Candidate> NearestBoards(const CompletionTask& task) {
         long cost = 0;
         for (int i = 0; i < n; ++i) {
             int digits = 0;
-            for (int a = 0; a < 3; ++a) digits += std::abs(ChipDigit(layout[laidCells[i]], a) - ChipDigit(laidChips[i], a));
+            for (int a = 0; a < 3; ++a)
+                digits += std::abs(ChipDigit(layout[laidCells[i]], a) - ChipDigit(laidChips[i], a));
             cost += 16 * Distance(laidCells[i], where[laidChips[i]]) + digits;
         }
         if (static_cast<int>(best.size()) == Candidates && cost >= best.back().cost) return false;
@@ -61,8 +62,8 @@ std::vector<Candidate> NearestBoards(const CompletionTask& task) {
             if (layout[laidCells[i]] != laidChips[i])
                 candidate.disturbed |= CellSetOf(laidCells[i]) | CellSetOf(where[laidChips[i]]);
         // Ties keep the earlier board, so the order is fixed.
-        auto at = std::upper_bound(best.begin(), best.end(), cost,
-                                   [](long c, const Candidate& b) { return c < b.cost; });
+        auto at =
+            std::upper_bound(best.begin(), best.end(), cost, [](long c, const Candidate& b) { return c < b.cost; });
         best.insert(at, candidate);
         if (static_cast<int>(best.size()) > Candidates) best.pop_back();
         return false;

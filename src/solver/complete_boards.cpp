@@ -1,6 +1,5 @@
 #include "solver/complete_boards.h"
 
-
 namespace kvadrilon {
 
 namespace {
@@ -38,8 +37,7 @@ void ForEachTurnedBoard(int type, Visit&& visit) {
         const auto& board = KnownBoard(type, k);
         for (int b = 0; b < BoardSymmetryCount(type); ++b)
             for (int s = 0; s < ChipSymmetryCount; ++s) {
-                for (int c = 0; c < 64; ++c)
-                    layout[c] = Turned().chip[s][ChipIndex(board[TurnCell(type, b, c)])];
+                for (int c = 0; c < 64; ++c) layout[c] = Turned().chip[s][ChipIndex(board[TurnCell(type, b, c)])];
                 if (visit(layout)) return;
             }
     }

@@ -33,10 +33,8 @@ CompletionFormula::CompletionFormula(const CompletionTask& task, TCellSet region
                 bool some = false, all = true;
                 for (int k = 0; k < 64; ++k)
                     if (Contains(task.domains[o], k)) {
-                        if (ChipDigit(k, a) >= v)
-                            some = true;
-                        else
-                            all = false;
+                        if (ChipDigit(k, a) >= v) some = true;
+                        else all = false;
                     }
                 if (!some) Clause({-atLeast(o, a, v)});
                 if (all && task.domains[o] != 0) Clause({atLeast(o, a, v)});

@@ -13,8 +13,8 @@
 
 #include <vector>
 
-#include "solver/complete_boards.h"
 #include "model/relations.h"
+#include "solver/complete_boards.h"
 #include "solver/completion_task.h"
 
 namespace CaDiCaL {

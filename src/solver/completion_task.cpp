@@ -9,7 +9,8 @@ namespace kvadrilon {
 
 int BoardNeighbours(int type, int c, int out[8]) {
     int n = 0;
-    for (TCellSet around = NeighbourCells(type, c); around != 0; around &= around - 1) out[n++] = std::countr_zero(around);
+    for (TCellSet around = NeighbourCells(type, c); around != 0; around &= around - 1)
+        out[n++] = std::countr_zero(around);
     return n;
 }
 
@@ -64,7 +65,8 @@ void NarrowDomains(CompletionTask& task, const int openAt[64]) {
             ++filled;
             reach |= w == 0 ? task.domains[openAt[around[k]]] : ChipSetOf(ChipIndex(w));
         }
-        if (ChipCount(reach & CompatibleWith(ChipIndex(v)) & ~ChipSetOf(ChipIndex(v))) < filled) task.strandedChip = true;
+        if (ChipCount(reach & CompatibleWith(ChipIndex(v)) & ~ChipSetOf(ChipIndex(v))) < filled)
+            task.strandedChip = true;
     }
 }
 

@@ -45,8 +45,6 @@ CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& s
 int BoardNeighbours(int type, int c, int out[8]);
 
 // The digit (1..4) of attribute a (0: hundreds, 1: tens, 2: units) of a chip index.
-constexpr int ChipDigit(int chip, int a) {
-    return a == 0 ? chip / 16 + 1 : a == 1 ? (chip / 4) % 4 + 1 : chip % 4 + 1;
-}
+constexpr int ChipDigit(int chip, int a) { return a == 0 ? chip / 16 + 1 : a == 1 ? (chip / 4) % 4 + 1 : chip % 4 + 1; }
 
 }  // namespace kvadrilon

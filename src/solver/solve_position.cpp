@@ -59,8 +59,8 @@ SolveResult Solve(int neighbourhood, const TBoard& board, const TStock& stock, c
     }
     if (limits.timeLimitSeconds == 0 || deadline.Passed()) return result;
 
-    const CompletionTask task =
-        MakeCompletionTask(neighbourhood, board, stock, limits.verdictTables ? &DeadPlacements(neighbourhood) : nullptr);
+    const CompletionTask task = MakeCompletionTask(neighbourhood, board, stock,
+                                                   limits.verdictTables ? &DeadPlacements(neighbourhood) : nullptr);
     if (task.Dead()) {
         result.status = SolveStatus::Impossible;
         return result;
@@ -116,10 +116,8 @@ SolveResult Solve(int neighbourhood, const TBoard& board, const TStock& stock, c
     std::vector<ChipLayout> guesses;
     if (limits.knownBoards) guesses = NearestKnownLayouts(task, SearcherCount - 1);
     const SearchersAnswer answer = RunSearchers(formula, regions, guesses, deadline);
-    if (answer.status == SolveStatus::Solved)
-        Accept(task, stock, answer.chips, result);
-    else
-        result.status = answer.status;
+    if (answer.status == SolveStatus::Solved) Accept(task, stock, answer.chips, result);
+    else result.status = answer.status;
     return result;
 }
 

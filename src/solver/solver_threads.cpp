@@ -38,7 +38,8 @@ void RunSolverTasks(int count, const std::function<void(int)>& task) {
     here.reserve(count);
     for (int k = 1; k < count; ++k) {
         try {
-            if (threadsFail.load()) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            if (threadsFail.load())
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
             threads.emplace_back(guarded, k);
         } catch (const std::system_error&) {
             here.push_back(k);

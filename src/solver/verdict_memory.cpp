@@ -137,13 +137,12 @@ void VerdictMemory::Remember(int neighbourhood, const TBoard& board, const TStoc
     const Key key = KeyOf(type, board);
     const std::lock_guard lock(mutex_);
     Keep(key, Answer{result.status, result.board});
-    if (result.status == SolveStatus::Impossible)
-        KeepDead(key);
-    else
-        KeepCompletion(type, result.board);
+    if (result.status == SolveStatus::Impossible) KeepDead(key);
+    else KeepCompletion(type, result.board);
 }
 
-SolveResult VerdictMemory::Solve(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
+SolveResult VerdictMemory::Solve(int neighbourhood, const TBoard& board, const TStock& stock,
+                                 const SolveLimits& limits) {
     const auto start = Clock::now();
     std::optional<SolveResult> known = Recall(neighbourhood, board, stock);
     if (!known && !CheckPosition(board, stock) && limits.timeLimitSeconds != 0)

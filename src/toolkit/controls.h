@@ -38,7 +38,7 @@ struct TMenuItem {
     std::string Caption;
     bool Checked = false;
     bool Enabled = true;
-    int ShortCut = 0;  // key code, plus 8192 for Shift, 16384 for Ctrl
+    int ShortCut = 0;        // key code, plus 8192 for Shift, 16384 for Ctrl
     int SecondShortCut = 0;  // another key for the same item; 0: none
 };
 

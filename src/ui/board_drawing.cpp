@@ -81,8 +81,7 @@ void DrawBoard(TCanvas& image, int neighbourhood, const TBoard& board, const Emp
 
 }  // namespace
 
-void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, int neighbourhood, const TBoard& board,
-                const TStock& stock) {
+void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, int neighbourhood, const TBoard& board, const TStock& stock) {
     ClearImage(boardImage);
     DrawGrid(boardImage);
     ClearImage(stockImage);

@@ -14,7 +14,7 @@ inline constexpr TColor FrameBlue = 0xFFAA00;
 // glyph, which reads as "blocked" next to the coloured chips.
 inline constexpr TColor BlockedCellColour = 0x808080;
 
-TColor CountColour(int count);      // count 1..27
+TColor CountColour(int count);         // count 1..27
 TColor ChipColour(std::int32_t code);  // BlockedCellColour for a non-chip code
 
 void ClearImage(TCanvas& image);
@@ -26,7 +26,6 @@ void FrameCell(TCanvas& image, int column, int row);
 void DrawHintChip(TCanvas& hintImage, int chip, const TStock& stock);
 
 // Repaints the board and the stock images completely.
-void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, int neighbourhood, const TBoard& board,
-                const TStock& stock);
+void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, int neighbourhood, const TBoard& board, const TStock& stock);
 
 }  // namespace kvadrilon

@@ -35,7 +35,12 @@ struct Outcome {
 };
 
 Outcome OutcomeOf(const TForm1& f) {
-    Outcome o{{}, f.Label106.Caption, f.Label1.Caption, f.Label104.Caption, f.Game().ChainCells(), f.Game().ChainSets(),
+    Outcome o{{},
+              f.Label106.Caption,
+              f.Label1.Caption,
+              f.Label104.Caption,
+              f.Game().ChainCells(),
+              f.Game().ChainSets(),
               f.Button9.Visible};
     for (const TLabel& l : f.ResultLabels) o.grid.push_back(l.Caption);
     return o;
@@ -81,8 +86,8 @@ TEST(BackgroundSearch, EndsAsTheWaitingSearchDoes) {
     EXPECT_TRUE(game.form.Button10.Visible);
     PollUntilDone(game);
     EXPECT_EQ(OutcomeOf(game.form), full);
-    EXPECT_EQ(game.platform.Names(), (std::vector<std::string>{"RepaintWindow", "ConfirmWarning", "RepaintWindow",
-                                                               "Beep", "ShowMessage"}));
+    EXPECT_EQ(game.platform.Names(),
+              (std::vector<std::string>{"RepaintWindow", "ConfirmWarning", "RepaintWindow", "Beep", "ShowMessage"}));
 }
 
 TEST(BackgroundSearch, WhileItRunsNothingChangesTheGame) {

@@ -40,7 +40,8 @@ TEST(EvaluationOptions, UnaskedTheSearchGoesOnAsIfContinueWereAnswered) {
     LongSearch(unasked);
     EXPECT_EQ(unasked.platform.Count("ConfirmWarning"), 0);
     EXPECT_EQ(unasked.platform.Names(), (std::vector<std::string>{"RepaintWindow", "Beep", "ShowMessage"}));
-    for (int k = 0; k < 64; ++k) EXPECT_EQ(unasked.form.ResultLabels[k].Caption, asked.form.ResultLabels[k].Caption) << k;
+    for (int k = 0; k < 64; ++k)
+        EXPECT_EQ(unasked.form.ResultLabels[k].Caption, asked.form.ResultLabels[k].Caption) << k;
     EXPECT_EQ(unasked.form.Label106.Caption, asked.form.Label106.Caption);
     EXPECT_EQ(unasked.form.Label1.Caption, "5:5");
 }

@@ -24,13 +24,12 @@ TestPosition FourLifted() {
     return p;
 }
 
-std::string BoardClick(int cell) {
-    return "board " + std::to_string(CellX(cell)) + " " + std::to_string(CellY(cell));
-}
+std::string BoardClick(int cell) { return "board " + std::to_string(CellX(cell)) + " " + std::to_string(CellY(cell)); }
 
 std::array<std::int32_t, 64> OfferOf(const TForm1& f, int cell) {
     std::array<std::int32_t, 64> offer{};
-    const TChipSet cand = CandidateChips(f.Game().Neighbourhood(), f.Game().Stock(), f.Game().Board(), CellX(cell), CellY(cell));
+    const TChipSet cand =
+        CandidateChips(f.Game().Neighbourhood(), f.Game().Stock(), f.Game().Board(), CellX(cell), CellY(cell));
     for (int i = 0; i < 64; ++i)
         if (Contains(cand, i)) offer[i] = ChipCode(i);
     return offer;
@@ -107,7 +106,8 @@ TEST(Evaluation, FromAnEmptyCellProposesItAndPlaysTheChainToItsEnd) {
     EXPECT_EQ(ReplayToTheEnd(game), 4);
     EXPECT_EQ(FreeChipCount(f.Game().Stock()), 0);
     for (int s = 1; s <= 4; ++s)
-        EXPECT_EQ(Cell(f.Game().Board(), CellX(chainCells[s]), CellY(chainCells[s])), ChipCode(LowestChip(chainSets[s])));
+        EXPECT_EQ(Cell(f.Game().Board(), CellX(chainCells[s]), CellY(chainCells[s])),
+                  ChipCode(LowestChip(chainSets[s])));
     EXPECT_EQ(f.Game().ChainStep(), 4);
     EXPECT_FALSE(f.Button9.Enabled);
     // The last move fills the board, which the label below it says.
@@ -124,7 +124,8 @@ TEST(Evaluation, FromAnOccupiedCellNamesTheMostConstrainedCell) {
     // be the only one with that count.
     int fewest = -1, fewestCount = 100, ties = 0;
     for (int cell : kLifted) {
-        const int n = ChipCount(CandidateChips(4, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)));
+        const int n =
+            ChipCount(CandidateChips(4, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)));
         if (n < fewestCount) {
             fewest = cell;
             fewestCount = n;
@@ -254,7 +255,9 @@ TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
              g.Put(0, 0, 0);
              g.Put(0, 0, ChipCode(chip));
          },
-         [](int, int chip) { return "Ход цепочки невозможен: фишка " + std::to_string(ChipCode(chip)) + " уже на доске"; }},
+         [](int, int chip) {
+             return "Ход цепочки невозможен: фишка " + std::to_string(ChipCode(chip)) + " уже на доске";
+         }},
         {"a neighbour no longer fits",
          [](Game& g, int cell, int chip) {
              // A chip far from the chain's chip in every digit changes places

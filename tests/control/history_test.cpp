@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "files/position_file.h"
@@ -198,7 +198,7 @@ TEST(QuitQuestion, OnlyAnUnsavedGameAsksAndEachAnswerDoesWhatItSays) {
         {TSaveAnswer::Discard, std::nullopt, true, false},
         {TSaveAnswer::Cancel, std::nullopt, false, false},
         {TSaveAnswer::Save, file.string(), true, true},
-        {TSaveAnswer::Save, std::nullopt, false, false},                          // the dialog cancelled
+        {TSaveAnswer::Save, std::nullopt, false, false},                                  // the dialog cancelled
         {TSaveAnswer::Save, (file / "no-such-folder" / "x.pos").string(), false, false},  // the save fails
     };
     for (const Case& c : cases) {

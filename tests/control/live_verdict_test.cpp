@@ -163,8 +163,9 @@ TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
     const TBoard solvable = game.form.Game().Board();
     // Two moves off the complete board.
     for (const int q : {0, 2}) {
-        const TChipSet fits = CandidateChips(4, game.form.Game().Stock(), game.form.Game().Board(), CellX(q), CellY(q)) &
-                              ~ChipSetOf(ChipIndex(OriginalChip(q)));
+        const TChipSet fits =
+            CandidateChips(4, game.form.Game().Stock(), game.form.Game().Board(), CellX(q), CellY(q)) &
+            ~ChipSetOf(ChipIndex(OriginalChip(q)));
         ASSERT_NE(fits, 0u) << q;
         game.Play("take " + std::to_string(ChipCode(LowestChip(fits))) + "; board " + std::to_string(CellX(q)) + " " +
                   std::to_string(CellY(q)));

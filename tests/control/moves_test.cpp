@@ -321,8 +321,8 @@ TEST(HintBoard, ShowsTheOffersAndKeepsThemAfterThePlacement) {
 
 // A click outside an image, wherever the front end got it from, is no click.
 TEST(Clicks, OutsideTheImagesChangeNothing) {
-    const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {240, 0}, {0, 240}, {-30, -30},
-                                           {239, 240}, {100000, 5}, {5, -100000}, {-2147483647 - 1, 0}};
+    const std::pair<int, int> outside[] = {
+        {-1, 0}, {0, -1}, {240, 0}, {0, 240}, {-30, -30}, {239, 240}, {100000, 5}, {5, -100000}, {-2147483647 - 1, 0}};
     for (const char* mode : {"move", "delete", "hint", "evaluate"}) {
         Game game;
         game.Play("take 111; board 0 0; take 112; hint; board 1 0");

@@ -4,10 +4,10 @@
 //
 // KV_PLAY_SEED and KV_PLAY_COMMANDS set the seed and the length of a run.
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <deque>
 #include <map>
 #include <random>
 
@@ -36,14 +36,14 @@ struct Position2 {
 
 // What a command is allowed to do to the position, as the player sees it.
 enum class Effect {
-    None,        // board and stock stay
-    Lay,         // at most one chip laid on one empty cell, the model says which
-    Remove,      // a removal in delete mode, the model says which
-    Replay,      // at most one chip of the chain laid on an empty cell
-    NewGame,     // the start position
-    Load,        // the position of the chosen file, or nothing on failure
-    Undo,        // the position before the last step in effect
-    Redo,        // the position after the next step taken back
+    None,     // board and stock stay
+    Lay,      // at most one chip laid on one empty cell, the model says which
+    Remove,   // a removal in delete mode, the model says which
+    Replay,   // at most one chip of the chain laid on an empty cell
+    NewGame,  // the start position
+    Load,     // the position of the chosen file, or nothing on failure
+    Undo,     // the position before the last step in effect
+    Redo,     // the position after the next step taken back
 };
 
 // How often the interesting things happened in a run, so that a run that
@@ -200,9 +200,9 @@ private:
             expected = done_ < steps_.size() ? steps_[done_].second : Position2{f.Game().Board(), f.Game().Stock()};
             Guard(false, [&] { f.N12Click(); });
         } else {
-            static constexpr void (TForm1::*others[])() = {
-                &TForm1::FormClick,        &TForm1::N5Click,          &TForm1::N7Click,
-                &TForm1::Button7MouseMove, &TForm1::Button9MouseMove, &TForm1::Label104MouseMove};
+            static constexpr void (TForm1::*others[])() = {&TForm1::FormClick,        &TForm1::N5Click,
+                                                           &TForm1::N7Click,          &TForm1::Button7MouseMove,
+                                                           &TForm1::Button9MouseMove, &TForm1::Label104MouseMove};
             last_ = "window command";
             Guard(false, [&] { (f.*others[Pick(6)])(); });
         }
@@ -215,7 +215,8 @@ private:
         game_.platform.log.clear();
         if (effect == Effect::Replay) {
             counts_.replayed += !(f.Game().Board() == was.board);
-            counts_.replayRefused += f.Label1.Caption.rfind("Ход цепочки невозможен", 0) == 0 && f.Game().Board() == was.board;
+            counts_.replayRefused +=
+                f.Label1.Caption.rfind("Ход цепочки невозможен", 0) == 0 && f.Game().Board() == was.board;
         }
         if (effect == Effect::Load && !failed_ && last_.rfind("load, cancelled", 0) != 0) ++counts_.loaded;
         if (effect == Effect::Load && failed_) ++counts_.loadFailed;
@@ -262,7 +263,8 @@ private:
         std::int32_t& cell = Cell(p.board, x, y);
         if (f.Game().DeleteMode() == 0 && f.Game().HintMode() == 0 && f.Game().EvaluateMode() == 0) {
             if (f.Game().TakenChip() != 0 && f.Game().ChipPlaced() == 0 &&
-                Contains(CandidateChips(type, f.Game().Stock(), f.Game().Board(), x, y), ChipIndex(f.Game().TakenChip()))) {
+                Contains(CandidateChips(type, f.Game().Stock(), f.Game().Board(), x, y),
+                         ChipIndex(f.Game().TakenChip()))) {
                 cell = f.Game().TakenChip();
                 p.stock[ChipIndex(f.Game().TakenChip())] = UsedChip;
             }
@@ -278,8 +280,11 @@ private:
         Position2 p{f.Game().Board(), f.Game().Stock()};
         if (px < 0 || px >= 240 || py < 0 || py >= 240 || f.Game().HintPending() == 0) return p;
         const int k = (px / 30) * 8 + py / 30;
-        if (Cell(p.board, f.Game().CurX(), f.Game().CurY()) == 0 && f.Game().HintChips()[k] != 0 && f.Game().Stock()[k] == ChipCode(k) &&
-            Contains(CandidateChips(f.Game().Neighbourhood(), f.Game().Stock(), f.Game().Board(), f.Game().CurX(), f.Game().CurY()), k)) {
+        if (Cell(p.board, f.Game().CurX(), f.Game().CurY()) == 0 && f.Game().HintChips()[k] != 0 &&
+            f.Game().Stock()[k] == ChipCode(k) &&
+            Contains(CandidateChips(f.Game().Neighbourhood(), f.Game().Stock(), f.Game().Board(), f.Game().CurX(),
+                                    f.Game().CurY()),
+                     k)) {
             Cell(p.board, f.Game().CurX(), f.Game().CurY()) = ChipCode(k);
             p.stock[k] = UsedChip;
         }
@@ -366,7 +371,8 @@ private:
         const bool wholePosition = effect == Effect::NewGame || effect == Effect::Undo || effect == Effect::Redo;
         if (!wholePosition && !(effect == Effect::Load && !failed_)) {
             for (int i = 0; i < 64; ++i) {
-                const std::int32_t was = Cell(before.board, CellX(i), CellY(i)), now = Cell(f.Game().Board(), CellX(i), CellY(i));
+                const std::int32_t was = Cell(before.board, CellX(i), CellY(i)),
+                                   now = Cell(f.Game().Board(), CellX(i), CellY(i));
                 if (was != now && was != 0 && now != 0) ADD_FAILURE() << "cell " << i << " overwritten";
                 counts_.laid += was == 0 && now != 0;
                 counts_.removed += was != 0 && now == 0;
@@ -413,7 +419,8 @@ private:
         }
         EXPECT_TRUE(f.Game().CurX() >= 0 && f.Game().CurX() < 8 && f.Game().CurY() >= 0 && f.Game().CurY() < 8);
         EXPECT_TRUE(f.Game().ChainStep() >= 0 && f.Game().ChainStep() <= 63);
-        for (int i = 0; i < 64; ++i) EXPECT_TRUE(f.Game().HintChips()[i] == 0 || f.Game().HintChips()[i] == ChipCode(i));
+        for (int i = 0; i < 64; ++i)
+            EXPECT_TRUE(f.Game().HintChips()[i] == 0 || f.Game().HintChips()[i] == ChipCode(i));
         EXPECT_EQ(f.Button9.Visible, f.Button9.Enabled);
         const int mode = f.Game().EvaluateMode() * 4 + f.Game().HintMode() * 2 + f.Game().DeleteMode();
         EXPECT_TRUE(mode == 0 || mode == 1 || mode == 2 || mode == 6) << mode;

@@ -80,7 +80,7 @@ TEST(Solving, TheLiveCheckFollowsThePosition) {
     // A move that kills the position: 444 next to 111's kin is no help; lay
     // the dead position through a load-like change and redraw.
     SetPosition(game, DeadPosition());
-    game.Play("move");  // no change of the position: no new check
+    game.Play("move");                 // no change of the position: no new check
     game.Play("take 444; board 2 2");  // a move: the check runs again
     settle();
     EXPECT_EQ(game.form.Label108.Caption, "Позицию уже не завершить");

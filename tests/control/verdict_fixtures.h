@@ -93,7 +93,8 @@ inline TestPosition DeadPosition() {
     TestPosition p;
     const struct {
         int x, y, code;
-    } chips[] = {{0, 0, 111}, {7, 7, 112}, {7, 5, 121}, {7, 3, 122}, {5, 7, 211}, {3, 7, 212}, {5, 5, 221}, {5, 3, 222}};
+    } chips[] = {{0, 0, 111}, {7, 7, 112}, {7, 5, 121}, {7, 3, 122},
+                 {5, 7, 211}, {3, 7, 212}, {5, 5, 221}, {5, 3, 222}};
     for (const auto& c : chips) PlaceChip(p.board, p.stock, c.x, c.y, c.code, p.board, p.stock);
     return p;
 }

@@ -37,12 +37,10 @@ TEST(StartUp, DesignerStateBeforeFormCreate) {
     for (const TLabel& l : f.ResultLabels) EXPECT_EQ(l.Caption, "");
 
     const std::pair<const TMenuItem*, std::pair<const char*, int>> menu[] = {
-        {&f.N1, {"Файл", 0}},     {&f.N4, {"Загрузка", 120}},
-        {&f.N3, {"Запись", 116}}, {&f.N6, {"Заново", 113}},
-        {&f.N5, {"Выход", 16472}}, {&f.N9, {"Опции", 0}},
-        {&f.N8, {"Тип соседства", 0}}, {&f.tip4, {"4", 0}},
-        {&f.tip6, {"6", 0}},      {&f.tip8, {"8", 0}},
-        {&f.N2, {"Помощь", 0}},   {&f.N7, {"Вызов инструкции к программе", 112}},
+        {&f.N1, {"Файл", 0}},          {&f.N4, {"Загрузка", 120}}, {&f.N3, {"Запись", 116}},
+        {&f.N6, {"Заново", 113}},      {&f.N5, {"Выход", 16472}},  {&f.N9, {"Опции", 0}},
+        {&f.N8, {"Тип соседства", 0}}, {&f.tip4, {"4", 0}},        {&f.tip6, {"6", 0}},
+        {&f.tip8, {"8", 0}},           {&f.N2, {"Помощь", 0}},     {&f.N7, {"Вызов инструкции к программе", 112}},
     };
     for (const auto& [item, expected] : menu) {
         EXPECT_EQ(item->Caption, expected.first);
@@ -85,10 +83,14 @@ TEST(HoverHints, EachControlShowsItsHintOnlyAfterTheMouseWasOnIt) {
         std::function<void()> move;
     };
     const Hinted controls[] = {
-        {&f.Button7.ShowHint, [&f] { f.Button7MouseMove(); }},   {&f.Button8.ShowHint, [&f] { f.Button8MouseMove(); }},
-        {&f.Button3.ShowHint, [&f] { f.Button3MouseMove(); }},   {&f.Button4.ShowHint, [&f] { f.Button4MouseMove(); }},
-        {&f.Button9.ShowHint, [&f] { f.Button9MouseMove(); }},   {&f.Label103.ShowHint, [&f] { f.Label103MouseMove(); }},
-        {&f.Label104.ShowHint, [&f] { f.Label104MouseMove(); }}, {&f.Label107.ShowHint, [&f] { f.Label107MouseMove(); }},
+        {&f.Button7.ShowHint, [&f] { f.Button7MouseMove(); }},
+        {&f.Button8.ShowHint, [&f] { f.Button8MouseMove(); }},
+        {&f.Button3.ShowHint, [&f] { f.Button3MouseMove(); }},
+        {&f.Button4.ShowHint, [&f] { f.Button4MouseMove(); }},
+        {&f.Button9.ShowHint, [&f] { f.Button9MouseMove(); }},
+        {&f.Label103.ShowHint, [&f] { f.Label103MouseMove(); }},
+        {&f.Label104.ShowHint, [&f] { f.Label104MouseMove(); }},
+        {&f.Label107.ShowHint, [&f] { f.Label107MouseMove(); }},
         {&f.Label72.ShowHint, [&f] { f.Label72MouseMove(); }},
     };
     for (const Hinted& c : controls) EXPECT_FALSE(*c.shown);
@@ -140,13 +142,13 @@ TEST(Modes, CommandsSetTheFlagsAndTexts) {
 
 TEST(Modes, NeighbourhoodItemsAreARadioGroup) {
     Game game;
-    const std::pair<const char*, std::array<bool, 3>> cases[] = {
-        {"tip6", {false, true, false}}, {"tip8", {false, false, true}}, {"tip4", {true, false, false}},
-        {"tip8; tip8", {false, false, true}}};
+    const std::pair<const char*, std::array<bool, 3>> cases[] = {{"tip6", {false, true, false}},
+                                                                 {"tip8", {false, false, true}},
+                                                                 {"tip4", {true, false, false}},
+                                                                 {"tip8; tip8", {false, false, true}}};
     for (const auto& [script, checks] : cases) {
         game.Play(script);
-        EXPECT_EQ((std::array<bool, 3>{game.form.tip4.Checked, game.form.tip6.Checked, game.form.tip8.Checked}),
-                  checks)
+        EXPECT_EQ((std::array<bool, 3>{game.form.tip4.Checked, game.form.tip6.Checked, game.form.tip8.Checked}), checks)
             << script;
     }
 }
@@ -177,9 +179,18 @@ TEST(WindowHandlers, AskTheWindowSystem) {
 
 TEST(StrToInt, ReadsAsTheToolkitDoes) {
     const std::pair<const char*, int> good[] = {
-        {"05", 5},       {"0", 0},        {"-3", -3},   {"+7", 7},     {"  12", 12},
-        {"99", 99},      {"$1F", 31},     {"$ff", 255}, {"-$10", -16}, {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1}, {"$FFFFFFFF", -1},
+        {"05", 5},
+        {"0", 0},
+        {"-3", -3},
+        {"+7", 7},
+        {"  12", 12},
+        {"99", 99},
+        {"$1F", 31},
+        {"$ff", 255},
+        {"-$10", -16},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"$FFFFFFFF", -1},
     };
     for (const auto& [text, value] : good) EXPECT_EQ(StrToInt(text), value) << text;
 

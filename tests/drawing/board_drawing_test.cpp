@@ -105,22 +105,39 @@ TEST(DrawBoards, WarningCrossWhenCountAndBestPlaceAddUpToLessThanFour) {
     };
     const Case cases[] = {
         // Every partner laid in a column: count 1, best place 1 chip.
-        {"count 1, places with one chip", {{0, 112}, {1, 121}, {2, 122}, {3, 211}, {4, 212}, {5, 221}, {6, 222}},
-         true, clWhite},
+        {"count 1, places with one chip",
+         {{0, 112}, {1, 121}, {2, 122}, {3, 211}, {4, 212}, {5, 221}, {6, 222}},
+         true,
+         clWhite},
         // Three partners around the empty cell (1, 1): count 1 + 3.
         {"count 1, a place with three chips",
-         {{CellIndex(0, 1), 112}, {CellIndex(2, 1), 121}, {CellIndex(1, 0), 122}, {CellIndex(6, 6), 211},
-          {CellIndex(4, 6), 212}, {CellIndex(6, 4), 221}, {CellIndex(4, 4), 222}},
-         false, clWhite},
+         {{CellIndex(0, 1), 112},
+          {CellIndex(2, 1), 121},
+          {CellIndex(1, 0), 122},
+          {CellIndex(6, 6), 211},
+          {CellIndex(4, 6), 212},
+          {CellIndex(6, 4), 221},
+          {CellIndex(4, 4), 222}},
+         false,
+         clWhite},
         // Partners three cells apart, so no empty cell touches two: best 1.
         {"count 2, best place one chip",
-         {{CellIndex(0, 0), 112}, {CellIndex(3, 0), 121}, {CellIndex(6, 0), 122}, {CellIndex(0, 3), 211},
-          {CellIndex(3, 3), 212}, {CellIndex(6, 3), 221}},
-         true, clRed},
+         {{CellIndex(0, 0), 112},
+          {CellIndex(3, 0), 121},
+          {CellIndex(6, 0), 122},
+          {CellIndex(0, 3), 211},
+          {CellIndex(3, 3), 212},
+          {CellIndex(6, 3), 221}},
+         true,
+         clRed},
         {"count 3, best place one chip",
-         {{CellIndex(0, 0), 112}, {CellIndex(3, 0), 121}, {CellIndex(6, 0), 122}, {CellIndex(0, 3), 211},
+         {{CellIndex(0, 0), 112},
+          {CellIndex(3, 0), 121},
+          {CellIndex(6, 0), 122},
+          {CellIndex(0, 3), 211},
           {CellIndex(3, 3), 212}},
-         false, 0x0024FF},
+         false,
+         0x0024FF},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -139,8 +156,8 @@ TEST(DrawBoards, WarningCrossIgnoresPlacesWhereTheChipDoesNotFit) {
     // around it, but 444 among them shuts 111 out; elsewhere 111 has only
     // places with a single neighbour.
     Drawn d;
-    for (auto [x, y, code] : {std::tuple{0, 1, 121}, {2, 1, 122}, {1, 0, 444}, {5, 5, 211}, {5, 7, 212},
-                               {7, 5, 221}, {7, 7, 222}})
+    for (auto [x, y, code] :
+         {std::tuple{0, 1, 121}, {2, 1, 122}, {1, 0, 444}, {5, 5, 211}, {5, 7, 212}, {7, 5, 221}, {7, 7, 222}})
         d.Lay(x, y, code);
     d.Draw();
     EXPECT_EQ(d.StockFill(111), clRed);

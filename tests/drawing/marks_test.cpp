@@ -152,7 +152,8 @@ TEST(Glyphs, ShapesFollowTheirPointTables) {
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 30; ++x)
                 if (g.Pixel(x, y) != clWhite) {
-                    EXPECT_TRUE(y >= 5 && y <= 16 && ((x >= 5 && x <= 10) || (x >= 12 && x <= 17) || (x >= 19 && x <= 24)))
+                    EXPECT_TRUE(y >= 5 && y <= 16 &&
+                                ((x >= 5 && x <= 10) || (x >= 12 && x <= 17) || (x >= 19 && x <= 24)))
                         << code << " at " << x << "," << y;
                 }
     }

@@ -72,23 +72,33 @@ TEST(CommandLine, AWrongUseIsToldInTheLanguageOfTheRun) {
         std::string russian, english;
     } cases[] = {
         {{}, "kvadrilon-cli: не указана команда", "kvadrilon-cli: no command given"},
-        {{"evaluate", "--bogus"}, "kvadrilon-cli evaluate: неизвестный параметр «bogus»",
+        {{"evaluate", "--bogus"},
+         "kvadrilon-cli evaluate: неизвестный параметр «bogus»",
          "kvadrilon-cli evaluate: unknown option “bogus”"},
-        {{"render", "--bogus", "-q"}, "kvadrilon-cli render: неизвестные параметры: bogus, q",
+        {{"render", "--bogus", "-q"},
+         "kvadrilon-cli render: неизвестные параметры: bogus, q",
          "kvadrilon-cli render: unknown options: bogus, q"},
-        {{"evaluate", "a.pos", "--cell"}, "kvadrilon-cli evaluate: после «--cell» не указано значение",
+        {{"evaluate", "a.pos", "--cell"},
+         "kvadrilon-cli evaluate: после «--cell» не указано значение",
          "kvadrilon-cli evaluate: no value after “--cell”"},
-        {{"solve", "a.pos", "--json=yes"}, "kvadrilon-cli solve: параметр «--json» не принимает значения",
+        {{"solve", "a.pos", "--json=yes"},
+         "kvadrilon-cli solve: параметр «--json» не принимает значения",
          "kvadrilon-cli solve: “--json” takes no value"},
         {{"solve"}, "kvadrilon-cli solve: нужен один файл позиции", "kvadrilon-cli solve: one position file is needed"},
-        {{"render", "a.pos", "--board", "b.png"}, "kvadrilon-cli render: нужны оба параметра, --board и --stock",
+        {{"render", "a.pos", "--board", "b.png"},
+         "kvadrilon-cli render: нужны оба параметра, --board и --stock",
          "kvadrilon-cli render: both --board and --stock are needed"},
-        {{"render", "a.pos", "--board", "", "--stock", "s.png"}, "kvadrilon-cli render: имя файла для картинки пусто",
+        {{"render", "a.pos", "--board", "", "--stock", "s.png"},
+         "kvadrilon-cli render: имя файла для картинки пусто",
          "kvadrilon-cli render: an output file name is empty"},
-        {{"evaluate", "a.pos"}, "kvadrilon-cli evaluate: нужен параметр --cell", "kvadrilon-cli evaluate: --cell is needed"},
-        {{"evaluate", "a.pos", "--cell", "9:1"}, "kvadrilon-cli evaluate: клетка — столбец:строка, каждое от 1 до 8, а не «9:1»",
+        {{"evaluate", "a.pos"},
+         "kvadrilon-cli evaluate: нужен параметр --cell",
+         "kvadrilon-cli evaluate: --cell is needed"},
+        {{"evaluate", "a.pos", "--cell", "9:1"},
+         "kvadrilon-cli evaluate: клетка — столбец:строка, каждое от 1 до 8, а не «9:1»",
          "kvadrilon-cli evaluate: the cell is column:row, each 1 to 8, not “9:1”"},
-        {{"evaluate", "a.pos", "--cell", "1:1", "--depth", "five"}, "kvadrilon-cli evaluate: глубина — целое число, а не «five»",
+        {{"evaluate", "a.pos", "--cell", "1:1", "--depth", "five"},
+         "kvadrilon-cli evaluate: глубина — целое число, а не «five»",
          "kvadrilon-cli evaluate: the depth is a whole number, not “five”"},
         {{"evaluate", "a.pos", "--cell", "1:1", "--confirm", "maybe"},
          "kvadrilon-cli evaluate: ответ — continue или cancel, а не «maybe»",
@@ -99,11 +109,14 @@ TEST(CommandLine, AWrongUseIsToldInTheLanguageOfTheRun) {
         {{"evaluate", "a.pos", "--cell", "1:1", "--threads", "2000"},
          "kvadrilon-cli evaluate: число потоков — от 1 до 1024, а не «2000»",
          "kvadrilon-cli evaluate: the thread count is 1 to 1024, not “2000”"},
-        {{"solve", "a.pos", "--neighbourhood", "5"}, "kvadrilon-cli solve: тип соседства — 4, 6 или 8, а не «5»",
+        {{"solve", "a.pos", "--neighbourhood", "5"},
+         "kvadrilon-cli solve: тип соседства — 4, 6 или 8, а не «5»",
          "kvadrilon-cli solve: the neighbourhood type is 4, 6 or 8, not “5”"},
-        {{"generate", "--neighbourhood", "4", "--difficulty", "easy"}, "kvadrilon-cli generate: нужен параметр --number",
+        {{"generate", "--neighbourhood", "4", "--difficulty", "easy"},
+         "kvadrilon-cli generate: нужен параметр --number",
          "kvadrilon-cli generate: --number is needed"},
-        {{"generate", "extra"}, "kvadrilon-cli generate: лишний аргумент «extra»",
+        {{"generate", "extra"},
+         "kvadrilon-cli generate: лишний аргумент «extra»",
          "kvadrilon-cli generate: unexpected argument “extra”"},
         {{"generate", "--neighbourhood", "5", "--difficulty", "easy", "--number", "1"},
          "kvadrilon-cli generate: тип соседства — 4, 6 или 8, а не «5»",
@@ -146,8 +159,8 @@ TEST(CommandLine, AnUnknownLanguageIsToldInTheLanguageTheRunWouldHaveHad) {
 }
 
 TEST(CommandLine, AFileThatCannotBeWrittenIsNamedWithItsError) {
-    const ProgramRun run =
-        Cli({"generate", "--neighbourhood", "4", "--difficulty", "easy", "--number", "1", "--output", "/nonexistent/p.pos"});
+    const ProgramRun run = Cli({"generate", "--neighbourhood", "4", "--difficulty", "easy", "--number", "1", "--output",
+                                "/nonexistent/p.pos"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "kvadrilon-cli generate: не удалось записать /nonexistent/p.pos: File not found\n");
 }
@@ -155,11 +168,13 @@ TEST(CommandLine, AFileThatCannotBeWrittenIsNamedWithItsError) {
 // The search's question is the game's text, and comes in the run's language.
 TEST(CommandLine, TheConfirmationIsAskedInTheLanguageOfTheRun) {
     const std::string file =
-        (std::filesystem::temp_directory_path() / ("kv-ask-" + std::to_string(std::random_device{}()) + ".pos")).string();
+        (std::filesystem::temp_directory_path() / ("kv-ask-" + std::to_string(std::random_device{}()) + ".pos"))
+            .string();
     TestPosition p = CompleteBoard(4);
     for (int c = 40; c < 64; ++c) Lift(p, {c});
     ASSERT_EQ(SavePositionFile(file, p.board, p.stock).code, 0);
-    const ProgramRun run = Cli({"evaluate", file, "--cell", "6:1", "--depth", "30", "--confirm", "cancel", "--lang", "en"});
+    const ProgramRun run =
+        Cli({"evaluate", file, "--cell", "6:1", "--depth", "30", "--confirm", "cancel", "--lang", "en"});
     std::filesystem::remove(file);
     EXPECT_EQ(run.status, 0) << run.err;
     const std::size_t start = run.out.find("confirmation (cancel): ");

@@ -45,9 +45,8 @@ int HardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardwa
 // The same request on 2, 3 and every hardware thread: every output, the
 // statistics and everything said to the host but the progress positions must
 // be the one-thread search's; the positions never go back and end on its last.
-::testing::AssertionResult SameOnThreads(const SearchCase& c, const SearchOutput& alone,
-                                         const RecordingHost& aloneHost, const SearchStatistics& aloneStatistics,
-                                         Tally& tally) {
+::testing::AssertionResult SameOnThreads(const SearchCase& c, const SearchOutput& alone, const RecordingHost& aloneHost,
+                                         const SearchStatistics& aloneStatistics, Tally& tally) {
     // Shared out from the start, after fifty cells, and when the engine chooses.
     const std::pair<int, std::int64_t> runs[] = {{2, 0}, {3, 50}, {HardwareThreads(), -1}};
     for (const auto& [threads, shareAfter] : runs) {
@@ -65,7 +64,8 @@ int HardwareThreads() { return static_cast<int>(std::max(1u, std::thread::hardwa
             return ::testing::AssertionFailure() << what << " differs on " << threads << " threads in\n" << Describe(c);
         };
         if (out.VariantCount != alone.VariantCount)
-            return fail("VariantCount " + std::to_string(out.VariantCount) + " vs " + std::to_string(alone.VariantCount));
+            return fail("VariantCount " + std::to_string(out.VariantCount) + " vs " +
+                        std::to_string(alone.VariantCount));
         if (out.ChipResults != alone.ChipResults) return fail("ChipResults");
         if (out.ProposedColumn != alone.ProposedColumn || out.ProposedRow != alone.ProposedRow) return fail("proposal");
         if (out.ChainCells != alone.ChainCells) return fail("ChainCells");
@@ -149,8 +149,8 @@ TEST_P(Differential, EngineAgreesWithPlainFormOnRandomRequests) {
         ASSERT_TRUE(result);
     }
     std::cout << "shard " << shard << ": " << tally.searches << " searches, " << tally.redrawn << " drawn again, "
-              << tally.confirmedContinue << " confirmed, " << tally.confirmedCancel << " cancelled, "
-              << tally.fullDepth << " covering every free chip, " << tally.shared << " runs shared out\n";
+              << tally.confirmedContinue << " confirmed, " << tally.confirmedCancel << " cancelled, " << tally.fullDepth
+              << " covering every free chip, " << tally.shared << " runs shared out\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, Differential, ::testing::Range(0, Shards));

@@ -9,11 +9,11 @@
 #include <random>
 #include <string>
 
+#include "cli_command.h"
 #include "engine/search.h"
 #include "files/position_file.h"
 #include "model/rules.h"
 #include "quiet_host.h"
-#include "cli_command.h"
 #include "test_positions.h"
 
 namespace kvadrilon::testing {
@@ -66,9 +66,10 @@ TEST_F(EvaluateCommand, ConfirmationIsReportedWithItsAnswer) {
     for (int c = 40; c < 64; ++c) Lift(p, {c});
     const std::string file = Save("confirm", p);
     const Result go = RunCli(file + " --cell 6:1 --depth 30 --json");
-    EXPECT_NE(go.output.find("\"confirmation\": {\"text\": \"Программе необходимо просчитать более 55000 вариантов.\\r\\n" +
-                             std::string(40, ' ') + "Хотите продолжать?\", \"answer\": \"continue\"}"),
-              std::string::npos)
+    EXPECT_NE(
+        go.output.find("\"confirmation\": {\"text\": \"Программе необходимо просчитать более 55000 вариантов.\\r\\n" +
+                       std::string(40, ' ') + "Хотите продолжать?\", \"answer\": \"continue\"}"),
+        std::string::npos)
         << go.output;
     const Result stop = RunCli(file + " --cell 6:1 --depth 30 --json --confirm cancel");
     EXPECT_NE(stop.output.find("\"answer\": \"cancel\""), std::string::npos);
@@ -144,7 +145,8 @@ TEST_F(EvaluateCommand, AnyThreadCountGivesTheSameAnswer) {
         const Result many = RunCli(file + " --cell 3:5 --depth 6 --json --threads " + threads);
         EXPECT_EQ(WithoutTime(many.output), WithoutTime(one.output)) << threads;
     }
-    for (const char* bad : {"0", "-2", "x", "100000"}) EXPECT_EQ(RunCli(file + " --cell 3:5 --threads " + bad).status, 2);
+    for (const char* bad : {"0", "-2", "x", "100000"})
+        EXPECT_EQ(RunCli(file + " --cell 3:5 --threads " + bad).status, 2);
 }
 
 TEST_F(EvaluateCommand, CtrlCStopsTheSearchPrintsTheResultsSoFarAndExitsWith130) {

@@ -34,7 +34,8 @@ struct Run {
 using Build = void (*)(SearchHost&, const SearchRequest&, SearchOutput&, SearchStatistics&);
 
 ::testing::AssertionResult Same(const Run& a, const Run& b) {
-    if (a.statistics.ScoredCandidates != b.statistics.ScoredCandidates) return ::testing::AssertionFailure() << "candidates";
+    if (a.statistics.ScoredCandidates != b.statistics.ScoredCandidates)
+        return ::testing::AssertionFailure() << "candidates";
     if (a.statistics.LimitReached != b.statistics.LimitReached) return ::testing::AssertionFailure() << "limit";
     if (a.out.VariantCount != b.out.VariantCount) return ::testing::AssertionFailure() << "variants";
     if (a.out.ChipResults != b.out.ChipResults) return ::testing::AssertionFailure() << "results";

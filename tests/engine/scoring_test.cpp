@@ -21,9 +21,7 @@ namespace {
 
 bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
-void Put(TestPosition& p, int x, int y, int code) {
-    PlaceChip(p.board, p.stock, x, y, code, p.board, p.stock);
-}
+void Put(TestPosition& p, int x, int y, int code) { PlaceChip(p.board, p.stock, x, y, code, p.board, p.stock); }
 
 TEST(PickNextCell, ChoosesFewestCandidatesThenWeightThenScanOrder) {
     TestPosition empty;

@@ -93,14 +93,21 @@ inline SearchCase RandomSearchCase(std::mt19937_64& rng) {
         s.kind += "+neutral";
         for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) {
             const int c = RandomEmptyCell(rng, s.position.board);
-            if (Cell(s.position.board, CellX(c), CellY(c)) == 0) Cell(s.position.board, CellX(c), CellY(c)) = NeutralCell;
+            if (Cell(s.position.board, CellX(c), CellY(c)) == 0)
+                Cell(s.position.board, CellX(c), CellY(c)) = NeutralCell;
         }
     }
     const int start = rng() % 4 == 0 ? static_cast<int>(rng() % 64) : RandomEmptyCell(rng, s.position.board);
     s.x = CellX(start);
     s.y = CellY(start);
     const int d = static_cast<int>(rng() % 100);
-    s.depth = d < 15 ? 1 : d < 35 ? 2 : d < 55 ? 3 : d < 70 ? 4 : d < 80 ? 5 : d < 90 ? 6 : 7 + static_cast<int>(rng() % 14);
+    s.depth = d < 15   ? 1
+              : d < 35 ? 2
+              : d < 55 ? 3
+              : d < 70 ? 4
+              : d < 80 ? 5
+              : d < 90 ? 6
+                       : 7 + static_cast<int>(rng() % 14);
     s.answer = rng() % 2 == 0;
     return s;
 }

@@ -51,7 +51,6 @@ int Count(const SearchOutput& out, std::int32_t value) {
     return n;
 }
 
-
 TEST(SearchChains, CompleteBoardsWithChipsLiftedLayEveryFreeChip) {
     struct Case {
         int type;
@@ -136,7 +135,7 @@ TEST(SearchChains, StartCellWithoutPositiveCandidateProposesTheMostConstrainedCe
     EXPECT_EQ(run.out.VariantCount, 0);
     EXPECT_EQ(ChainLength(run.out), 0);
     EXPECT_EQ(Count(run.out, 0), 64 - 2);  // every free chip fits the corner, none scores
-    EXPECT_EQ(run.out.ProposedColumn, 6);   // the dead cell (5, 5)
+    EXPECT_EQ(run.out.ProposedColumn, 6);  // the dead cell (5, 5)
     EXPECT_EQ(run.out.ProposedRow, 6);
     EXPECT_TRUE(run.out.Finished);
 }
@@ -144,8 +143,8 @@ TEST(SearchChains, StartCellWithoutPositiveCandidateProposesTheMostConstrainedCe
 TEST(SearchChains, ConfirmationTextAndBothAnswers) {
     TestPosition p = CompleteBoard(4);
     for (int c = 40; c < 64; ++c) Lift(p, {c});
-    const std::string expected = "Программе необходимо просчитать более 55000 вариантов.\r\n" + std::string(40, ' ') +
-                                 "Хотите продолжать?";
+    const std::string expected =
+        "Программе необходимо просчитать более 55000 вариантов.\r\n" + std::string(40, ' ') + "Хотите продолжать?";
 
     const SearchRun go = Search(p, 4, 5, 0, 30, true);
     EXPECT_EQ(go.host.confirmations, 1);

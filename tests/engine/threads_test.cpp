@@ -83,12 +83,12 @@ TEST(SharedSearch, EveryThreadCountGivesTheOneThreadSearchForEitherAnswer) {
             const SearchRun alone = Search(r, 1, answer);
             EXPECT_EQ(alone.statistics.Subtrees, 0);
             // Shared out from the start, after a hundred cells, or when the engine chooses.
-            const std::pair<int, std::int64_t> runs[] = {{2, 0}, {3, 100}, {4, 0}, {HardwareThreads(), 0},
-                                                         {HardwareThreads(), -1}};
+            const std::pair<int, std::int64_t> runs[] = {
+                {2, 0}, {3, 100}, {4, 0}, {HardwareThreads(), 0}, {HardwareThreads(), -1}};
             for (const auto& [threads, shareAfter] : runs) {
                 SCOPED_TRACE(std::string(r.name) + " depth " + std::to_string(r.depth) + ", " +
-                             std::to_string(threads) + " threads sharing after " + std::to_string(shareAfter) +
-                             ", " + (answer ? "continue" : "cancel"));
+                             std::to_string(threads) + " threads sharing after " + std::to_string(shareAfter) + ", " +
+                             (answer ? "continue" : "cancel"));
                 const SearchRun shared = Search(r, threads, answer, nullptr, 0, shareAfter);
                 ExpectSame(shared, alone);
                 EXPECT_EQ(shared.host.Dialogue(), alone.host.Dialogue());

@@ -37,8 +37,9 @@ TEST_F(AboutBoxTest, NamesTheProgramItsVersionLicenceAndQt) {
     ASSERT_TRUE(text);
     EXPECT_EQ(caption, QStringLiteral("О программе"));
     EXPECT_EQ(title, QStringLiteral("О программе"));
-    for (const QString& part : {QStringLiteral("Квадрилон"), QStringLiteral("Версия " KV_PROJECT_VERSION),
-                                QStringLiteral("GNU GPL версии 3"), QStringLiteral("Qt ") + QString::fromLatin1(qVersion())})
+    for (const QString& part :
+         {QStringLiteral("Квадрилон"), QStringLiteral("Версия " KV_PROJECT_VERSION), QStringLiteral("GNU GPL версии 3"),
+          QStringLiteral("Qt ") + QString::fromLatin1(qVersion())})
         EXPECT_TRUE(text->contains(part)) << part.toStdString() << " in " << text->toStdString();
 }
 

@@ -41,7 +41,8 @@ TEST_F(GameCommandLineTest, StartsWithTheFileAndTheLanguageItNames) {
     } cases[] = {
         {{}, {}, std::nullopt},
         {{QStringLiteral("game.pos")}, QStringLiteral("game.pos"), std::nullopt},
-        {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("/tmp/a b.pos")}, QStringLiteral("/tmp/a b.pos"),
+        {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("/tmp/a b.pos")},
+         QStringLiteral("/tmp/a b.pos"),
          i18n::Language::English},
         {{QStringLiteral("--lang=ru")}, {}, i18n::Language::Russian},
     };
@@ -55,10 +56,10 @@ TEST_F(GameCommandLineTest, StartsWithTheFileAndTheLanguageItNames) {
 }
 
 TEST_F(GameCommandLineTest, RefusesAWrongUseWithStatus2OnceTheToolkitHasItsOptions) {
-    for (const QStringList& arguments : {QStringList{QStringLiteral("--frobnicate")},
-                                         QStringList{QStringLiteral("one.pos"), QStringLiteral("two.pos")},
-                                         QStringList{QStringLiteral("--lang"), QStringLiteral("xx")},
-                                         QStringList{QStringLiteral("--lang")}}) {
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--frobnicate")},
+          QStringList{QStringLiteral("one.pos"), QStringLiteral("two.pos")},
+          QStringList{QStringLiteral("--lang"), QStringLiteral("xx")}, QStringList{QStringLiteral("--lang")}}) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
         const qt::GameCommand command = Read(arguments);
         EXPECT_EQ(command.exit, 2);
@@ -67,17 +68,20 @@ TEST_F(GameCommandLineTest, RefusesAWrongUseWithStatus2OnceTheToolkitHasItsOptio
         EXPECT_TRUE(command.error.contains(QStringLiteral("--help")));
     }
     // Before the toolkit has read -platform and the like, nothing is refused.
-    EXPECT_FALSE(Read({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("game.pos")}, false).exit);
+    EXPECT_FALSE(
+        Read({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("game.pos")}, false).exit);
 }
 
 TEST_F(GameCommandLineTest, HelpAndVersionComeInTheChosenLanguage) {
-    const qt::GameCommand english = Read({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}, false);
+    const qt::GameCommand english =
+        Read({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}, false);
     EXPECT_EQ(english.exit, 0);
     for (const char* option : {"--help", "--version", "--lang", "--instructions-path", ".pos"})
         EXPECT_TRUE(english.output.contains(QLatin1String(option))) << option;
     EXPECT_FALSE(english.output.contains(Cyrillic)) << english.output.toStdString();
 
-    const qt::GameCommand russian = Read({QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("ru")}, false);
+    const qt::GameCommand russian =
+        Read({QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("ru")}, false);
     EXPECT_EQ(russian.exit, 0);
     EXPECT_TRUE(russian.output.contains(QStringLiteral("Показать версию")));
 
@@ -91,9 +95,9 @@ TEST_F(GameCommandLineTest, HelpAndVersionComeInTheChosenLanguage) {
 TEST(GameProgram, AnswersHelpAndVersionWithoutADisplay) {
     QTemporaryDir config;
     const auto run = [&](const char* option) {
-        return RunProgram("/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb",
-                                           "XDG_CONFIG_HOME=" + config.path().toStdString(), KV_GAME_PROGRAM,
-                                           "--lang", "en", option});
+        return RunProgram("/usr/bin/env",
+                          {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb",
+                           "XDG_CONFIG_HOME=" + config.path().toStdString(), KV_GAME_PROGRAM, "--lang", "en", option});
     };
     const ProgramRun help = run("--help");
     EXPECT_EQ(help.status, 0) << help.err;
@@ -116,11 +120,13 @@ TEST(GameProgram, ReportsAStartFileThatDoesNotLoadAndStartsTheGame) {
     program.start(QStringLiteral(KV_GAME_PROGRAM), {QStringLiteral("--lang"), QStringLiteral("en"), missing});
     ASSERT_TRUE(program.waitForStarted(30000));
     QByteArray error;
-    const bool reported = QTest::qWaitFor([&] {
-        program.waitForReadyRead(100);
-        error += program.readAllStandardError();
-        return error.contains(QFile::encodeName(missing)) || program.state() == QProcess::NotRunning;
-    }, 60000);
+    const bool reported = QTest::qWaitFor(
+        [&] {
+            program.waitForReadyRead(100);
+            error += program.readAllStandardError();
+            return error.contains(QFile::encodeName(missing)) || program.state() == QProcess::NotRunning;
+        },
+        60000);
     const bool running = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished(30000);

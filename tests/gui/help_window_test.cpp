@@ -92,9 +92,12 @@ TEST_F(HelpWindowTest, TheTextCanBeSelectedAndCopiedButNotChanged) {
 
     QApplication::clipboard()->setText(QStringLiteral("вставка"));
     QTest::keyClicks(memo, QStringLiteral("typed"));
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
-                                         {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_V, Qt::ControlModifier},
-                                         {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_Z, Qt::ControlModifier}})
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Backspace, Qt::NoModifier},
+                                         {Qt::Key_Delete, Qt::NoModifier},
+                                         {Qt::Key_Return, Qt::NoModifier},
+                                         {Qt::Key_V, Qt::ControlModifier},
+                                         {Qt::Key_Insert, Qt::ShiftModifier},
+                                         {Qt::Key_Z, Qt::ControlModifier}})
         QTest::keyClick(memo, key, modifiers);
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);

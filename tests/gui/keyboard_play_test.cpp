@@ -163,7 +163,7 @@ TEST_F(KeyboardPlayTest, TheFileDialogsNameTheTypeWithoutAPatternAppended) {
     QString shown;
     answers.onDialog = [&](QFileDialog& dialog) {
         shown = dialog.testOption(QFileDialog::HideNameFilterDetails) ? QStringLiteral("Позиционные файлы *.Pos")
-                                                                         : dialog.nameFilters().value(0);
+                                                                      : dialog.nameFilters().value(0);
     };
     Key(Qt::Key_F9);
     EXPECT_EQ(shown, QStringLiteral("Позиционные файлы *.Pos"));

@@ -31,11 +31,12 @@ class MainWindowTest : public ::testing::Test, public WindowFixture {};
 TEST_F(MainWindowTest, StartUpShowsTheFirstGame) {
     QWidget& window = Window();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("\"Квадрилон\"v1.0"));
-    for (const auto& [name, canvas] : {std::pair{"Image1", &Form().Image1.Canvas},
-                                       std::pair{"Image2", &Form().Image2.Canvas},
-                                       std::pair{"Image3", &Form().Image3.Canvas}}) {
+    for (const auto& [name, canvas] :
+         {std::pair{"Image1", &Form().Image1.Canvas}, std::pair{"Image2", &Form().Image2.Canvas},
+          std::pair{"Image3", &Form().Image3.Canvas}}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(ShownImage(window, *Image(name)), CanvasImage(*canvas)) << "the screen shows the canvas pixel for pixel";
+        EXPECT_EQ(ShownImage(window, *Image(name)), CanvasImage(*canvas))
+            << "the screen shows the canvas pixel for pixel";
     }
 
     // The empty board: dark grid lines every 30 pixels, white cells.
@@ -77,11 +78,20 @@ TEST_F(MainWindowTest, LabelsStandAtTheirPlacesAndFitTheirText) {
         int left, top;
         const char* text;
     } cases[] = {
-        {"Label87", 320, 0, "1"},   {"Label94", 544, 0, "8"},   {"Label95", 296, 24, "1"},
-        {"Label102", 296, 248, "8"}, {"Label70", 320, 544, "1"}, {"Label86", 544, 544, "8"},
-        {"Label78", 296, 296, "1"}, {"Label85", 296, 520, "8"}, {"Label2", 320, 296, ""},
-        {"Label10", 320, 520, ""},  {"Label11", 352, 296, ""},  {"Label66", 544, 520, ""},
-        {"Label104", 600, 368, "Режим хода"}, {"Label72", 608, 472, "Глубина просчета"},
+        {"Label87", 320, 0, "1"},
+        {"Label94", 544, 0, "8"},
+        {"Label95", 296, 24, "1"},
+        {"Label102", 296, 248, "8"},
+        {"Label70", 320, 544, "1"},
+        {"Label86", 544, 544, "8"},
+        {"Label78", 296, 296, "1"},
+        {"Label85", 296, 520, "8"},
+        {"Label2", 320, 296, ""},
+        {"Label10", 320, 520, ""},
+        {"Label11", 352, 296, ""},
+        {"Label66", 544, 520, ""},
+        {"Label104", 600, 368, "Режим хода"},
+        {"Label72", 608, 472, "Глубина просчета"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,10 +167,14 @@ TEST_F(MainWindowTest, MenuItemsCarryTheirShortcutsAndCheckMarks) {
         const char* text;
         QKeySequence shortcut;
     } items[] = {
-        {"N4", "Загрузка", QKeySequence(Qt::Key_F9)}, {"N3", "Запись", QKeySequence(Qt::Key_F5)},
-        {"N6", "Заново", QKeySequence(Qt::Key_F2)},   {"N5", "Выход", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"N4", "Загрузка", QKeySequence(Qt::Key_F9)},
+        {"N3", "Запись", QKeySequence(Qt::Key_F5)},
+        {"N6", "Заново", QKeySequence(Qt::Key_F2)},
+        {"N5", "Выход", QKeySequence(Qt::CTRL | Qt::Key_X)},
         {"N7", "Вызов инструкции к программе", QKeySequence(Qt::Key_F1)},
-        {"tip4", "4", {}}, {"tip6", "6", {}}, {"tip8", "8", {}},
+        {"tip4", "4", {}},
+        {"tip6", "6", {}},
+        {"tip8", "8", {}},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.name);

@@ -28,7 +28,8 @@ TEST(MarkAccessKeys, EachCaptionTakesAFreeLetterWordStartsAndConsonantsFirst) {
         {{"ab", "ba", "ab"}, {"&ab", "&ba", "ab"}},
         {{"Ёлка", "ёж"}, {"&Ёлка", "ё&ж"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(qt::MarkAccessKeys(c.captions), c.marked) << c.captions.join(u',').toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(qt::MarkAccessKeys(c.captions), c.marked) << c.captions.join(u',').toStdString();
 }
 
 // The access letter of a marked text, upper-cased, or nothing.
@@ -47,8 +48,8 @@ protected:
     QMenu* Menu(const char* name) { return Bar()->findChild<QMenu*>(QString::fromLatin1(name)); }
     // A letter key as the keyboard's layout gives it, Cyrillic ones too.
     static void Letter(QWidget* to, QChar letter, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::sendKeyEvent(QTest::Click, to, static_cast<Qt::Key>(letter.toUpper().unicode()), QString(letter.toLower()),
-                            modifiers);
+        QTest::sendKeyEvent(QTest::Click, to, static_cast<Qt::Key>(letter.toUpper().unicode()),
+                            QString(letter.toLower()), modifiers);
     }
     // The offscreen platform leaves the focus with a closed menu's window,
     // which counts as the main window's own, so activateWindow() does nothing.

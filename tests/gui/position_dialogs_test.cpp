@@ -52,13 +52,15 @@ TEST(PositionFolderSetting, TheHomeFolderStandsForTildeAndUnderARelativeFolder) 
         {"/srv/games/positions", QStringLiteral("/srv/games/positions")},
         {"/srv/~/x", QStringLiteral("/srv/~/x")},
     };
-    for (const auto& [setting, folder] : cases) EXPECT_EQ(qt::ResolvePositionFolder(QString::fromUtf8(setting)), folder) << setting;
+    for (const auto& [setting, folder] : cases)
+        EXPECT_EQ(qt::ResolvePositionFolder(QString::fromUtf8(setting)), folder) << setting;
 
     // From the settings file, wherever the program was started.
     static QTemporaryDir settingsHome;  // the window tests after this one write settings too
     QTemporaryDir elsewhere;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());
-    QSettings(QStringLiteral("Kvadrilon"), QStringLiteral("kvadrilon")).setValue(QStringLiteral("PositionFolder"), QStringLiteral(" ~/games "));
+    QSettings(QStringLiteral("Kvadrilon"), QStringLiteral("kvadrilon"))
+        .setValue(QStringLiteral("PositionFolder"), QStringLiteral(" ~/games "));
     const QString started = QDir::currentPath();
     QDir::setCurrent(elsewhere.path());
     EXPECT_EQ(qt::PositionFolderSetting(), home + QStringLiteral("/games"));

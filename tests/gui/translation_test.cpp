@@ -87,9 +87,9 @@ TEST(Translations, TheSourcesAreUpToDateWithTheCode) {
     lupdate.setWorkingDirectory(QStringLiteral(KV_SOURCE_DIR));
     lupdate.start(QStringLiteral(KV_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-source-language"), QStringLiteral("ru"), QStringLiteral("src/control"), QStringLiteral("src/qt"),
-                   QStringLiteral("src/i18n"), QStringLiteral("src/cli"), QStringLiteral("src/app"),
-                   QStringLiteral("-ts"), fresh});
+                   QStringLiteral("-source-language"), QStringLiteral("ru"), QStringLiteral("src/control"),
+                   QStringLiteral("src/qt"), QStringLiteral("src/i18n"), QStringLiteral("src/cli"),
+                   QStringLiteral("src/app"), QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     QSet<QString> inCode, inSources;
@@ -112,14 +112,17 @@ TEST(Translations, GameMessagesAreTranslatedWithTheirNumbers) {
     } cases[] = {
         {{M::UndoneLay, {"213", "3:5"}}, "Отменено: 213 на 3:5", "Undone: 213 on 3:5"},
         {{M::RedoneLift, {"777", "8:1"}}, "Повторено: снятие 777 с 8:1", "Redone: 777 taken off 8:1"},
-        {{M::ChainChipMisfits, {"331", "4:4"}}, "Ход цепочки невозможен: 331 не подходит к 4:4",
+        {{M::ChainChipMisfits, {"331", "4:4"}},
+         "Ход цепочки невозможен: 331 не подходит к 4:4",
          "Chain move impossible: 331 does not fit 4:4"},
         {{M::SolutionFound, {}, 1}, "Решение найдено: 1 ход", "Solution found: 1 move"},
         {{M::SolutionFound, {}, 21}, "Решение найдено: 21 ход", "Solution found: 21 moves"},
         {{M::SolutionFound, {}, 63}, "Решение найдено: 63 хода", "Solution found: 63 moves"},
-        {{M::NumbersMissing, {}, 4}, "В файле 4 числа вместо 128: позиция записана не полностью.",
+        {{M::NumbersMissing, {}, 4},
+         "В файле 4 числа вместо 128: позиция записана не полностью.",
          "The file holds 4 numbers instead of 128: the position was not written in full."},
-        {{M::NumberOutOfRange, {"5", "%2"}}, "Число 5 в файле (%2) выходит за пределы 32-битного целого.",
+        {{M::NumberOutOfRange, {"5", "%2"}},
+         "Число 5 в файле (%2) выходит за пределы 32-битного целого.",
          "Number 5 in the file (%2) lies outside the 32-bit integer range."},
         {{M::ManyVariantsGoOn, {"25000"}},
          "Программе необходимо просчитать более 25000 вариантов.\r\n                                        Хотите "
@@ -172,7 +175,8 @@ protected:
             texts << button->objectName() + '=' + button->text();
         for (QAction* action : Window().menuBar()->findChildren<QAction*>())
             texts << action->objectName() + '=' + Caption(action->text());
-        for (QMenu* menu : Window().menuBar()->findChildren<QMenu*>()) texts << menu->objectName() + '=' + Caption(menu->title());
+        for (QMenu* menu : Window().menuBar()->findChildren<QMenu*>())
+            texts << menu->objectName() + '=' + Caption(menu->title());
         return texts;
     }
     void TearDown() override { i18n::SetLanguage(i18n::Language::Russian); }
@@ -195,7 +199,8 @@ TEST_F(LanguageSwitchTest, TheMenuSwitchesEveryControlInPlaceAndBack) {
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("\"Kvadrilon\" v1.0"));
     // No Cyrillic is left on the English window but the name of Russian itself.
     for (const QString& text : english) {
-        const bool cyrillic = std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+        const bool cyrillic =
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
         EXPECT_TRUE(!cyrillic || text == QStringLiteral("LanguageRussian=Русский")) << text.toStdString();
     }
     // Labels keep their places.

@@ -73,8 +73,9 @@ TEST_F(VerdictWindowTest, EveryLiveTextFitsTheWindowInBothLanguages) {
         for (const char* text : {"Прервать оценку", "Прервать поиск"})
             EXPECT_LT(stop->fontMetrics().horizontalAdvance(i18n::GameText(std::string(text))) + 8, stop->width());
         auto* label1 = Child<QLabel>("Label1");
-        EXPECT_LT(label1->x() + label1->fontMetrics().horizontalAdvance(i18n::GameText(std::string("Доска заполнена!"))),
-                  Child<QWidget>("Image2")->x());
+        EXPECT_LT(
+            label1->x() + label1->fontMetrics().horizontalAdvance(i18n::GameText(std::string("Доска заполнена!"))),
+            Child<QWidget>("Image2")->x());
     }
     i18n::SetLanguage(i18n::Language::Russian);
 }
@@ -93,7 +94,8 @@ TEST_F(VerdictWindowTest, AFilledBoardIsCongratulatedInABox) {
     EXPECT_EQ(LabelText("Label108"), QStringLiteral("Позиция завершена"));
     const std::vector<QString> boxes = answers.Texts(QMessageBox::NoIcon);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes.front().startsWith(QStringLiteral("Поздравляем! Доска заполнена."))) << boxes.front().toStdString();
+    EXPECT_TRUE(boxes.front().startsWith(QStringLiteral("Поздравляем! Доска заполнена.")))
+        << boxes.front().toStdString();
 }
 
 }  // namespace

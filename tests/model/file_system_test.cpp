@@ -12,18 +12,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
 
-#include "files/file_system.h"
 #include "control/core_messages.h"
 #include "control/message_texts.h"
+#include "files/file_system.h"
 #include "files/position_file.h"
 #include "test_positions.h"
 
@@ -83,7 +83,8 @@ std::string LoadInChild(const std::string& path) {
         ::close(pipeEnds[0]);
         const LoadResult loaded = LoadPositionFile(path);
         std::string answer = "position";
-        if (const auto* error = std::get_if<FileError>(&loaded)) answer = std::to_string(error->code) + " " + Said(*error);
+        if (const auto* error = std::get_if<FileError>(&loaded))
+            answer = std::to_string(error->code) + " " + Said(*error);
         [[maybe_unused]] const ssize_t n = ::write(pipeEnds[1], answer.data(), answer.size());
         ::_exit(0);
     }
@@ -252,11 +253,9 @@ TEST_F(SaveCorners, EachTargetIsSavedThroughOrRefusedAndKept) {
              return dir.File("folder.pos");
          },
          FileAccessDenied, [&](const std::string& path) { EXPECT_TRUE(fs::is_directory(path + "/inside")); }},
-        {"a name of 250 bytes is saved",
-         [&] { return dir.File(std::string(246, 'n') + ".pos"); }, 0,
+        {"a name of 250 bytes is saved", [&] { return dir.File(std::string(246, 'n') + ".pos"); }, 0,
          [&](const std::string& path) { EXPECT_EQ(ReadAll(path), game); }},
-        {"a name of 255 bytes is saved",
-         [&] { return dir.File(std::string(251, 'n') + ".pos"); }, 0,
+        {"a name of 255 bytes is saved", [&] { return dir.File(std::string(251, 'n') + ".pos"); }, 0,
          [&](const std::string& path) { EXPECT_EQ(ReadAll(path), game); }},
         {"a full disk, after part of the data, keeps the earlier file",
          [&] {

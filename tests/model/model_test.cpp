@@ -86,7 +86,9 @@ TEST(Chips, ResetGivesTheStartPosition) {
 TEST(Rules, CompatibleChipsWithTheFullStock) {
     const TStock stock = FullStock();
     EXPECT_EQ(CompatibleChips(stock, 111), SetOf({111, 112, 121, 122, 211, 212, 221, 222}));
-    struct Case { int code, count; } cases[] = {{111, 8}, {144, 8}, {414, 8}, {112, 12}, {122, 18}, {222, 27}, {233, 27}, {323, 27}};
+    struct Case {
+        int code, count;
+    } cases[] = {{111, 8}, {144, 8}, {414, 8}, {112, 12}, {122, 18}, {222, 27}, {233, 27}, {323, 27}};
     for (auto c : cases) EXPECT_EQ(ChipCount(CompatibleChips(stock, c.code)), c.count) << c.code;
     EXPECT_EQ(CompatibleChips(stock, NeutralCell), ~TChipSet{0});
     // Counts over all 64 chips: 8 with 8 members, 24 with 12, 24 with 18, 8 with 27.
@@ -149,7 +151,9 @@ TEST(Rules, PlaceChipRefusesSilently) {
     PlaceChip(board, stock, 2, 2, 213, board, stock);
     const TBoard b0 = board;
     const TStock s0 = stock;
-    struct Case { int x, y, code; } refused[] = {{2, 2, 214}, {1, 1, 214}, {3, 3, 213}};
+    struct Case {
+        int x, y, code;
+    } refused[] = {{2, 2, 214}, {1, 1, 214}, {3, 3, 213}};
     for (auto c : refused) {
         TBoard b;
         TStock s;
@@ -175,7 +179,11 @@ TEST(Rules, PlaceThenLiftRestoresThePosition) {
         }
         TBoard b;
         TStock s;
-        const int emptyCell = [&] { for (int c = 0; c < 64; ++c) if (!Cell(p.board, CellX(c), CellY(c))) return c; return 0; }();
+        const int emptyCell = [&] {
+            for (int c = 0; c < 64; ++c)
+                if (!Cell(p.board, CellX(c), CellY(c))) return c;
+            return 0;
+        }();
         LiftChip(p.board, p.stock, CellX(emptyCell), CellY(emptyCell), b = p.board, s);
         EXPECT_EQ(b, p.board);
         EXPECT_EQ(s, p.stock);
@@ -210,7 +218,13 @@ TEST(PositionCheck, NamesTheFirstBrokenInvariant) {
         {"cell", [](testing::TestPosition& p) { Cell(p.board, 2, 4) = 150; }, K::BadCellValue},
         {"stock", [](testing::TestPosition& p) { p.stock[7] = 0; }, K::BadStockEntry},
         {"free chip laid", [](testing::TestPosition& p) { Cell(p.board, 2, 4) = 213; }, K::FreeChipOnBoard},
-        {"two cells", [](testing::TestPosition& p) { Cell(p.board, 0, 0) = 213; Cell(p.board, 1, 0) = 213; p.stock[18] = 1; }, K::ChipOnTwoCells},
+        {"two cells",
+         [](testing::TestPosition& p) {
+             Cell(p.board, 0, 0) = 213;
+             Cell(p.board, 1, 0) = 213;
+             p.stock[18] = 1;
+         },
+         K::ChipOnTwoCells},
         {"nowhere", [](testing::TestPosition& p) { p.stock[18] = 1; }, K::UsedChipNowhere},
         {"neutral", [](testing::TestPosition& p) { Cell(p.board, 5, 5) = NeutralCell; }, K::None},
     };

@@ -56,15 +56,14 @@ FileError Refusal(const LoadResult& r) {
 }
 
 TEST(PositionFile, FieldsAreTwentyThreeCharacters) {
-    struct Case { int value; const char* field; } cases[] = {
-        {0, " 0.00000000000000E+0000"},
-        {1, " 1.00000000000000E+0000"},
-        {111, " 1.11000000000000E+0002"},
-        {342, " 3.42000000000000E+0002"},
-        {777, " 7.77000000000000E+0002"},
-        {-5, "-5.00000000000000E+0000"},
-        {2147483647, " 2.14748364700000E+0009"},
-        {-2147483647 - 1, "-2.14748364800000E+0009"},
+    struct Case {
+        int value;
+        const char* field;
+    } cases[] = {
+        {0, " 0.00000000000000E+0000"},          {1, " 1.00000000000000E+0000"},
+        {111, " 1.11000000000000E+0002"},        {342, " 3.42000000000000E+0002"},
+        {777, " 7.77000000000000E+0002"},        {-5, "-5.00000000000000E+0000"},
+        {2147483647, " 2.14748364700000E+0009"}, {-2147483647 - 1, "-2.14748364800000E+0009"},
     };
     for (auto c : cases) EXPECT_EQ(FormatField(c.value), c.field);
 }
@@ -115,15 +114,38 @@ TEST(PositionFile, AnyDecimalNotationAndSeparatorsLoadAlike) {
 
 TEST(PositionFile, NumbersRoundHalvesToEven) {
     using S = NumberReader::Status;
-    struct Case { const char* token; S status; int value; } cases[] = {
-        {"111.5", S::Number, 112}, {"110.5", S::Number, 110}, {"2.5", S::Number, 2}, {"3.5", S::Number, 4},
-        {"-2.5", S::Number, -2}, {"2.5000000000000000001", S::Number, 3}, {"0.4999999", S::Number, 0},
-        {"1.11E2", S::Number, 111}, {"+4.44e+0002", S::Number, 444}, {"7770E-1", S::Number, 777},
-        {"5.", S::Number, 5}, {"0005", S::Number, 5}, {"1E-99999999999999", S::Number, 0},
-        {"0.0E+0000", S::Number, 0}, {"2147483647", S::Number, 2147483647}, {"-2147483648", S::Number, -2147483647 - 1},
-        {"2147483648", S::OutOfRange, 0}, {"1E10", S::OutOfRange, 0}, {"1E99999999999", S::OutOfRange, 0},
-        {"abc", S::Invalid, 0}, {"1,5", S::Invalid, 0}, {".5", S::Invalid, 0}, {"1E", S::Invalid, 0},
-        {"--1", S::Invalid, 0}, {"1.2.3", S::Invalid, 0}, {"+", S::Invalid, 0}, {"12x", S::Invalid, 0},
+    struct Case {
+        const char* token;
+        S status;
+        int value;
+    } cases[] = {
+        {"111.5", S::Number, 112},
+        {"110.5", S::Number, 110},
+        {"2.5", S::Number, 2},
+        {"3.5", S::Number, 4},
+        {"-2.5", S::Number, -2},
+        {"2.5000000000000000001", S::Number, 3},
+        {"0.4999999", S::Number, 0},
+        {"1.11E2", S::Number, 111},
+        {"+4.44e+0002", S::Number, 444},
+        {"7770E-1", S::Number, 777},
+        {"5.", S::Number, 5},
+        {"0005", S::Number, 5},
+        {"1E-99999999999999", S::Number, 0},
+        {"0.0E+0000", S::Number, 0},
+        {"2147483647", S::Number, 2147483647},
+        {"-2147483648", S::Number, -2147483647 - 1},
+        {"2147483648", S::OutOfRange, 0},
+        {"1E10", S::OutOfRange, 0},
+        {"1E99999999999", S::OutOfRange, 0},
+        {"abc", S::Invalid, 0},
+        {"1,5", S::Invalid, 0},
+        {".5", S::Invalid, 0},
+        {"1E", S::Invalid, 0},
+        {"--1", S::Invalid, 0},
+        {"1.2.3", S::Invalid, 0},
+        {"+", S::Invalid, 0},
+        {"12x", S::Invalid, 0},
     };
     for (auto c : cases) {
         const auto r = NumberReader::ParseToken(c.token);
@@ -144,7 +166,12 @@ TEST(PositionFile, BrokenFilesAreRefusedWithTheFirstProblem) {
     auto withNumber = [&](int n, const std::string& value) {
         return start.substr(0, 23 * n) + " " + value + " " + start.substr(23 * (n + 1));
     };
-    struct Case { const char* what; std::string text; int code; const char* mentions; } cases[] = {
+    struct Case {
+        const char* what;
+        std::string text;
+        int code;
+        const char* mentions;
+    } cases[] = {
         {"fifth number not a number", withNumber(4, "x5"), InvalidNumericInput, "Invalid numeric input"},
         {"binary junk", std::string("\x01\xff\xfe\x80garbage\x00zz", 15), InvalidNumericInput, "Invalid numeric input"},
         {"absurdly long token", std::string(1 << 20, '7'), InvalidNumericInput, "Invalid numeric input"},

@@ -28,20 +28,22 @@ TEST(GenerateCommand, JsonHoldsTheLibrarysPuzzle) {
     ASSERT_EQ(r.status, 0);
     std::string expected = "{\"type\": 6, \"difficulty\": \"medium\", \"number\": 2024, \"givens\": [";
     for (std::size_t k = 0; k < p.givenCells.size(); ++k)
-        expected += std::string(k ? ", " : "") + "{\"cell\": \"" + CellText(p.givenCells[k]) + "\", \"chip\": " +
-                    std::to_string(Cell(p.board, CellX(p.givenCells[k]), CellY(p.givenCells[k]))) + "}";
-    expected += "], \"neutral_cells\": [\"3:2\"], \"figures\": {\"givens\": 38, \"neutral_cells\": 1, \"open_cells\": 25, "
-                "\"legal_moves\": 81, \"sampled_moves\": 20, \"safe_moves\": 7, \"safe_share\": 0.350}, "
-                "\"measured_difficulty\": \"medium\", \"generate_ns\": ";
+        expected += std::string(k ? ", " : "") + "{\"cell\": \"" + CellText(p.givenCells[k]) +
+                    "\", \"chip\": " + std::to_string(Cell(p.board, CellX(p.givenCells[k]), CellY(p.givenCells[k]))) +
+                    "}";
+    expected +=
+        "], \"neutral_cells\": [\"3:2\"], \"figures\": {\"givens\": 38, \"neutral_cells\": 1, \"open_cells\": 25, "
+        "\"legal_moves\": 81, \"sampled_moves\": 20, \"safe_moves\": 7, \"safe_share\": 0.350}, "
+        "\"measured_difficulty\": \"medium\", \"generate_ns\": ";
     EXPECT_EQ(r.output.substr(0, expected.size()), expected);
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);
     EXPECT_EQ(r.output.substr(r.output.size() - 2), "}\n");
 }
 
 TEST(GenerateCommand, WritesTheStartPositionAndPrintsTheBoard) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("kv-generate-" + std::to_string(std::random_device{}()) + ".pos"))
-                                 .string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("kv-generate-" + std::to_string(std::random_device{}()) + ".pos"))
+            .string();
     const CliResult r = RunCli("--lang ru --neighbourhood 8 --difficulty hard --number 999999 --output " + path);
     ASSERT_EQ(r.status, 0);
     const Puzzle p = MakePuzzle({8, Difficulty::Hard, 999999});

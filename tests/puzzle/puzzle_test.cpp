@@ -6,13 +6,13 @@
 
 #include <string>
 
+#include "completion_checker.h"
 #include "files/position_file.h"
 #include "model/move.h"
 #include "puzzle/complete_board.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/puzzle_random.h"
 #include "puzzle/seed_boards.h"
-#include "completion_checker.h"
 #include "solver/solve_position.h"
 
 namespace kvadrilon {
@@ -101,7 +101,8 @@ TEST(CompleteBoard, StirringMovesChips) {
 
 std::string Givens(const Puzzle& p) {
     std::string text;
-    for (const int c : p.givenCells) text += std::to_string(c) + "=" + std::to_string(Cell(p.board, CellX(c), CellY(c))) + " ";
+    for (const int c : p.givenCells)
+        text += std::to_string(c) + "=" + std::to_string(Cell(p.board, CellX(c), CellY(c))) + " ";
     text += "| 777:";
     for (const int c : p.neutralCells) text += " " + std::to_string(c);
     return text;
@@ -185,12 +186,13 @@ TEST(Puzzle, IdentitiesOutsideTheRangesAreRefused) {
         PuzzleIdentity identity;
         bool valid;
     } cases[] = {
-        {{4, Difficulty::Easy, 1}, true},         {{8, Difficulty::Hard, 999999}, true},
-        {{6, Difficulty::Medium, 0}, false},      {{6, Difficulty::Medium, 1000000}, false},
-        {{5, Difficulty::Easy, 10}, false},       {{4, static_cast<Difficulty>(3), 10}, false},
+        {{4, Difficulty::Easy, 1}, true},     {{8, Difficulty::Hard, 999999}, true},
+        {{6, Difficulty::Medium, 0}, false},  {{6, Difficulty::Medium, 1000000}, false},
+        {{5, Difficulty::Easy, 10}, false},   {{4, static_cast<Difficulty>(3), 10}, false},
         {{6, Difficulty::Medium, -5}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsPuzzleIdentity(c.identity), c.valid) << c.identity.type << " " << c.identity.number;
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPuzzleIdentity(c.identity), c.valid) << c.identity.type << " " << c.identity.number;
 }
 
 TEST(Difficulty, NamesAndShares) {
@@ -200,9 +202,9 @@ TEST(Difficulty, NamesAndShares) {
         int sampled, safe, share;
         Difficulty level;
     } cases[] = {
-        {20, 9, 450, Difficulty::Easy},  {20, 8, 400, Difficulty::Medium}, {20, 5, 250, Difficulty::Medium},
-        {20, 4, 200, Difficulty::Hard},  {3, 1, 333, Difficulty::Medium},  {3, 2, 667, Difficulty::Easy},
-        {0, 0, 1000, Difficulty::Easy},  {8, 2, 250, Difficulty::Medium},
+        {20, 9, 450, Difficulty::Easy}, {20, 8, 400, Difficulty::Medium}, {20, 5, 250, Difficulty::Medium},
+        {20, 4, 200, Difficulty::Hard}, {3, 1, 333, Difficulty::Medium},  {3, 2, 667, Difficulty::Easy},
+        {0, 0, 1000, Difficulty::Easy}, {8, 2, 250, Difficulty::Medium},
     };
     for (const Case& c : cases) {
         DifficultyFigures f;

@@ -23,7 +23,8 @@ std::vector<TMove> Legal(const Puzzle& p, std::size_t most) {
 
 TEST(SafeMoves, CountAgreesWithTheSolverMoveByMove) {
     // A puzzle with 777 cells, so that spare chips take part too.
-    for (const PuzzleIdentity identity : {PuzzleIdentity{6, Difficulty::Easy, 5}, PuzzleIdentity{6, Difficulty::Medium, 2024}}) {
+    for (const PuzzleIdentity identity :
+         {PuzzleIdentity{6, Difficulty::Easy, 5}, PuzzleIdentity{6, Difficulty::Medium, 2024}}) {
         const Puzzle p = MakePuzzle(identity);
         const std::vector<TMove> moves = Legal(p, 40);
         int expected = 0;

@@ -44,9 +44,8 @@ TEST(Statistics, SettingsAreReadBackAsWritten) {
     s.GameStarted(FreeFour);
     const SettingsValues values = s.ToSettings();
     const SettingsValues expected = {
-        {"type4/free/finished", "0"},         {"type4/free/started", "1"},
-        {"type6/hard/best_seconds", "125"},   {"type6/hard/fewest_hints", "1"},
-        {"type6/hard/fewest_undos", "0"},     {"type6/hard/finished", "1"},
+        {"type4/free/finished", "0"},     {"type4/free/started", "1"},      {"type6/hard/best_seconds", "125"},
+        {"type6/hard/fewest_hints", "1"}, {"type6/hard/fewest_undos", "0"}, {"type6/hard/finished", "1"},
         {"type6/hard/started", "1"},
     };
     EXPECT_EQ(values, expected);
@@ -60,14 +59,16 @@ TEST(Statistics, BrokenSettingsAreMendedOrPassedOver) {
         SettingsValues values;
         GameRecord hardSix;
     } cases[] = {
-        {{{"type6/hard/started", "abc"}, {"type6/hard/finished", "2"}}, {2, 2, std::nullopt, std::nullopt, std::nullopt}},
+        {{{"type6/hard/started", "abc"}, {"type6/hard/finished", "2"}},
+         {2, 2, std::nullopt, std::nullopt, std::nullopt}},
         {{{"type6/hard/started", "-3"}}, none},
         {{{"type6/hard/started", "+3"}}, none},
         {{{"type6/hard/started", " 3"}}, none},
         {{{"type6/hard/started", "99999999999999999999"}}, none},
         {{{"type6/hard/started", "1"}, {"type6/hard/finished", "4"}}, {4, 4, std::nullopt, std::nullopt, std::nullopt}},
         // Bests without a finished game are no one's.
-        {{{"type6/hard/started", "3"}, {"type6/hard/best_seconds", "10"}}, {3, 0, std::nullopt, std::nullopt, std::nullopt}},
+        {{{"type6/hard/started", "3"}, {"type6/hard/best_seconds", "10"}},
+         {3, 0, std::nullopt, std::nullopt, std::nullopt}},
         {{{"type6/hard/finished", "1"}, {"type6/hard/best_seconds", "x"}, {"type6/hard/fewest_hints", "2"}},
          {1, 1, std::nullopt, 2, std::nullopt}},
         {{{"type6/Hard/started", "3"}, {"type7/hard/started", "3"}, {"junk", ""}}, none},

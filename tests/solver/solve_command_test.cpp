@@ -10,11 +10,11 @@
 #include <random>
 #include <string>
 
+#include "cli_command.h"
 #include "files/position_file.h"
 #include "model/move.h"
-#include "solver/solve_position.h"
-#include "cli_command.h"
 #include "run_program.h"
+#include "solver/solve_position.h"
 #include "test_positions.h"
 
 namespace kvadrilon::testing {
@@ -54,7 +54,8 @@ TEST_F(SolveCommand, VerdictsAsTextAndJson) {
     TestPosition dead;
     LayMove(dead.board, dead.stock, TMove{0, 111});
     LayMove(dead.board, dead.stock, TMove{9, 333});
-    const std::string oneFile = Save("one", one), deadFile = Save("dead", dead), emptyFile = Save("empty", TestPosition{});
+    const std::string oneFile = Save("one", one), deadFile = Save("dead", dead),
+                      emptyFile = Save("empty", TestPosition{});
     const std::string fullFile = Save("full", CompleteBoard(4));
     struct Case {
         std::string arguments;
@@ -87,14 +88,10 @@ TEST_F(SolveCommand, BrokenFilesAndBadArguments) {
         int status;
     };
     const Case cases[] = {
-        {"/nonexistent/kv.pos", 1},
-        {"", 2},
-        {file + " " + file, 2},
-        {file + " --neighbourhood 5", 2},
-        {file + " --time-limit -1", 2},
-        {file + " --time-limit soon", 2},
-        {file + " --colour red", 2},
-        {file + " --neighbourhood 8", 0},
+        {"/nonexistent/kv.pos", 1},     {"", 2},
+        {file + " " + file, 2},         {file + " --neighbourhood 5", 2},
+        {file + " --time-limit -1", 2}, {file + " --time-limit soon", 2},
+        {file + " --colour red", 2},    {file + " --neighbourhood 8", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(RunCli(c.arguments).status, c.status) << c.arguments;
 }

@@ -30,7 +30,9 @@ TestPosition SearchedPosition() {
     const TestPosition full = CompleteBoard(6);
     TestPosition p;
     for (int c = 0; c < 64; ++c)
-        if (c % 2 == 1) LayMove(p.board, p.stock, TMove{c, ChipCode(TurnChip(13, ChipIndex(Cell(full.board, CellX(c), CellY(c)))))});
+        if (c % 2 == 1)
+            LayMove(p.board, p.stock,
+                    TMove{c, ChipCode(TurnChip(13, ChipIndex(Cell(full.board, CellX(c), CellY(c)))))});
     return p;
 }
 
@@ -59,8 +61,8 @@ TEST(SolverFaults, WithoutThreadsRepairsAndProofsStillAnswer) {
     EXPECT_EQ(CompletionProblem(6, few.board, few.stock, repaired), "");
     // From a random game: no cell runs out of chips, the searchers prove it dead.
     TestPosition dead;
-    for (const auto& [cell, chip] : {std::pair{0, 433}, {14, 231}, {24, 121}, {25, 222}, {35, 444}, {46, 123},
-                                     {59, 142}, {61, 221}})
+    for (const auto& [cell, chip] :
+         {std::pair{0, 433}, {14, 231}, {24, 121}, {25, 222}, {35, 444}, {46, 123}, {59, 142}, {61, 221}})
         LayMove(dead.board, dead.stock, TMove{cell, chip});
     EXPECT_EQ(SolvePosition(6, dead.board, dead.stock).status, SolveStatus::Impossible);
 }

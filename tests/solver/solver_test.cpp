@@ -11,8 +11,8 @@
 #include "completion_checker.h"
 #include "model/move.h"
 #include "model/rules.h"
-#include "solver/completion_check.h"
 #include "solver/complete_boards.h"
+#include "solver/completion_check.h"
 #include "solver/solve_position.h"
 #include "test_positions.h"
 
@@ -152,15 +152,26 @@ std::vector<DeadCase> DeadPositions() {
          Laid({{8, 111}, {1, 122}, {26, 112}, {42, 121}, {4, 211}, {20, 212}, {36, 221}, {52, 222}})},
         // 1:1 between 111 and 122 and 8:8 between 233 and 322 can each take only 222.
         {"two cells need the last chip", 4,
-         Laid({{8, 111}, {1, 122}, {55, 233}, {62, 322}, {26, 112}, {42, 121}, {4, 211}, {20, 212}, {36, 221},
-               {6, 223}, {22, 232}, {38, 323}, {24, 332}, {40, 333}})},
+         Laid({{8, 111},
+               {1, 122},
+               {55, 233},
+               {62, 322},
+               {26, 112},
+               {42, 121},
+               {4, 211},
+               {20, 212},
+               {36, 221},
+               {6, 223},
+               {22, 232},
+               {38, 323},
+               {24, 332},
+               {40, 333}})},
         // Found by the solver from a random game.  4:7 is a neighbour of 114
         // (on 3:7) and can take only 113, 124, 213, 214 or 224; its neighbour
         // 5:7 lies between 243 and 221 and can take only 132, 232 or 332; no
         // chip of the one fits a chip of the other, though every cell on its
         // own still has chips.
-        {"hidden dead end", 4,
-         Laid({{16, 123}, {22, 114}, {39, 221}, {46, 243}, {49, 223}, {61, 211}})},
+        {"hidden dead end", 4, Laid({{16, 123}, {22, 114}, {39, 221}, {46, 243}, {49, 223}, {61, 211}})},
         // From a random game: no cell runs out of chips by counting alone, and
         // the search itself has to prove it.
         {"dead end that takes the search", 6,

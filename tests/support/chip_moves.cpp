@@ -4,10 +4,10 @@
 
 namespace kvadrilon {
 
-void PlaceChip(TBoard board, TStock stock, int x, int y, std::int32_t code, TBoard& outBoard,
-               TStock& outStock) {
+void PlaceChip(TBoard board, TStock stock, int x, int y, std::int32_t code, TBoard& outBoard, TStock& outStock) {
     const std::int32_t k = ChipIndex(code);
-    if (board[x + 1][y + 1] == 0 && k >= 0 && k < 64 && stock[k] == code) LayMove(board, stock, {CellIndex(x, y), code});
+    if (board[x + 1][y + 1] == 0 && k >= 0 && k < 64 && stock[k] == code)
+        LayMove(board, stock, {CellIndex(x, y), code});
     outBoard = board;
     outStock = stock;
 }

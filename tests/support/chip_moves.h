@@ -12,8 +12,7 @@ namespace kvadrilon {
 
 // Lays the chip when the cell is exactly 0 and the chip's stock entry holds
 // its code; otherwise the outputs equal the inputs.  No compatibility test.
-void PlaceChip(TBoard board, TStock stock, int x, int y, std::int32_t code, TBoard& outBoard,
-               TStock& outStock);
+void PlaceChip(TBoard board, TStock stock, int x, int y, std::int32_t code, TBoard& outBoard, TStock& outStock);
 
 // Puts the chip on (x, y) back into the stock and empties the cell.  Only the
 // 64 playable cells of outBoard are written.

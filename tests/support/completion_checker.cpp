@@ -9,7 +9,8 @@ namespace kvadrilon::testing {
 namespace {
 
 bool Fit(int a, int b) {
-    return std::abs(a / 100 - b / 100) <= 1 && std::abs(a / 10 % 10 - b / 10 % 10) <= 1 && std::abs(a % 10 - b % 10) <= 1;
+    return std::abs(a / 100 - b / 100) <= 1 && std::abs(a / 10 % 10 - b / 10 % 10) <= 1 &&
+           std::abs(a % 10 - b % 10) <= 1;
 }
 
 bool IsCode(int v) {

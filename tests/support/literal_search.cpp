@@ -119,8 +119,7 @@ int Compatibles(const TStock& stock, int chip) {
 
 }  // namespace
 
-void SearchChains(SearchHost& host, int type, int x, int y, TBoard board, TStock stock, int depth,
-                  SearchOutput& out) {
+void SearchChains(SearchHost& host, int type, int x, int y, TBoard board, TStock stock, int depth, SearchOutput& out) {
     // Setup
     TBoard workBoard = board;
     TStock workStock = stock;

@@ -24,7 +24,6 @@ long double BoardFreedom(int type, TBoard board);
 void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int y, TChipSet& candidates,
                     RankedList& list, std::int32_t& positive);
 
-void SearchChains(SearchHost& host, int type, int x, int y, TBoard board, TStock stock, int depth,
-                  SearchOutput& out);
+void SearchChains(SearchHost& host, int type, int x, int y, TBoard board, TStock stock, int depth, SearchOutput& out);
 
 }  // namespace kvadrilon::literal

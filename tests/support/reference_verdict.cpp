@@ -13,7 +13,8 @@ namespace {
 int Code(int chip) { return 111 + chip % 4 + 10 * (chip / 4 % 4) + 100 * (chip / 16); }
 
 bool Fit(int a, int b) {
-    return std::abs(a / 100 - b / 100) <= 1 && std::abs(a / 10 % 10 - b / 10 % 10) <= 1 && std::abs(a % 10 - b % 10) <= 1;
+    return std::abs(a / 100 - b / 100) <= 1 && std::abs(a / 10 % 10 - b / 10 % 10) <= 1 &&
+           std::abs(a % 10 - b % 10) <= 1;
 }
 
 class Clock : public CaDiCaL::Terminator {
@@ -34,7 +35,8 @@ ReferenceVerdict ReferenceDecide(int type, const TBoard& board, const TStock& st
     auto at = [&](int c) { return board[c / 8 + 1][c % 8 + 1]; };
     bool onBoard[64] = {};
     for (int c = 0; c < 64; ++c)
-        if (at(c) >= 111 && at(c) <= 444) onBoard[16 * (at(c) / 100 - 1) + 4 * (at(c) / 10 % 10 - 1) + at(c) % 10 - 1] = true;
+        if (at(c) >= 111 && at(c) <= 444)
+            onBoard[16 * (at(c) / 100 - 1) + 4 * (at(c) / 10 % 10 - 1) + at(c) % 10 - 1] = true;
     std::vector<int> free;
     for (int k = 0; k < 64; ++k)
         if (stock[k] != 1 && !onBoard[k]) free.push_back(k);
@@ -81,7 +83,8 @@ ReferenceVerdict ReferenceDecide(int type, const TBoard& board, const TStock& st
             } else {
                 for (const int k : free)
                     for (const int j : free)
-                        if (j != k && !Fit(Code(k), Code(j))) solver.add(-var(c, k)), solver.add(-var(d, j)), solver.add(0);
+                        if (j != k && !Fit(Code(k), Code(j)))
+                            solver.add(-var(c, k)), solver.add(-var(d, j)), solver.add(0);
             }
         }
     if (broken) return ReferenceVerdict::Dead;
@@ -89,7 +92,9 @@ ReferenceVerdict ReferenceDecide(int type, const TBoard& board, const TStock& st
     solver.connect_terminator(&clock);
     const int answer = solver.solve();
     solver.disconnect_terminator();
-    return answer == 10 ? ReferenceVerdict::Completable : answer == 20 ? ReferenceVerdict::Dead : ReferenceVerdict::Undecided;
+    return answer == 10   ? ReferenceVerdict::Completable
+           : answer == 20 ? ReferenceVerdict::Dead
+                          : ReferenceVerdict::Undecided;
 }
 
 }  // namespace kvadrilon::testing

@@ -67,8 +67,7 @@ public:
     }
 
     int Count(const std::string& name) const {
-        return static_cast<int>(
-            std::count_if(log.begin(), log.end(), [&](const Call& c) { return c.name == name; }));
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const Call& c) { return c.name == name; }));
     }
     // The names of the logged calls, without the progress repaints, which a
     // search makes many of.

@@ -82,7 +82,8 @@ KV_HOT_INLINE void CandidateScores::AddDrops(const SearchPosition& p, TCellSet c
 
 // Cells next to the move are narrowed to the laid chip's partners; the
 // candidates that leave one of them without a chip drop out.
-KV_HOT_INLINE TChipSet CandidateScores::NarrowNear(const SearchPosition& p, TCellSet near, double board, TChipSet alive) {
+KV_HOT_INLINE TChipSet CandidateScores::NarrowNear(const SearchPosition& p, TCellSet near, double board,
+                                                   TChipSet alive) {
     const LogTables& logs = Logs();
     for (TChipSet a = alive; a != 0; a &= a - 1) {
         const int c = std::countr_zero(a);
@@ -111,7 +112,8 @@ KV_HOT_INLINE double CandidateScores::Highest(const SearchPosition& p, TChipSet 
     return h;
 }
 
-KV_HOT_INLINE void CandidateScores::StockParts(const SearchPosition& p, TChipSet alive, double stockEstimate, double common) {
+KV_HOT_INLINE void CandidateScores::StockParts(const SearchPosition& p, TChipSet alive, double stockEstimate,
+                                               double common) {
     const LogTables& logs = Logs();
     for (TChipSet a = alive; a != 0; a &= a - 1) {
         const int c = std::countr_zero(a);
@@ -132,7 +134,7 @@ KV_HOT_INLINE void CandidateScores::StockParts(const SearchPosition& p, TChipSet
 // Many candidates: the partners of a chip form a box of digits around it, so
 // the drops of all candidates' partners come from one box sum.
 KV_HOT_INLINE void CandidateScores::StockPartsFromBoxes(const SearchPosition& p, TChipSet alive, double stockEstimate,
-                                          double common) {
+                                                        double common) {
     const LogTables& logs = Logs();
     double own[64], box[64];
     for (int i = 0; i < 64; ++i) own[i] = box[i] = (p.free >> i & 1) ? logs.drop[p.partners[i]] : 0.0;

@@ -82,8 +82,7 @@ Step Walk::ExtendHere() {
     int cell = PickNextCell(position);
     if (depthNow == 0) {
         firstPick = cell;
-        if (x >= 0 && x < 8 && y >= 0 && y < 8 && (position.empty & CellBit(CellIndex(x, y))))
-            cell = CellIndex(x, y);
+        if (x >= 0 && x < 8 && y >= 0 && y < 8 && (position.empty & CellBit(CellIndex(x, y)))) cell = CellIndex(x, y);
     }
     if (cell == -1) return Step::Advance;
     // At the last level, once a complete chain is known, a cell whose every
@@ -188,8 +187,8 @@ Step Walk::LeaveLastLevel() {
 Step Walk::LastMoveAhead(int k, int chip, bool& known) {
     // Whatever the walk would do at the next cell besides ranking it is left to
     // it.  (A walk that lists the nodes at the cut never gets here below it.)
-    if (k == cutLevel || statistics.RankedCells >= shareAt || pollCountdown <= 1 ||
-        statistics.CandidateLimit > 0 || deepest != target)
+    if (k == cutLevel || statistics.RankedCells >= shareAt || pollCountdown <= 1 || statistics.CandidateLimit > 0 ||
+        deepest != target)
         return Step::Extend;
     const int first = std::countr_zero(levelChip[1]);
     if (chipBestLog[first] == NoBound) return Step::Extend;
@@ -198,8 +197,8 @@ Step Walk::LastMoveAhead(int k, int chip, bool& known) {
     // that the look-ahead's bound seldom settles: the walk scores them itself.
     if (level.boardAfter[level.tried] + level.stock > chipBestLog[first] + LookAheadReach) return Step::Extend;
     LastMoveOutlook outlook;
-    if (!LookAtLastMove(position, levelCell[k], chip, level.boardAfter[level.tried], level.stock,
-                        chipBestLog[first], outlook))
+    if (!LookAtLastMove(position, levelCell[k], chip, level.boardAfter[level.tried], level.stock, chipBestLog[first],
+                        outlook))
         return Step::Extend;
     const int n = outlook.positive;
     std::uint64_t branching = 0;

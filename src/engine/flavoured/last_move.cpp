@@ -60,8 +60,8 @@ struct AfterMove {
 
 }  // namespace
 
-bool LookAtLastMove(const SearchPosition& p, int cell, int chip, double boardAfter, double stockAfter,
-                    double ceiling, LastMoveOutlook& outlook) {
+bool LookAtLastMove(const SearchPosition& p, int cell, int chip, double boardAfter, double stockAfter, double ceiling,
+                    LastMoveOutlook& outlook) {
     const LogTables& logs = Logs();
     AfterMove a;
     a.kin = Kin(chip);

@@ -53,15 +53,14 @@ SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
         if (p.admitted[cell] != ~TChipSet{0}) p.constrained |= CellBit(cell);
     }
     for (int cell = 0; cell < 64; ++cell)
-        p.counts[cell] = (p.open & p.constrained & CellBit(cell)) ? static_cast<std::uint8_t>(Count(p.admitted[cell] & p.free))
-                                                                   : 255;
-    for (int chip = 0; chip < 64; ++chip)
-        p.partners[chip] = static_cast<std::uint8_t>(Count(Kin(chip) & p.free));
+        p.counts[cell] = (p.open & p.constrained & CellBit(cell))
+                             ? static_cast<std::uint8_t>(Count(p.admitted[cell] & p.free))
+                             : 255;
+    for (int chip = 0; chip < 64; ++chip) p.partners[chip] = static_cast<std::uint8_t>(Count(Kin(chip) & p.free));
     return p;
 }
 
 }  // namespace
-
 
 SearchPosition SearchPosition::Of(int type, const TBoard& board, const TStock& stock) {
     TChipSet free = 0;

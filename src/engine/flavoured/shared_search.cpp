@@ -178,8 +178,7 @@ void DriverRole::Apply(Walk& w, const Findings& f) {
     w.deepest = std::max(w.deepest, f.deepest);
 }
 
-bool RunShared(SearchHost& host, const SearchRequest& q, SearchOutput& out, SearchStatistics& statistics,
-               int threads) {
+bool RunShared(SearchHost& host, const SearchRequest& q, SearchOutput& out, SearchStatistics& statistics, int threads) {
     DriverRole role;
     auto driver = std::make_unique<Walk>(host, out, statistics, role);
     Walk& d = *driver;
