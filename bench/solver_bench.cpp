@@ -28,6 +28,7 @@
 namespace kvadrilon {
 namespace {
 
+using testing::Laid;
 using testing::TestPosition;
 
 struct BenchPosition {
@@ -45,12 +46,6 @@ TestPosition Turned(const TestPosition& p, int symmetry) {
         if (IsChipCode(v)) LayMove(t.board, t.stock, TMove{c, ChipCode(TurnChip(symmetry, ChipIndex(v)))});
     }
     return t;
-}
-
-TestPosition Laid(std::initializer_list<std::pair<int, int>> chips) {
-    TestPosition p;
-    for (const auto& [cell, code] : chips) LayMove(p.board, p.stock, TMove{cell, code});
-    return p;
 }
 
 std::vector<BenchPosition> Positions() {

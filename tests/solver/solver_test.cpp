@@ -19,12 +19,6 @@
 namespace kvadrilon::testing {
 namespace {
 
-TestPosition Laid(std::initializer_list<std::pair<int, int>> chips) {
-    TestPosition p;
-    for (const auto& [cell, code] : chips) LayMove(p.board, p.stock, TMove{cell, code});
-    return p;
-}
-
 // The position with every chip turned by a chip symmetry, and its stock to match.
 TestPosition Turned(const TestPosition& p, int symmetry) {
     TestPosition t;

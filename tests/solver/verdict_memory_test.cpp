@@ -16,12 +16,6 @@
 namespace kvadrilon::testing {
 namespace {
 
-TestPosition Laid(std::initializer_list<std::pair<int, int>> chips) {
-    TestPosition p;
-    for (const auto& [cell, code] : chips) LayMove(p.board, p.stock, TMove{cell, code});
-    return p;
-}
-
 // From a random game: no cell runs out of chips, the search proves it dead.
 TestPosition DeadPosition() {
     return Laid({{0, 433}, {14, 231}, {24, 121}, {25, 222}, {35, 444}, {46, 123}, {59, 142}, {61, 221}});

@@ -3,13 +3,16 @@
 #pragma once
 
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "chip_moves.h"
 #include "model/chips.h"
+#include "model/move.h"
 #include "model/rules.h"
 
 namespace kvadrilon::testing {
@@ -39,6 +42,13 @@ inline TestPosition CompleteBoard(int type) {
         }
         ++row;
     }
+    return p;
+}
+
+// The empty position with the chips laid on the cells given: {cell, code}.
+inline TestPosition Laid(std::initializer_list<std::pair<int, int>> chips) {
+    TestPosition p;
+    for (const auto& [cell, code] : chips) LayMove(p.board, p.stock, TMove{cell, code});
     return p;
 }
 
