@@ -20,6 +20,7 @@ void Game::Start() {
     chosenType_ = 4;
     Tell(&GameListener::TypeChosen);
     StartFigures();
+    AwaitFreeRecord();
     Redraw();
     MarkKept();
 }
@@ -93,6 +94,7 @@ void Game::NewGame() {
     KeepStep(StepKind::NewGame, before);
     MarkKept();
     StartFigures();
+    AwaitFreeRecord();
     Redraw();
 }
 
@@ -114,6 +116,7 @@ void Game::KeepStep(StepKind kind, const TPosition& before) {
             step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
     history_.Record(step);
     if (kind == StepKind::Lay) ++figures_.Moves;
+    NoteRecordMove(kind);
     Tell(&GameListener::HistoryChanged);
 }
 
@@ -148,6 +151,11 @@ void Game::Redo() {
 void Game::WalkHistory(const HistoryStep* step, bool back) {
     if (step == nullptr) return;
     RestorePosition(back ? step->Before : step->After, board_, stock_);
+    // Across a new game or a load the position is another game's, and the
+    // figures started afresh there: it counts in the records no more.  Laid
+    // again, the empty board of a new game is a new game once more.
+    if (step->Kind == StepKind::NewGame && !back) AwaitFreeRecord();
+    else if (step->Kind == StepKind::NewGame || step->Kind == StepKind::Load) LeaveRecord();
     // A taken chip, an offer of the hint board and an offered chain or
     // solution belong to the position they were chosen in: a replay going on
     // from here would lay its moves on a position it was not made for.
@@ -199,6 +207,9 @@ void Game::Load(const std::optional<std::string>& path) {
         KeepStep(StepKind::Load, before);
         MarkKept();
         StartFigures();
+        // A loaded position is no game of the records, neither its start nor
+        // its finish: a board saved one chip short would make any record.
+        LeaveRecord();
     }
     Redraw();
 }

@@ -22,6 +22,7 @@
 #include "engine/search.h"
 #include "model/chips.h"
 #include "model/move.h"
+#include "puzzle/game_statistics.h"
 #include "puzzle/puzzle.h"
 #include "solver/solve_position.h"
 #include "toolkit/platform.h"
@@ -106,6 +107,10 @@ public:
     virtual bool Confirm(const GameMessage& /*question*/) { return true; }
     virtual void Beep() {}
     virtual void RepaintNow() {}
+    // The player's records: a game that counts was started, or finished
+    // (once per game), under the key it was started under.
+    virtual void RecordStarted(const StatisticsKey& /*key*/) {}
+    virtual void RecordFinished(const StatisticsKey& /*key*/, const FinishedGame& /*game*/) {}
 };
 
 struct GameOptions {
@@ -267,6 +272,14 @@ public:
     int ChipCells() const;
     // The position differs from the one last started, saved or loaded.
     bool Unsaved() const { return !(CurrentPosition() == kept_); }
+    // The row of the records the game counts under; empty while it counts
+    // nowhere (a loaded position, a free game before its first chip).
+    const std::optional<StatisticsKey>& RecordKey() const { return recordKey_; }
+    // Its finish has been counted already: filled again, it counts no more.
+    bool RecordFinishCounted() const { return recordFinishCounted_; }
+    // A game brought back as it was left: it goes on counting under the key
+    // (no start is counted for it again), or with no key counts nowhere.
+    void ResumeRecord(std::optional<StatisticsKey> key, bool finishCounted);
 
 private:
     // Tests set a position cell by cell through it.
@@ -322,6 +335,12 @@ private:
     // The congratulation once the board has been filled, after the redraw.
     void Congratulate();
     void StartFigures();
+    // The records (game_records.cpp): a free game waits for its first chip.
+    void AwaitFreeRecord();
+    void StartRecord(const StatisticsKey& key);
+    void LeaveRecord();
+    void NoteRecordMove(StepKind kind);
+    void NoteRecordFinish();
     // The marks of the hint board (safe_hints.cpp).
     void StartHintMarks();
     void StopHintMarks();
@@ -383,6 +402,10 @@ private:
     bool congratulate_ = false;
     GameFigures figures_;
     double figuresStarted_ = 0;
+
+    std::optional<StatisticsKey> recordKey_;
+    bool recordFinishCounted_ = false;
+    bool recordAwaited_ = false;
 
     std::array<HintMark, 64> hintMarks_{};
     std::unique_ptr<Worker> marker_;

@@ -22,6 +22,8 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     chosenType_ = puzzle.identity.type;
     Tell(&GameListener::TypeChosen);
     MarkKept();
+    StartFigures();
+    StartRecord({puzzle.identity.type, puzzle.identity.difficulty});
     Redraw();
 }
 

@@ -182,7 +182,11 @@ void Game::ReturnToSolvable() {
     if (Searching()) return;
     const std::size_t steps = StepsBackToSolvable();
     if (steps == 0) return;
-    for (std::size_t k = 1; k < steps; ++k) history_.Undo();
+    for (std::size_t k = 1; k < steps; ++k) {
+        const HistoryStep* step = history_.Undo();
+        // As an undo past a new game or a load does (WalkHistory).
+        if (step->Kind == StepKind::NewGame || step->Kind == StepKind::Load) LeaveRecord();
+    }
     figures_.Undos += static_cast<int>(steps);
     WalkHistory(history_.Undo(), true);
     SetVerdict({MessageId::ReturnedToSolvable, {}, static_cast<std::int64_t>(steps)});
@@ -207,6 +211,7 @@ void Game::NoteFilled() {
     filled_ = filled;
     if (!filled) return;
     figures_.Seconds = Now() - figuresStarted_;
+    NoteRecordFinish();
     // A finished board is a completed position: the history can come back to it.
     SolveResult done;
     done.status = SolveStatus::Solved;
