@@ -726,6 +726,10 @@ Evaluations: %5</translation>
         <translation>Puzzle %1 · hard · #%2 —
 %3 of %4 laid</translation>
     </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>
@@ -776,6 +780,69 @@ Evaluations: %5</translation>
     <message>
         <source>открыть можно только один файл, а не %1</source>
         <translation>only one file can be opened, not %1</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Тип</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Начато</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Завершено</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Лучшее время</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Меньше подсказок</source>
+        <translation>Fewest hints</translation>
+    </message>
+    <message>
+        <source>Меньше отмен</source>
+        <translation>Fewest undos</translation>
+    </message>
+    <message>
+        <source>Свободная игра</source>
+        <translation>Free game</translation>
+    </message>
+    <message>
+        <source>Лёгкая</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Средняя</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Трудная</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Сбросить всю статистику?</source>
+        <translation>Reset all the statistics?</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,7 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N2.Caption = "Помощь";
     N7.Caption = "Вызов инструкции к программе";
     N7.ShortCut = 112;  // F1
+    N20.Caption = "Статистика";
 }
 
 std::string TForm1::ResultLabelName(int k) {
@@ -214,6 +215,7 @@ void TForm1::RepaintNow() { platform_.RepaintWindow(); }
 void TForm1::FormClick() { platform_.RepaintWindow(); }
 void TForm1::N5Click() { platform_.CloseMainWindow(); }
 void TForm1::N7Click() { platform_.ShowHelp(); }
+void TForm1::N20Click() { platform_.ShowStatistics(); }
 
 void TForm1::Button8Click() { game_.ChooseMode(GameMode::Move); }
 void TForm1::Button3Click() { game_.ChooseMode(GameMode::Delete); }

@@ -58,6 +58,8 @@ public:
     TMenuItem N13, N14, N15;
     // In "Опции": "Спрашивать перед долгой оценкой", "Сообщать о завершении оценки".
     TMenuItem N17, N18;
+    // In "Помощь": "Статистика", the player's records.
+    TMenuItem N20;
     std::string PositionFolder;
     // By chip index: how the window marks the chips the hint board offers,
     // over the image (the image itself stays as the rule draws it).
@@ -94,6 +96,7 @@ public:
     void N5Click();   // "Выход"
     void N6Click();   // "Заново"
     void N7Click();   // help
+    void N20Click();  // "Статистика"
     void N11Click();  // "Отменить": takes the last step of the position back
     void N12Click();  // "Повторить": lays a step taken back again
     void N16Click();  // "Вернуться к решаемой позиции"

@@ -3,10 +3,10 @@
 // the finished board with the game's figures.
 #include <bit>
 #include <chrono>
-#include <cstdio>
 #include <system_error>
 
 #include "control/game.h"
+#include "control/time_text.h"
 #include "model/relations.h"
 
 namespace kvadrilon {
@@ -40,15 +40,6 @@ bool IsFilled(int type, const TBoard& board) {
         }
     }
     return anyChip;
-}
-
-// "1:05", or "1:02:05" past an hour.
-std::string TimeText(double seconds) {
-    const long total = seconds > 0 ? static_cast<long>(seconds) : 0;
-    char text[32];
-    if (total >= 3600) std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
-    else std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
-    return text;
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ namespace {
     QT_TRANSLATE_NOOP("Game", "Сообщать о завершении оценки"),
     QT_TRANSLATE_NOOP("Game", "Помощь"),
     QT_TRANSLATE_NOOP("Game", "Вызов инструкции к программе"),
+    QT_TRANSLATE_NOOP("Game", "Статистика"),
     // hover hints
     QT_TRANSLATE_NOOP("Game", "Здесь показывается режим в котором в данный момент находится программа"),
     QT_TRANSLATE_NOOP("Game", "Здесь выводится результат от действия оценки"),

@@ -84,6 +84,7 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     setAutoFillBackground(true);
 
     // Searches run on the game's worker; the window stays live meanwhile.
+    form_.Game().AddListener(&statistics_);
     form_.SetTextMaker([](const GameMessage& message) { return GameText(message).toStdString(); });
     GameOptions& options = form_.Game().Options();
     options.BackgroundSearch = true;
@@ -329,6 +330,7 @@ void Form1Window::BuildMenu() {
     menus_.emplace_back(&form_.N2, n2);
     n2->setObjectName(QStringLiteral("N2"));
     AddItem(n2, form_.N7, QStringLiteral("N7"), &TForm1::N7Click);
+    AddItem(n2, form_.N20, QStringLiteral("N20"), &TForm1::N20Click);
     about_ = n2->addAction(QString());
     about_->setObjectName(QStringLiteral("About"));
     connect(about_, &QAction::triggered, this, [this] { ShowAboutBox(this); });
@@ -396,7 +398,8 @@ void Form1Window::CopyControls() {
     for (const auto& [control, action] : items_) {
         action->setText(GameText(control->Caption));
         action->setChecked(control->Checked);
-        const bool keepsTheGame = control == &form_.N5 || control == &form_.N7 || control == &form_.N15;
+        const bool keepsTheGame =
+            control == &form_.N5 || control == &form_.N7 || control == &form_.N15 || control == &form_.N20;
         action->setEnabled(control->Enabled && (!searching || keepsTheGame));
     }
     edit1_->setEnabled(!searching);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control/form1.h"
+#include "qt/statistics_settings.h"
 #include "toolkit/platform.h"
 
 class QAction;
@@ -57,6 +58,7 @@ private:
     void RepaintWindow() override;
     void RepaintProgress() override;
     void ShowHelp() override;
+    void ShowStatistics() override;
     void CloseMainWindow() override;
     TSaveAnswer AskSaveChanges(const std::string& text) override;
 
@@ -76,6 +78,8 @@ private:
     // Every caption in the language in force.
     void Retranslate();
 
+    // Made before the game it listens to, and gone after it.
+    StatisticsKeeper statistics_;
     TForm1 form_;
     TForm2* help_ = nullptr;
     QWidget* surface_ = nullptr;

@@ -9,6 +9,7 @@
 #include "qt/help_window.h"
 #include "qt/main_window.h"
 #include "qt/message_boxes.h"
+#include "qt/statistics_dialog.h"
 
 namespace kvadrilon::qt {
 
@@ -87,6 +88,11 @@ void Form1Window::ShowHelp() {
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+void Form1Window::ShowStatistics() {
+    CopyControls();
+    ShowStatisticsDialog(this);
 }
 
 void Form1Window::CloseMainWindow() { close(); }

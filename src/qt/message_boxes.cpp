@@ -49,8 +49,8 @@ bool ShowWarningBox(QWidget* parent, const QString& text) {
            QMessageBox::Ok;
 }
 
-bool AskQuestion(QWidget* parent, const QString& text) {
-    return RunBox(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+bool AskQuestion(QWidget* parent, const QString& text, QMessageBox::StandardButton defaultButton) {
+    return RunBox(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, defaultButton) ==
            QMessageBox::Yes;
 }
 

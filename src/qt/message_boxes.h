@@ -16,8 +16,9 @@ void ShowErrorBox(QWidget* parent, const QString& text);
 void ShowMessageBox(QWidget* parent, const QString& text);
 // A warning with OK and Cancel; true for OK.  "\r\n" in the text breaks lines.
 bool ShowWarningBox(QWidget* parent, const QString& text);
-// A question with Yes and No; true for Yes.
-bool AskQuestion(QWidget* parent, const QString& text);
+// A question with Yes and No; true for Yes.  A question whose yes loses
+// something makes No the default.
+bool AskQuestion(QWidget* parent, const QString& text, QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
 // A question with Yes, No and Cancel: the button pressed (Cancel when the box
 // is closed otherwise).
 QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& text);

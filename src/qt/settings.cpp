@@ -5,11 +5,7 @@
 
 namespace kvadrilon::qt {
 
-namespace {
-
 QSettings ProgramSettings() { return QSettings(QStringLiteral("Kvadrilon"), QStringLiteral("kvadrilon")); }
-
-}  // namespace
 
 int SearchThreadsSetting() {
     bool ok = false;

@@ -2,7 +2,13 @@
 // window reads of it besides the position folder.
 #pragma once
 
+#include <QSettings>
+
 namespace kvadrilon::qt {
+
+// The settings file itself, for the parts of the window that keep more than
+// a value in it.
+QSettings ProgramSettings();
 
 // "SearchThreads": how many threads an evaluation uses, 0 (the default) for
 // every hardware thread; a value that is no count reads as 0.

@@ -42,6 +42,8 @@ public:
     // Repaint only the progress bar at once.
     virtual void RepaintProgress() = 0;
     virtual void ShowHelp() = 0;
+    // The player's records, in a modal dialog.
+    virtual void ShowStatistics() = 0;
     // A modal question with the buttons "Да" (save), "Нет" (do not save) and
     // "Отмена" (stay).
     virtual TSaveAnswer AskSaveChanges(const std::string& text) = 0;

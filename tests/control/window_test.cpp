@@ -172,8 +172,10 @@ TEST(WindowHandlers, AskTheWindowSystem) {
     const Snapshot before(game.form);
     game.form.FormClick();
     game.form.N7Click();
+    game.form.N20Click();
     game.form.N5Click();
-    EXPECT_EQ(game.platform.Names(), (std::vector<std::string>{"RepaintWindow", "ShowHelp", "CloseMainWindow"}));
+    EXPECT_EQ(game.platform.Names(),
+              (std::vector<std::string>{"RepaintWindow", "ShowHelp", "ShowStatistics", "CloseMainWindow"}));
     EXPECT_EQ(before.Differences(Snapshot(game.form)), "");
 }
 

@@ -57,6 +57,7 @@ public:
     void RepaintWindow() override { Log({"RepaintWindow", {}}); }
     void RepaintProgress() override { Log({"RepaintProgress", {}}); }
     void ShowHelp() override { Log({"ShowHelp", {}}); }
+    void ShowStatistics() override { Log({"ShowStatistics", {}}); }
     void CloseMainWindow() override { Log({"CloseMainWindow", {}}); }
     TSaveAnswer AskSaveChanges(const std::string& text) override {
         Log({"AskSaveChanges", text});

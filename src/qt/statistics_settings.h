@@ -1,0 +1,24 @@
+// The player's records in the settings file, group "Statistics", and the
+// window's keeper of them, which writes every start and finish of a game
+// that counts as it happens.
+#pragma once
+
+#include "control/game.h"
+#include "puzzle/game_statistics.h"
+
+namespace kvadrilon::qt {
+
+// Values that do not read as records are passed over.
+GameStatistics StatisticsSetting();
+// Replaces the whole group: a record no longer kept leaves no key behind.
+void SetStatisticsSetting(const GameStatistics& statistics);
+
+// Reads the records afresh at each event, so that another window of the
+// program that counted a game meanwhile loses nothing.
+class StatisticsKeeper : public GameListener {
+public:
+    void RecordStarted(const StatisticsKey& key) override;
+    void RecordFinished(const StatisticsKey& key, const FinishedGame& game) override;
+};
+
+}  // namespace kvadrilon::qt

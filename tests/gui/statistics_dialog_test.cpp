@@ -1,0 +1,233 @@
+// «Статистика» in «Помощь»: the records as the settings keep them, kept up
+// by the games the window plays, and «Сбросить» asked first; in both
+// languages, every text in full.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include "control/time_text.h"
+#include "gui_support.h"
+#include "i18n/language.h"
+#include "qt/settings.h"
+#include "qt/statistics_dialog.h"
+#include "qt/statistics_settings.h"
+#include "test_positions.h"
+
+namespace kvadrilon::testing {
+namespace {
+
+using Row = std::vector<QString>;
+
+// The rows of StatisticsKeys(): the type's free games first, then easy to hard.
+constexpr int FourFree = 0, FourMedium = 2, SixHard = 7, EightFree = 8, EightEasy = 9;
+
+class StatisticsDialogTest : public ::testing::Test, public WindowFixture {
+protected:
+    void SetUp() override { qt::SetStatisticsSetting({}); }
+    void TearDown() override {
+        i18n::SetLanguage(i18n::Language::Russian);
+        qt::SetStatisticsSetting({});
+    }
+
+    static GameStatistics SomeRecords() {
+        GameStatistics s;
+        for (int k = 0; k < 3; ++k) s.GameStarted({4, std::nullopt});
+        s.GameFinished({4, std::nullopt}, {65, 1, 2});
+        s.GameFinished({4, std::nullopt}, {80, 3, 0});
+        s.GameStarted({6, Difficulty::Hard});
+        s.GameFinished({6, Difficulty::Hard}, {3725, 0, 4});
+        s.GameStarted({8, Difficulty::Easy});
+        s.GameStarted({8, Difficulty::Easy});
+        return s;
+    }
+
+    // Opens the dialog from «Помощь» as a player does, and runs `inside`
+    // while it is up; false when no dialog came.
+    bool OpenFromTheMenu(const std::function<void(qt::StatisticsDialog&)>& inside) {
+        auto* help = Child<QMenu>("N2");
+        QAction* item = help ? help->findChild<QAction*>(QStringLiteral("N20")) : nullptr;
+        if (!item || !help->actions().contains(item)) return false;
+        caption = Caption(item->text());
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<qt::StatisticsDialog*>(QApplication::activeModalWidget());
+            if (!dialog || seen) return;
+            seen = true;
+            poll.stop();
+            inside(*dialog);
+            dialog->CloseButton()->click();
+        });
+        poll.start();
+        item->trigger();
+        return seen;
+    }
+
+    static Row RowTexts(const QTableWidget& table, int row) {
+        Row texts;
+        for (int column = 1; column < table.columnCount(); ++column) texts.push_back(table.item(row, column)->text());
+        return texts;
+    }
+
+    // Every text shows in full and the table needs no scroll bar.
+    static void ExpectEverythingShows(const QTableWidget& table) {
+        const QHeaderView& header = *table.horizontalHeader();
+        EXPECT_LE(header.length(), table.viewport()->width());
+        EXPECT_LE(table.verticalHeader()->length(), table.viewport()->height());
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QString title = table.horizontalHeaderItem(column)->text();
+            EXPECT_LT(header.fontMetrics().horizontalAdvance(title), header.sectionSize(column)) << title.toStdString();
+            for (int row = 0; row < table.rowCount(); ++row) {
+                const QString text = table.item(row, column)->text();
+                EXPECT_LT(table.fontMetrics().horizontalAdvance(text), table.columnWidth(column)) << text.toStdString();
+                EXPECT_LE(table.fontMetrics().height(), table.rowHeight(row));
+            }
+        }
+    }
+
+    QString caption;
+};
+
+TEST_F(StatisticsDialogTest, ShowsTheRecordsOfTheSettingsInEitherLanguage) {
+    qt::SetStatisticsSetting(SomeRecords());
+    const struct {
+        i18n::Language language;
+        const char* caption;
+        Row headers;
+        Row fourFree, sixHard, eightEasy, eightFree;
+        const char* buttons[2];
+    } languages[] = {
+        {i18n::Language::Russian,
+         "Статистика",
+         {"Тип", "Игра", "Начато", "Завершено", "Лучшее время", "Меньше подсказок", "Меньше отмен"},
+         {"Свободная игра", "3", "2", "1:05", "1", "0"},
+         {"Трудная", "1", "1", "1:02:05", "0", "4"},
+         {"Лёгкая", "2", "0", "—", "—", "—"},
+         {"Свободная игра", "0", "0", "—", "—", "—"},
+         {"Сбросить", "Закрыть"}},
+        {i18n::Language::English,
+         "Statistics",
+         {"Type", "Game", "Started", "Finished", "Best time", "Fewest hints", "Fewest undos"},
+         {"Free game", "3", "2", "1:05", "1", "0"},
+         {"Hard", "1", "1", "1:02:05", "0", "4"},
+         {"Easy", "2", "0", "—", "—", "—"},
+         {"Free game", "0", "0", "—", "—", "—"},
+         {"Reset", "Close"}},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.caption);
+        i18n::SetLanguage(l.language);
+        QCoreApplication::processEvents();  // the window retranslates itself on the LanguageChange event
+        ASSERT_TRUE(OpenFromTheMenu([&](qt::StatisticsDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(l.caption));
+            const QTableWidget& table = *dialog.Table();
+            ASSERT_EQ(table.rowCount(), 12);
+            ASSERT_EQ(table.columnCount(), static_cast<int>(l.headers.size()));
+            for (int column = 0; column < table.columnCount(); ++column)
+                EXPECT_EQ(table.horizontalHeaderItem(column)->text(), l.headers[column]);
+            EXPECT_EQ(RowTexts(table, FourFree), l.fourFree);
+            EXPECT_EQ(RowTexts(table, SixHard), l.sixHard);
+            EXPECT_EQ(RowTexts(table, EightEasy), l.eightEasy);
+            EXPECT_EQ(RowTexts(table, EightFree), l.eightFree);
+            // The type stands once beside its four rows.
+            for (const auto& [row, type] : {std::pair{0, "4"}, {4, "6"}, {8, "8"}}) {
+                EXPECT_EQ(table.rowSpan(row, 0), 4);
+                EXPECT_EQ(table.item(row, 0)->text(), QString::fromLatin1(type));
+            }
+            EXPECT_EQ(table.editTriggers(), QAbstractItemView::NoEditTriggers);
+            EXPECT_EQ(dialog.ResetButton()->text(), QString::fromUtf8(l.buttons[0]));
+            EXPECT_EQ(dialog.CloseButton()->text(), QString::fromUtf8(l.buttons[1]));
+            ExpectEverythingShows(table);
+            // The buttons, too, are wholly inside the dialog.
+            EXPECT_TRUE(dialog.rect().contains(dialog.ResetButton()->geometry()));
+        }));
+        EXPECT_EQ(caption, QString::fromUtf8(l.caption));
+    }
+}
+
+TEST_F(StatisticsDialogTest, TheItemStandsBetweenTheHelpAndTheAbout) {
+    QStringList names;
+    for (QAction* action : Child<QMenu>("N2")->actions()) names << action->objectName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("N7"), QStringLiteral("N20"), QStringLiteral("About")}));
+}
+
+// A puzzle of the complete board of type 4 with four chips lifted.
+Puzzle NearlyDonePuzzle(std::vector<int>& lifted) {
+    TestPosition p = CompleteBoard(4);
+    lifted = {5, 21, 42, 60};
+    for (const int q : lifted) LiftChip(p.board, p.stock, CellX(q), CellY(q), p.board, p.stock);
+    Puzzle puzzle;
+    puzzle.identity = {4, Difficulty::Medium, 77};
+    puzzle.board = p.board;
+    puzzle.stock = p.stock;
+    return puzzle;
+}
+
+TEST_F(StatisticsDialogTest, TheGamesOfTheWindowAreKeptAtOnce) {
+    ClickChip(ChipIndex(111));
+    ClickCell("Image1", 0, 0);
+    EXPECT_EQ(qt::StatisticsSetting().Record({4, std::nullopt}).started, 1) << "a free game from its first chip";
+
+    std::vector<int> lifted;
+    const Puzzle puzzle = NearlyDonePuzzle(lifted);
+    Window().Handle([&] { Form().Game().StartPuzzle(puzzle); });
+    const TestPosition complete = CompleteBoard(4);
+    for (const int q : lifted) {
+        ClickChip(ChipIndex(Cell(complete.board, CellX(q), CellY(q))));
+        ClickCell("Image1", CellX(q), CellY(q));
+    }
+    ASSERT_TRUE(Form().Game().Filled());
+    const GameRecord record = qt::StatisticsSetting().Record({4, Difficulty::Medium});
+    EXPECT_EQ(record.started, 1);
+    EXPECT_EQ(record.finished, 1);
+    ASSERT_TRUE(record.bestSeconds);
+    EXPECT_EQ(record.fewestHints, 0);
+    EXPECT_EQ(record.fewestUndos, 0);
+
+    ASSERT_TRUE(OpenFromTheMenu([&](qt::StatisticsDialog& dialog) {
+        EXPECT_EQ(RowTexts(*dialog.Table(), FourFree), (Row{"Свободная игра", "1", "0", "—", "—", "—"}));
+        EXPECT_EQ(RowTexts(*dialog.Table(), FourMedium),
+                  (Row{"Средняя", "1", "1", QString::fromStdString(TimeText(*record.bestSeconds)), "0", "0"}));
+    }));
+}
+
+TEST_F(StatisticsDialogTest, ResetAsksFirstAndKeepsEverythingUnlessTheAnswerIsYes) {
+    for (const auto& [language, question] : {std::pair{i18n::Language::Russian, "Сбросить всю статистику?"},
+                                             std::pair{i18n::Language::English, "Reset all the statistics?"}}) {
+        SCOPED_TRACE(question);
+        i18n::SetLanguage(language);
+        QCoreApplication::processEvents();
+        qt::SetStatisticsSetting(SomeRecords());
+        ASSERT_TRUE(OpenFromTheMenu([&](qt::StatisticsDialog& dialog) {
+            const Row before = RowTexts(*dialog.Table(), FourFree);
+            // Unscripted, the box takes its default answer: no.
+            answers.boxes.clear();
+            dialog.ResetButton()->click();
+            ASSERT_EQ(answers.boxes.size(), 1u);
+            EXPECT_EQ(answers.boxes[0].icon, QMessageBox::Question);
+            EXPECT_EQ(answers.boxes[0].text, QString::fromUtf8(question));
+            EXPECT_EQ(qt::StatisticsSetting(), SomeRecords());
+            EXPECT_EQ(RowTexts(*dialog.Table(), FourFree), before);
+
+            answers.buttons.push_back(QMessageBox::Yes);
+            dialog.ResetButton()->click();
+            EXPECT_EQ(answers.boxes.size(), 2u);
+            EXPECT_EQ(qt::StatisticsSetting(), GameStatistics{});
+            QSettings settings = qt::ProgramSettings();
+            settings.beginGroup(QStringLiteral("Statistics"));
+            EXPECT_TRUE(settings.allKeys().isEmpty());
+            for (const int row : {FourFree, SixHard, EightEasy})
+                EXPECT_EQ(RowTexts(*dialog.Table(), row).at(1), QStringLiteral("0"));
+            EXPECT_EQ(RowTexts(*dialog.Table(), FourFree).at(3), QStringLiteral("—"));
+            ExpectEverythingShows(*dialog.Table());
+        }));
+    }
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
