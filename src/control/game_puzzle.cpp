@@ -22,6 +22,7 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     chosenType_ = puzzle.identity.type;
     Tell(&GameListener::TypeChosen);
     MarkKept();
+    // The puzzle's time and counts run from its start.
     StartFigures();
     StartRecord({puzzle.identity.type, puzzle.identity.difficulty});
     Redraw();

@@ -3,6 +3,7 @@
 #include "control/cell_text.h"
 #include "model/rules.h"
 #include "scripted_game.h"
+#include "verdict_fixtures.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -82,6 +83,22 @@ TEST(PuzzlePlay, RemovalRefusesTheGivensAndUndoStopsAtTheStart) {
     EXPECT_EQ(game.form.Game().Board(), p.board) << "undo goes back to the puzzle's start and no further";
     EXPECT_FALSE(game.form.N11.Enabled);
     EXPECT_TRUE(game.form.Game().PuzzleInPlay().has_value());
+}
+
+TEST(PuzzlePlay, TheFiguresRunFromThePuzzlesStart) {
+    TestClock clock;
+    Game game({}, [&](TForm1& form) { form.Game().Options().Clock = clock.Function(); });
+    game.Play("take 111; board 0 0; take 112; board 1 0; undo; hint; board 3 3; move");
+    clock.Advance(30);
+    ASSERT_GT(game.form.Game().Figures().Moves, 0);
+    game.form.Game().StartPuzzle(HardSix());
+    const GameFigures started = game.form.Game().Figures();
+    EXPECT_EQ(started.Seconds, 0);
+    EXPECT_EQ(started.Moves + started.Undos + started.Hints + started.Evaluations, 0);
+    clock.Advance(12);
+    ASSERT_TRUE(LayAnyChip(game, FirstEmptyCell(game.form)));
+    EXPECT_EQ(game.form.Game().Figures().Seconds, 12);
+    EXPECT_EQ(game.form.Game().Figures().Moves, 1);
 }
 
 TEST(PuzzlePlay, NewGameEndsThePuzzle) {
