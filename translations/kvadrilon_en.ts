@@ -730,6 +730,14 @@ Evaluations: %5</translation>
         <source>Статистика</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>Позиция изменена и не записана. Записать её перед новой задачей?</source>
+        <translation>The position has changed and is not saved. Save it before you start a new puzzle?</translation>
+    </message>
+    <message>
+        <source>Новая задача…</source>
+        <translation>New puzzle…</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>
@@ -780,6 +788,45 @@ Evaluations: %5</translation>
     <message>
         <source>открыть можно только один файл, а не %1</source>
         <translation>only one file can be opened, not %1</translation>
+    </message>
+</context>
+<context>
+    <name>NewPuzzle</name>
+    <message>
+        <source>Новая задача</source>
+        <translation>New puzzle</translation>
+    </message>
+    <message>
+        <source>Лёгкая</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Средняя</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Трудная</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Другой номер</source>
+        <translation>Another number</translation>
+    </message>
+    <message>
+        <source>Тип соседства:</source>
+        <translation>Neighbourhood type:</translation>
+    </message>
+    <message>
+        <source>Сложность:</source>
+        <translation>Difficulty:</translation>
+    </message>
+    <message>
+        <source>Номер задачи:</source>
+        <translation>Puzzle number:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "control/cell_text.h"
 #include "control/message_texts.h"
+#include "puzzle/puzzle.h"
 #include "ui/drawing.h"
 
 namespace kvadrilon {
@@ -41,6 +42,8 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N3.ShortCut = 116;  // F5
     N6.Caption = "Заново";
     N6.ShortCut = 113;  // F2
+    N19.Caption = "Новая задача…";
+    N19.ShortCut = 16462;  // Ctrl+N
     N5.Caption = "Выход";
     N5.ShortCut = 16472;  // Ctrl+X
     N10.Caption = "Правка";
@@ -227,6 +230,51 @@ void TForm1::N14Click() { game_.Solve(); }
 void TForm1::N15Click() { game_.SetLiveCheck(!game_.LiveCheck()); }
 void TForm1::N6Click() { game_.NewGame(); }
 
+namespace {
+
+// The puzzle of a choice, or nothing for a choice out of range.
+std::optional<PuzzleIdentity> IdentityOf(const PuzzleChoice& choice) {
+    if (choice.Level < 0 || choice.Level >= static_cast<int>(std::size(Difficulties))) return std::nullopt;
+    const PuzzleIdentity identity{choice.Type, Difficulties[choice.Level], choice.Number};
+    if (!IsPuzzleIdentity(identity)) return std::nullopt;
+    return identity;
+}
+
+// The wait cursor for as long as a puzzle is being made, also when that fails.
+class BusyWindow {
+public:
+    explicit BusyWindow(TPlatform& platform) : platform_(platform) { platform_.ShowBusy(true); }
+    ~BusyWindow() { platform_.ShowBusy(false); }
+    BusyWindow(const BusyWindow&) = delete;
+    BusyWindow& operator=(const BusyWindow&) = delete;
+
+private:
+    TPlatform& platform_;
+};
+
+}  // namespace
+
+void TForm1::N19Click() {
+    if (game_.Searching()) return;
+    std::uniform_int_distribution<int> numbers(FirstPuzzleNumber, LastPuzzleNumber);
+    const std::optional<PuzzleChoice> choice =
+        platform_.ChooseNewPuzzle({game_.ChosenType(), puzzleLevel_, numbers(puzzleNumbers_)});
+    if (!choice) return;
+    // The dialog bounds what it lets through; anything else starts nothing.
+    const std::optional<PuzzleIdentity> identity = IdentityOf(*choice);
+    if (!identity) return;
+    puzzleLevel_ = choice->Level;
+    // Unlike "Заново", a puzzle's start cuts the history: no undo leads back
+    // to the position left.
+    if (!OfferToSave(MessageId::SaveBeforeNewPuzzle)) return;
+    Puzzle puzzle;
+    {
+        const BusyWindow busy(platform_);
+        puzzle = MakePuzzle(*identity);
+    }
+    game_.StartPuzzle(puzzle);
+}
+
 void TForm1::N17Click() {
     bool& ask = game_.Options().AskBeforeLongEvaluation;
     ask = !ask;
@@ -304,17 +352,21 @@ void TForm1::OpenPosition(const std::string& path) {
     game_.Load(path);
 }
 
-bool TForm1::FormCloseQuery() {
-    // A search still running stops first; its click ends as after a stop.
-    game_.StopAndWait();
+bool TForm1::OfferToSave(MessageId question) {
     if (!game_.Unsaved()) return true;
-    switch (platform_.AskSaveChanges(Text(GameMessage(MessageId::SaveBeforeQuitting)))) {
+    switch (platform_.AskSaveChanges(Text(GameMessage(question)))) {
         case TSaveAnswer::Discard: return true;
         case TSaveAnswer::Cancel: return false;
         case TSaveAnswer::Save: break;
     }
+    return SavePosition();
+}
+
+bool TForm1::FormCloseQuery() {
+    // A search still running stops first; its click ends as after a stop.
+    game_.StopAndWait();
     try {
-        return SavePosition();
+        return OfferToSave(MessageId::SaveBeforeQuitting);
     } catch (const GameError& error) {
         platform_.ShowError(Text(error.Message()));
         return false;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "control/game.h"
@@ -52,6 +53,8 @@ public:
     TButton Button10;
     TProgressBar ProgressBar1;
     TMenuItem N1, N2, N3, N4, N5, N6, N7, N8, N9, tip4, tip6, tip8;
+    // In "Файл" after "Заново": "Новая задача…".
+    TMenuItem N19;
     // "Правка" with "Отменить", "Повторить" and "Вернуться к решаемой позиции".
     TMenuItem N10, N11, N12, N16;
     // "Анализ" with "Найти решение" and "Проверять решаемость".
@@ -93,8 +96,11 @@ public:
     // "Загрузка" of a file named without the dialog (the game's command
     // line); a file that does not load throws GameError and changes nothing.
     void OpenPosition(const std::string& path);
-    void N5Click();   // "Выход"
-    void N6Click();   // "Заново"
+    void N5Click();  // "Выход"
+    void N6Click();  // "Заново"
+    // "Новая задача…": the dialog proposes the type chosen, the level chosen
+    // last and a random number; its choice starts that numbered puzzle.
+    void N19Click();
     void N7Click();   // help
     void N20Click();  // "Статистика"
     void N11Click();  // "Отменить": takes the last step of the position back
@@ -152,6 +158,16 @@ private:
 
     // Saves through the save dialog; false when the player cancels it.
     bool SavePosition();
+    // Before the position is left behind for good: with it unsaved, asks
+    // the question whether to save it first.  True to go on (saved or not
+    // wanted), false to stay; a failed save throws.
+    bool OfferToSave(MessageId question);
+
+    // The level the puzzle dialog proposes: the one chosen last.
+    int puzzleLevel_ = 1;
+    // The numbers the puzzle dialog proposes; any number will do, so they
+    // need not come out the same anywhere.
+    std::mt19937 puzzleNumbers_{std::random_device{}()};
 
     TPlatform& platform_;
     std::function<std::string(const GameMessage&)> textMaker_;

@@ -61,6 +61,7 @@ enum class MessageId {
     FirstMoveFirst,
     EvaluationDone,
     SaveBeforeQuitting,
+    SaveBeforeNewPuzzle,
     // the search's confirmation: the variants, rounded down to thousands
     ChainFoundGoOn,
     ManyVariantsGoOn,

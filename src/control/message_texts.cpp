@@ -65,6 +65,9 @@ const MessageText Texts[] = {
     {M::SaveBeforeQuitting,
      QT_TRANSLATE_NOOP("Game", "Позиция изменена и не записана. Записать её перед выходом?"),
      {}},
+    {M::SaveBeforeNewPuzzle,
+     QT_TRANSLATE_NOOP("Game", "Позиция изменена и не записана. Записать её перед новой задачей?"),
+     {}},
     // The confirmation keeps the line breaks and the blanks of the original
     // message box; the translations lay their lines out themselves.
     {M::ChainFoundGoOn,

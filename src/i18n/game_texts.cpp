@@ -32,6 +32,7 @@ namespace {
     QT_TRANSLATE_NOOP("Game", "Загрузка"),
     QT_TRANSLATE_NOOP("Game", "Запись"),
     QT_TRANSLATE_NOOP("Game", "Заново"),
+    QT_TRANSLATE_NOOP("Game", "Новая задача…"),
     QT_TRANSLATE_NOOP("Game", "Выход"),
     QT_TRANSLATE_NOOP("Game", "Правка"),
     QT_TRANSLATE_NOOP("Game", "Отменить"),

@@ -288,6 +288,7 @@ void Form1Window::BuildMenu() {
     AddItem(n1, form_.N4, QStringLiteral("N4"), &TForm1::N4Click);
     AddItem(n1, form_.N3, QStringLiteral("N3"), &TForm1::N3Click);
     AddItem(n1, form_.N6, QStringLiteral("N6"), &TForm1::N6Click);
+    AddItem(n1, form_.N19, QStringLiteral("N19"), &TForm1::N19Click);
     AddItem(n1, form_.N5, QStringLiteral("N5"), &TForm1::N5Click);
 
     QMenu* n10 = mainMenu1->addMenu(GameText(form_.N10.Caption));

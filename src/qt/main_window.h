@@ -61,6 +61,8 @@ private:
     void ShowStatistics() override;
     void CloseMainWindow() override;
     TSaveAnswer AskSaveChanges(const std::string& text) override;
+    std::optional<PuzzleChoice> ChooseNewPuzzle(const PuzzleChoice& proposed) override;
+    void ShowBusy(bool busy) override;
 
     QLabel* AddLabel(const QString& name, int left, int top, const QString& caption = {});
     QPushButton* AddButton(TButton& control, const QString& name, int left, int top, int width, int height,

@@ -9,6 +9,7 @@
 #include "qt/help_window.h"
 #include "qt/main_window.h"
 #include "qt/message_boxes.h"
+#include "qt/new_puzzle_dialog.h"
 #include "qt/statistics_dialog.h"
 
 namespace kvadrilon::qt {
@@ -69,6 +70,21 @@ TSaveAnswer Form1Window::AskSaveChanges(const std::string& text) {
         case QMessageBox::No: return TSaveAnswer::Discard;
         default: return TSaveAnswer::Cancel;
     }
+}
+
+std::optional<PuzzleChoice> Form1Window::ChooseNewPuzzle(const PuzzleChoice& proposed) {
+    CopyControls();
+    return RunNewPuzzleDialog(this, proposed);
+}
+
+void Form1Window::ShowBusy(bool busy) {
+    if (!busy) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // What the closed dialog covered is drawn before the wait.
+    repaint();
 }
 
 void Form1Window::Beep() { QApplication::beep(); }

@@ -22,6 +22,18 @@ struct FileDialogOptions {
 // The answers to "save the game before quitting?".
 enum class TSaveAnswer { Save, Discard, Cancel };
 
+// A numbered puzzle as the player chooses it in «Новая задача»: the
+// neighbourhood type (4, 6 or 8), the level (0 «Лёгкая», 1 «Средняя»,
+// 2 «Трудная») and the number (1 to 999999).  Plain numbers, so that the
+// window system needs to know nothing of puzzles.
+struct PuzzleChoice {
+    int Type = 4;
+    int Level = 1;
+    int Number = 1;
+
+    bool operator==(const PuzzleChoice&) const = default;
+};
+
 class TPlatform {
 public:
     virtual ~TPlatform() = default;
@@ -48,6 +60,13 @@ public:
     // "Отмена" (stay).
     virtual TSaveAnswer AskSaveChanges(const std::string& text) = 0;
     virtual void CloseMainWindow() = 0;
+    // The modal dialog «Новая задача», opened with the proposed choice: the
+    // choice made, or nothing when the player cancels.  The dialog lets no
+    // choice out of range through.
+    virtual std::optional<PuzzleChoice> ChooseNewPuzzle(const PuzzleChoice& proposed) = 0;
+    // A wait cursor over the window while true: the command keeps the window
+    // busy for a moment without returning to the event loop.
+    virtual void ShowBusy(bool busy) = 0;
 };
 
 // An error of the kind the toolkit raises (a failed conversion, a failed file

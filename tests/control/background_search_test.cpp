@@ -100,8 +100,10 @@ TEST(BackgroundSearch, WhileItRunsNothingChangesTheGame) {
     game.Play("take 111; board 0 0; move; delete; hint; replay; new; undo; tip8; hintboard 111");
     game.form.N4Click();
     game.form.N3Click();
+    game.form.N19Click();
     EXPECT_EQ(during.Differences(Snapshot(game.form)), "");
     EXPECT_EQ(game.platform.Count("OpenDialog") + game.platform.Count("SaveDialog"), 0);
+    EXPECT_EQ(game.platform.Count("ChooseNewPuzzle"), 0);
     game.form.Button10Click();
     PollUntilDone(game);
 }

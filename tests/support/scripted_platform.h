@@ -29,6 +29,9 @@ public:
     bool ConfirmDefault = true;
     // Answers to the question before quitting an unsaved game; when empty, "Нет".
     std::deque<TSaveAnswer> saveChangesAnswers;
+    // Choices of the puzzle dialog; when empty, it is cancelled.
+    std::deque<std::optional<PuzzleChoice>> puzzleAnswers;
+    std::vector<PuzzleChoice> puzzleProposals;
 
     std::vector<Call> log;
     // Called with every call as it is logged, to look at the game meanwhile.
@@ -66,6 +69,20 @@ public:
         saveChangesAnswers.pop_front();
         return answer;
     }
+
+    std::optional<PuzzleChoice> ChooseNewPuzzle(const PuzzleChoice& proposed) override {
+        puzzleProposals.push_back(proposed);
+        std::optional<PuzzleChoice> answer;
+        if (!puzzleAnswers.empty()) {
+            answer = puzzleAnswers.front();
+            puzzleAnswers.pop_front();
+        }
+        Log({"ChooseNewPuzzle", answer ? std::to_string(answer->Type) + " " + std::to_string(answer->Level) + " " +
+                                             std::to_string(answer->Number)
+                                       : ""});
+        return answer;
+    }
+    void ShowBusy(bool busy) override { Log({"ShowBusy", busy ? "on" : "off"}); }
 
     int Count(const std::string& name) const {
         return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const Call& c) { return c.name == name; }));

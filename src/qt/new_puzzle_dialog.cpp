@@ -1,0 +1,97 @@
+#include "qt/new_puzzle_dialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kvadrilon::qt {
+
+namespace {
+
+QString Tr(const char* russian) { return QCoreApplication::translate("NewPuzzle", russian); }
+
+constexpr int FirstNumber = 1;
+constexpr int LastNumber = 999999;
+constexpr int Types[] = {4, 6, 8};
+
+}  // namespace
+
+NewPuzzleDialog::NewPuzzleDialog(const PuzzleChoice& proposed, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("NewPuzzle"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Новая задача")));
+
+    type_ = new QComboBox(this);
+    type_->setObjectName(QStringLiteral("Type"));
+    for (const int type : Types) type_->addItem(QString::number(type), type);
+    type_->setCurrentIndex(std::max(0, type_->findData(proposed.Type)));
+
+    level_ = new QComboBox(this);
+    level_->setObjectName(QStringLiteral("Level"));
+    for (const char* level : {QT_TRANSLATE_NOOP("NewPuzzle", "Лёгкая"), QT_TRANSLATE_NOOP("NewPuzzle", "Средняя"),
+                              QT_TRANSLATE_NOOP("NewPuzzle", "Трудная")})
+        level_->addItem(Tr(level));
+    level_->setCurrentIndex(proposed.Level >= 0 && proposed.Level < level_->count() ? proposed.Level : 0);
+
+    number_ = new QSpinBox(this);
+    number_->setObjectName(QStringLiteral("Number"));
+    number_->setRange(FirstNumber, LastNumber);
+    number_->setValue(proposed.Number);
+    number_->setAccelerated(true);
+    auto* another = new QPushButton(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Другой номер")), this);
+    another->setObjectName(QStringLiteral("AnotherNumber"));
+    another->setAutoDefault(false);
+    connect(another, &QPushButton::clicked, this, &NewPuzzleDialog::ProposeAnotherNumber);
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(number_, 1);
+    numberRow->addWidget(another);
+
+    auto* form = new QFormLayout;
+    form->addRow(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Тип соседства:")), type_);
+    form->addRow(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Сложность:")), level_);
+    form->addRow(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Номер задачи:")), numberRow);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* start = buttons->addButton(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Начать")), QDialogButtonBox::AcceptRole);
+    start->setObjectName(QStringLiteral("Start"));
+    start->setDefault(true);
+    QPushButton* cancel =
+        buttons->addButton(QCoreApplication::translate("Window", "Отмена"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    number_->setFocus();
+    number_->selectAll();
+}
+
+PuzzleChoice NewPuzzleDialog::Choice() const {
+    // A number still being typed counts as it stands, within the box's range.
+    number_->interpretText();
+    return {type_->currentData().toInt(), level_->currentIndex(), number_->value()};
+}
+
+void NewPuzzleDialog::ProposeAnotherNumber() {
+    const int current = number_->value();
+    int next = current;
+    while (next == current) next = static_cast<int>(QRandomGenerator::global()->bounded(FirstNumber, LastNumber + 1));
+    number_->setValue(next);
+    number_->selectAll();
+}
+
+std::optional<PuzzleChoice> RunNewPuzzleDialog(QWidget* parent, const PuzzleChoice& proposed) {
+    NewPuzzleDialog dialog(proposed, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Choice();
+}
+
+}  // namespace kvadrilon::qt
