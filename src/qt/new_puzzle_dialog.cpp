@@ -5,10 +5,13 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "qt/menu_access_keys.h"
 
 namespace kvadrilon::qt {
 
@@ -43,7 +46,7 @@ NewPuzzleDialog::NewPuzzleDialog(const PuzzleChoice& proposed, QWidget* parent) 
     number_->setRange(FirstNumber, LastNumber);
     number_->setValue(proposed.Number);
     number_->setAccelerated(true);
-    auto* another = new QPushButton(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Другой номер")), this);
+    auto* another = new QPushButton(this);
     another->setObjectName(QStringLiteral("AnotherNumber"));
     another->setAutoDefault(false);
     connect(another, &QPushButton::clicked, this, &NewPuzzleDialog::ProposeAnotherNumber);
@@ -51,20 +54,33 @@ NewPuzzleDialog::NewPuzzleDialog(const PuzzleChoice& proposed, QWidget* parent) 
     numberRow->addWidget(number_, 1);
     numberRow->addWidget(another);
 
-    auto* form = new QFormLayout;
-    form->addRow(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Тип соседства:")), type_);
-    form->addRow(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Сложность:")), level_);
-    form->addRow(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Номер задачи:")), numberRow);
-
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* start = buttons->addButton(Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Начать")), QDialogButtonBox::AcceptRole);
+    QPushButton* start = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     start->setObjectName(QStringLiteral("Start"));
     start->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QCoreApplication::translate("Window", "Отмена"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // Every label and button gets an access key of its own, in whatever
+    // language the texts are.
+    const QStringList marked = MarkAccessKeys(
+        {Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Тип соседства:")), Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Сложность:")),
+         Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Номер задачи:")), Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Другой номер")),
+         Tr(QT_TRANSLATE_NOOP("NewPuzzle", "Начать")), QCoreApplication::translate("Window", "Отмена")});
+    const auto label = [this](const QString& text, QWidget* buddy) {
+        auto* made = new QLabel(text, this);
+        made->setBuddy(buddy);
+        return made;
+    };
+    auto* form = new QFormLayout;
+    form->addRow(label(marked[0], type_), type_);
+    form->addRow(label(marked[1], level_), level_);
+    form->addRow(label(marked[2], number_), numberRow);
+    another->setText(marked[3]);
+    start->setText(marked[4]);
+    cancel->setText(marked[5]);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

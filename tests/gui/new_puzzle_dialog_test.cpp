@@ -1,6 +1,6 @@
 // «Файл» → «Новая задача…» and its dialog in both languages: the item after
-// «Заново» with Ctrl+N, what the dialog proposes, the number box's bounds,
-// and the puzzle its choice starts.  With KV_SCREENSHOTS set to a folder the
+// «Заново» with Ctrl+N, what the dialog proposes, its access keys, the number
+// box's bounds, and the puzzle its choice starts.  With KV_SCREENSHOTS set to a folder the
 // dialog is also written there as a picture per language.
 #include <gtest/gtest.h>
 
@@ -102,6 +102,19 @@ TEST_F(NewPuzzleDialogTest, ProposesTheChosenTypeAndANumberAndStartsTheChosenPuz
             EXPECT_EQ(level->currentText(), QString::fromUtf8(c.proposedLevel));
             EXPECT_GE(number->value(), 1);
             EXPECT_LE(number->value(), 999999);
+            // Each label and button has an access key of its own.
+            QList<QKeySequence> keys;
+            for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+                const auto* label = qobject_cast<QLabel*>(widget);
+                const auto* button = qobject_cast<QPushButton*>(widget);
+                if (!label && !button) continue;
+                const QString text = label ? label->text() : button->text();
+                const QKeySequence key = QKeySequence::mnemonic(text);
+                EXPECT_FALSE(key.isEmpty()) << text.toStdString();
+                EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+                keys << key;
+            }
+            EXPECT_EQ(keys.size(), 6);
             // The box takes no seventh digit; another number stays in range.
             number->selectAll();
             QTest::keyClicks(number, QStringLiteral("1234567"));
