@@ -85,6 +85,9 @@ SolveResult VerdictBook::Solve(int type, const TBoard& board, const TStock& stoc
             result.status = known->Status;
             if (known->Completed) result.board = *known->Completed;
             result.moves = known->Moves;
+            // Kept for this very position too, so that the way back finds
+            // it proven whichever check answered first.
+            Remember(type, board, stock, result);
             return result;
         }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/position_file.h"
+#include "model/rules.h"
 #include "verdict_fixtures.h"
 
 namespace kvadrilon::testing {
@@ -196,6 +197,49 @@ TEST(Records, AGameBroughtBackAcrossANewGameOrALoadCountsNoMore) {
     RecordedGame game;
     game.Play("take 111; board 0 0; new; undo; redo; take 112; board 0 0");
     EXPECT_EQ(game.log.lines, (Lines{"started 4 free", "started 4 free"}));
+}
+
+// A search that knows one completion: a position that agrees with the
+// complete board of type 4 is completable, any other dead.
+SolveResult KnowsTheCompleteBoard(int, const TBoard& board, const TStock&, const SolveLimits&) {
+    const TestPosition complete = CompleteBoard(4);
+    SolveResult result;
+    result.status = SolveStatus::Solved;
+    result.board = complete.board;
+    for (int q = 0; q < 64; ++q) {
+        const std::int32_t chip = Cell(board, CellX(q), CellY(q));
+        if (chip != 0 && chip != Cell(complete.board, CellX(q), CellY(q))) result.status = SolveStatus::Impossible;
+    }
+    return result;
+}
+
+TEST(Records, TheWayBackToASolvablePositionAcrossANewGameCountsNoMore) {
+    RecordedGame game;
+    game.form.Game().Options().LiveChecks = true;
+    game.form.Game().Options().Search = KnowsTheCompleteBoard;
+    const TestPosition start = TwelveLifted();
+    SetPosition(game, start);
+    game.Play("take " + std::to_string(OriginalChip(1)) + "; board 0 1");
+    Settle(game);
+    const TBoard solvable = game.form.Game().Board();
+    const TChipSet fits =
+        CandidateChips(4, game.form.Game().Stock(), solvable, 0, 0) & ~ChipSetOf(ChipIndex(OriginalChip(0)));
+    ASSERT_NE(fits, 0u);
+    game.Play("take " + std::to_string(ChipCode(LowestChip(fits))) + "; board 0 0");
+    Settle(game);
+    // Unchecked, the new game's empty board is not proven, so the way back
+    // passes over it, to the position before the wrong chip.
+    game.form.N15Click();
+    game.Play("new");
+    game.form.N16Click();
+    ASSERT_EQ(game.form.Game().Board(), solvable) << game.form.Label1.Caption;
+    EXPECT_FALSE(game.form.Game().RecordKey());
+    for (int q = 0; q < 64; ++q)
+        if (Cell(solvable, CellX(q), CellY(q)) == 0)
+            game.Play("take " + std::to_string(OriginalChip(q)) + "; board " + std::to_string(CellX(q)) + " " +
+                      std::to_string(CellY(q)));
+    EXPECT_TRUE(game.form.Game().Filled());
+    EXPECT_EQ(game.log.lines, Lines{"started 4 free"});
 }
 
 TEST(Records, AResumedGameGoesOnUnderItsKey) {
