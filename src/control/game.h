@@ -24,6 +24,7 @@
 #include "model/move.h"
 #include "puzzle/game_statistics.h"
 #include "puzzle/puzzle.h"
+#include "puzzle/remembered_game.h"
 #include "solver/solve_position.h"
 #include "toolkit/platform.h"
 
@@ -52,6 +53,10 @@ struct GameFigures {
     double Seconds = 0;
     int Moves = 0, Undos = 0, Hints = 0, Evaluations = 0;
 };
+
+// Every cell that can hold a chip holds one and every chip fits its
+// neighbours under the type.
+bool IsFilled(int type, const TBoard& board);
 
 // What the hint board shows, drawn anew whenever it changes: the chips, and
 // whether an empty grid lies under them (a withdrawn offer).
@@ -191,6 +196,17 @@ public:
     // type in force; its cells stay as it gave them, and the history starts
     // at its start.  "Заново" and a load end it.
     void StartPuzzle(const Puzzle& puzzle);
+    // The game as it stands, to be kept across runs: empty when there is
+    // nothing worth keeping (the empty board of a new free game, or a
+    // finished board).
+    std::optional<RememberedGame> Remembered() const;
+    // Brings a kept game back as it was left: its position, type, puzzle
+    // (its given chips and 777 cells fixed), figures and row of the records,
+    // with an empty history and the position counted as saved.  A game that
+    // Remembered() would not give (one whose givens are not fixed chips of
+    // it, a finished board or an empty free one) is refused: false, and
+    // nothing changes.
+    bool Resume(const RememberedGame& game);
     // "Найти решение".
     void Solve();
     // Stops a running search or solve; it ends as after a Cancel.

@@ -25,8 +25,9 @@ GameMessage LiveText(Solvability verdict) {
     return {};
 }
 
-// Every cell that can hold a chip holds one and every chip fits its
-// neighbours; a board of blocked cells alone is no finished game.
+}  // namespace
+
+// A board of blocked cells alone is no finished game.
 bool IsFilled(int type, const TBoard& board) {
     bool anyChip = false;
     for (int q = 0; q < 64; ++q) {
@@ -41,8 +42,6 @@ bool IsFilled(int type, const TBoard& board) {
     }
     return anyChip;
 }
-
-}  // namespace
 
 double Game::Now() const {
     if (options_.Clock) return options_.Clock();

@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::string_view Header = "kvadrilon game 1";
 constexpr std::string_view Keys[] = {"type", "puzzle", "givens", "position"};
+// Lines a file may lack: an earlier file has none of them.
+constexpr std::string_view OptionalKeys[] = {"figures", "record"};
+
+// Beyond these a figure is no count of a game played by a person.
+constexpr std::int64_t MostSeconds = std::int64_t{1} << 40;
+constexpr std::int64_t MostCount = (std::int64_t{1} << 31) - 1;
 
 using Problem = RememberedGameProblem;
 using Kind = RememberedGameProblem::Kind;
@@ -66,6 +72,36 @@ std::variant<std::vector<int>, Problem> ParseGivens(const KeyLine& at) {
     return cells;
 }
 
+std::variant<RememberedFigures, Problem> ParseFigures(const KeyLine& at) {
+    const auto words = Words(at.value);
+    Problem bad{Kind::BadFigures, at.line, std::string(at.value.substr(0, 60))};
+    if (words.size() != 5) return bad;
+    const auto seconds = ParseWholeNumber(words[0], 0, MostSeconds);
+    std::optional<std::int64_t> counts[4];
+    for (int k = 0; k < 4; ++k) counts[k] = ParseWholeNumber(words[k + 1], 0, MostCount);
+    if (!seconds || !counts[0] || !counts[1] || !counts[2] || !counts[3]) return bad;
+    return RememberedFigures{*seconds, static_cast<int>(*counts[0]), static_cast<int>(*counts[1]),
+                             static_cast<int>(*counts[2]), static_cast<int>(*counts[3])};
+}
+
+struct RecordRow {
+    std::optional<StatisticsKey> key;
+    bool finishCounted = false;
+};
+
+// "none", or the type, the difficulty's name or "free", and "counted" once
+// the finish was counted.
+std::variant<RecordRow, Problem> ParseRecord(const KeyLine& at) {
+    const auto words = Words(at.value);
+    if (words.size() == 1 && words[0] == "none") return RecordRow{};
+    Problem bad{Kind::BadRecord, at.line, std::string(at.value.substr(0, 40))};
+    if (words.size() != 2 && !(words.size() == 3 && words[2] == "counted")) return bad;
+    const auto type = ParseType(words[0]);
+    const auto difficulty = ParseDifficulty(words[1]);
+    if (!type || (!difficulty && words[1] != "free")) return bad;
+    return RecordRow{StatisticsKey{*type, difficulty}, words.size() == 3};
+}
+
 // Splits the text into its key lines, checking the header and that each
 // key comes exactly once.
 std::variant<std::map<std::string_view, KeyLine>, Problem> SplitLines(std::string_view text) {
@@ -86,6 +122,7 @@ std::variant<std::map<std::string_view, KeyLine>, Problem> SplitLines(std::strin
         const std::string_view key = line.substr(0, blank);
         bool known = false;
         for (const std::string_view k : Keys) known |= k == key;
+        for (const std::string_view k : OptionalKeys) known |= k == key;
         if (!known || lines.count(key)) return Problem{Kind::BadLine, number, std::string(key.substr(0, 40))};
         lines[key] = KeyLine{number, blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1)};
     }
@@ -110,10 +147,11 @@ std::string RememberedGameProblem::Text() const {
                                         "a line is missing",
                                         "bad neighbourhood type",
                                         "bad puzzle",
-                                        "the puzzle is of another type",
                                         "bad given cells",
                                         "a given cell holds no chip",
-                                        "bad position"};
+                                        "bad position",
+                                        "bad figures",
+                                        "bad record"};
     std::string text = names[static_cast<int>(kind)];
     if (line > 0) text += " (line " + std::to_string(line) + ")";
     if (!detail.empty()) text += ": " + detail;
@@ -129,8 +167,16 @@ std::string EncodeRememberedGame(const RememberedGame& game) {
     else text += "none";
     text += "\ngivens";
     for (const int c : game.givenCells) text += " " + std::to_string(c);
-    text += "\nposition " + EncodePosition(game.board, game.stock) + "\n";
-    return text;
+    const RememberedFigures& f = game.figures;
+    text += "\nfigures " + std::to_string(f.seconds) + " " + std::to_string(f.moves) + " " + std::to_string(f.undos) +
+            " " + std::to_string(f.hints) + " " + std::to_string(f.evaluations) + "\nrecord ";
+    if (game.record) {
+        text += std::to_string(game.record->type) + " ";
+        text += game.record->difficulty ? std::string(DifficultyName(*game.record->difficulty)) : "free";
+        if (game.recordFinishCounted) text += " counted";
+    } else text += "none";
+    // The position last: a file cut at the end of any line lacks it.
+    return text + "\nposition " + EncodePosition(game.board, game.stock) + "\n";
 }
 
 RememberedGameRead DecodeRememberedGame(std::string_view text) {
@@ -147,8 +193,6 @@ RememberedGameRead DecodeRememberedGame(std::string_view text) {
     auto puzzle = ParsePuzzle(lines.at("puzzle"));
     if (auto* problem = std::get_if<Problem>(&puzzle)) return *problem;
     game.puzzle = std::get<std::optional<PuzzleIdentity>>(puzzle);
-    if (game.puzzle && game.puzzle->type != game.type)
-        return Problem{Kind::PuzzleOfOtherType, lines.at("puzzle").line, {}};
 
     const KeyLine& givensLine = lines.at("givens");
     auto givens = ParseGivens(givensLine);
@@ -168,6 +212,18 @@ RememberedGameRead DecodeRememberedGame(std::string_view text) {
     for (const int c : game.givenCells)
         if (!IsChipCode(Cell(game.board, CellX(c), CellY(c))))
             return Problem{Kind::GivenNotLaid, givensLine.line, std::to_string(c)};
+
+    if (const auto figures = lines.find("figures"); figures != lines.end()) {
+        auto read = ParseFigures(figures->second);
+        if (auto* problem = std::get_if<Problem>(&read)) return *problem;
+        game.figures = std::get<RememberedFigures>(read);
+    }
+    if (const auto record = lines.find("record"); record != lines.end()) {
+        auto read = ParseRecord(record->second);
+        if (auto* problem = std::get_if<Problem>(&read)) return *problem;
+        game.record = std::get<RecordRow>(read).key;
+        game.recordFinishCounted = std::get<RecordRow>(read).finishCounted;
+    }
     return game;
 }
 

@@ -1,5 +1,6 @@
 // The game in progress, kept between runs: the position, the neighbourhood
-// type, and for a puzzle its identity and its given chips.  The history is
+// type in force, for a puzzle its identity and its given chips, the game's
+// figures so far and the row of the records it counts under.  The history is
 // not kept.
 //
 // The file is a few lines of text:
@@ -7,14 +8,19 @@
 //     type 6
 //     puzzle 6 hard 12345            (or: puzzle none)
 //     givens 3 17 40 ...             (cell indices, ascending; none for a free game)
+//     figures 754 31 2 5 1           (seconds, moves, undos, hints, evaluations)
+//     record 6 hard counted          (type, difficulty or "free", "counted"
+//                                     once its finish was counted; or: record none)
 //     position <the 128 numbers of a position file>
 // Each line once, in any order after the first, each ending with a line
-// break.  Reading refuses anything
+// break.  Figures and record may be missing (no figures yet, counted nowhere); the
+// type in force may differ from a puzzle's own.  Reading refuses anything
 // else with the reason, and returns a game only when its position keeps the
 // invariants and every given cell holds a chip; a caller that is refused
 // starts a new game.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,16 +28,31 @@
 #include <vector>
 
 #include "model/chips.h"
+#include "puzzle/game_statistics.h"
 #include "puzzle/puzzle.h"
 
 namespace kvadrilon {
 
+// What the game has counted since it started: the time played in whole
+// seconds and the player's moves, undos, hints and evaluations.
+struct RememberedFigures {
+    std::int64_t seconds = 0;
+    int moves = 0, undos = 0, hints = 0, evaluations = 0;
+
+    bool operator==(const RememberedFigures&) const = default;
+};
+
 struct RememberedGame {
-    int type = 4;
+    int type = 4;  // in force
     std::optional<PuzzleIdentity> puzzle;
     std::vector<int> givenCells;  // cell indices, ascending
     TBoard board{};
     TStock stock = FullStock();
+    RememberedFigures figures;
+    // The row of the records the game counts under, and whether its finish
+    // has been counted; no row: it counts nowhere.
+    std::optional<StatisticsKey> record;
+    bool recordFinishCounted = false;
 
     bool operator==(const RememberedGame&) const = default;
 };
@@ -47,10 +68,11 @@ struct RememberedGameProblem {
         MissingLine,  // detail: the key
         BadType,
         BadPuzzle,
-        PuzzleOfOtherType,
         BadGivens,
         GivenNotLaid,  // detail: the cell index
         BadPosition,   // detail: the position reader's reason
+        BadFigures,
+        BadRecord,
     };
     Kind kind = Kind::NoFile;
     int line = 0;  // the line it was found on, counted from 1; 0 for the file as a whole

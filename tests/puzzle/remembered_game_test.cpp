@@ -28,6 +28,8 @@ RememberedGame PuzzleGame() {
     LayMove(game.board, game.stock, TMove{40, 444});
     LayMove(game.board, game.stock, TMove{41, 344});  // laid by the player
     LayMove(game.board, game.stock, TMove{63, NeutralCell});
+    game.figures = {754, 31, 2, 5, 1};
+    game.record = StatisticsKey{6, Difficulty::Hard};
     return game;
 }
 
@@ -51,7 +53,12 @@ TEST(RememberedGame, ReadBackAsWritten) {
     RememberedGame free;
     free.type = 8;
     LayMove(free.board, free.stock, TMove{9, 213});
-    for (const RememberedGame& game : {PuzzleGame(), free, RememberedGame{}}) {
+    free.record = StatisticsKey{6, std::nullopt};
+    free.recordFinishCounted = true;
+    // A puzzle played on under another type than its own.
+    RememberedGame otherType = PuzzleGame();
+    otherType.type = 8;
+    for (const RememberedGame& game : {PuzzleGame(), free, otherType, RememberedGame{}}) {
         const std::string text = EncodeRememberedGame(game);
         const auto read = DecodeRememberedGame(text);
         ASSERT_TRUE(std::holds_alternative<RememberedGame>(read)) << std::get<RememberedGameProblem>(read).Text();
@@ -67,7 +74,19 @@ TEST(RememberedGame, ReadBackAsWritten) {
         EXPECT_EQ(std::get<RememberedGame>(read), PuzzleGame());
     }
     EXPECT_EQ(text.substr(0, text.find("\nposition ")),
-              "kvadrilon game 1\ntype 6\npuzzle 6 hard 12345\ngivens 3 17 40");
+              "kvadrilon game 1\ntype 6\npuzzle 6 hard 12345\ngivens 3 17 40\nfigures 754 31 2 5 1\nrecord 6 hard");
+    EXPECT_NE(EncodeRememberedGame(free).find("\nrecord 6 free counted\n"), std::string::npos);
+}
+
+TEST(RememberedGame, AFileWithoutFiguresOrRecordReadsAsNoneCounted) {
+    std::string text = EncodeRememberedGame(PuzzleGame());
+    text.erase(text.find("figures "), text.find("position ") - text.find("figures "));
+    const auto read = DecodeRememberedGame(text);
+    ASSERT_TRUE(std::holds_alternative<RememberedGame>(read)) << std::get<RememberedGameProblem>(read).Text();
+    RememberedGame expected = PuzzleGame();
+    expected.figures = {};
+    expected.record.reset();
+    EXPECT_EQ(std::get<RememberedGame>(read), expected);
 }
 
 TEST_F(RememberedGameFile, MissingBrokenAndGoodFiles) {
@@ -113,8 +132,9 @@ TEST(RememberedGame, BrokenFilesAreRefusedWithTheirReason) {
         {"kvadrilon game 2\n", Kind::NotAGame, 1},
         {"kvadrilon game 1\n", Kind::MissingLine, 0},
         {WithLine("type", ""), Kind::MissingLine, 0},
-        {good + "type 6\n", Kind::BadLine, 6},
-        {good + "colour 3\n", Kind::BadLine, 6},
+        {good + "type 6\n", Kind::BadLine, 8},
+        {good + "colour 3\n", Kind::BadLine, 8},
+        {good + "record none\n", Kind::BadLine, 8},
         {WithLine("type", "type 5"), Kind::BadType, 2},
         {WithLine("type", "type 6x"), Kind::BadType, 2},
         {WithLine("type", "type"), Kind::BadType, 2},
@@ -122,7 +142,6 @@ TEST(RememberedGame, BrokenFilesAreRefusedWithTheirReason) {
         {WithLine("puzzle", "puzzle 6 hard 1000000"), Kind::BadPuzzle, 3},
         {WithLine("puzzle", "puzzle 6 extreme 5"), Kind::BadPuzzle, 3},
         {WithLine("puzzle", "puzzle 6 hard"), Kind::BadPuzzle, 3},
-        {WithLine("puzzle", "puzzle 8 hard 5"), Kind::PuzzleOfOtherType, 3},
         {WithLine("givens", "givens 3 3 40"), Kind::BadGivens, 4},
         {WithLine("givens", "givens 40 17"), Kind::BadGivens, 4},
         {WithLine("givens", "givens 3 64"), Kind::BadGivens, 4},
@@ -130,11 +149,25 @@ TEST(RememberedGame, BrokenFilesAreRefusedWithTheirReason) {
         {WithLine("puzzle", "puzzle none"), Kind::BadGivens, 4},
         {WithLine("givens", "givens 3 17 40 42"), Kind::GivenNotLaid, 4},
         {WithLine("givens", "givens 3 63"), Kind::GivenNotLaid, 4},
-        {WithLine("position", position.substr(0, position.size() - 30)), Kind::BadPosition, 5},
-        {WithLine("position", "position " + EncodePosition(wrongStock.board, wrongStock.stock)), Kind::BadPosition, 5},
-        {WithLine("position", "position abc"), Kind::BadPosition, 5},
-        {good.substr(0, good.size() / 2), Kind::Cut, 5},
-        {good.substr(0, good.size() - 1), Kind::Cut, 5},
+        {WithLine("position", position.substr(0, position.size() - 30)), Kind::BadPosition, 7},
+        {WithLine("position", "position " + EncodePosition(wrongStock.board, wrongStock.stock)), Kind::BadPosition, 7},
+        {WithLine("position", "position abc"), Kind::BadPosition, 7},
+        {WithLine("figures", "figures 754 31 2 5"), Kind::BadFigures, 5},
+        {WithLine("figures", "figures 754 31 2 5 1 0"), Kind::BadFigures, 5},
+        {WithLine("figures", "figures -1 31 2 5 1"), Kind::BadFigures, 5},
+        {WithLine("figures", "figures 754 31 2 5 2147483648"), Kind::BadFigures, 5},
+        {WithLine("figures", "figures 7.5 31 2 5 1"), Kind::BadFigures, 5},
+        {WithLine("figures", "figures"), Kind::BadFigures, 5},
+        {WithLine("record", "record 6 hard done"), Kind::BadRecord, 6},
+        {WithLine("record", "record 5 free"), Kind::BadRecord, 6},
+        {WithLine("record", "record 6 extreme"), Kind::BadRecord, 6},
+        {WithLine("record", "record 6"), Kind::BadRecord, 6},
+        {WithLine("record", "record none counted"), Kind::BadRecord, 6},
+        {WithLine("record", "record"), Kind::BadRecord, 6},
+        {good.substr(0, good.size() / 2), Kind::Cut, 7},
+        {good.substr(0, good.size() - 1), Kind::Cut, 7},
+        {good.substr(0, good.find("\nposition ")), Kind::Cut, 6},
+        {good.substr(0, good.find("\nposition ") + 1), Kind::MissingLine, 0},
     };
     for (const Case& c : cases) {
         const auto read = DecodeRememberedGame(c.text);
