@@ -936,5 +936,13 @@ Create it?</translation>
         <source>Позиция из файла «%1» не загружена: %2</source>
         <translation>The position in “%1” was not loaded: %2</translation>
     </message>
+    <message>
+        <source>Игра из файла «%1» не продолжена: %2</source>
+        <translation>The game in “%1” was not resumed: %2</translation>
+    </message>
+    <message>
+        <source>Игра не запомнена в файле «%1»: %2</source>
+        <translation>The game could not be kept in “%1”: %2</translation>
+    </message>
 </context>
 </TS>

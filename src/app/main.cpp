@@ -1,7 +1,7 @@
 // The game's entry point: the command line (qt/game_command_line.h), then the
 // main window with the first game and the hidden help window, the position
-// file named on the command line opened in it, and the event loop until the
-// main window closes.
+// file named on the command line opened in it or else the game kept from the
+// last run, and the event loop until the main window closes.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -10,6 +10,7 @@
 #include "i18n/language.h"
 #include "qt/game_command_line.h"
 #include "qt/help_window.h"
+#include "qt/kept_game.h"
 #include "qt/main_window.h"
 #include "qt/position_folder.h"
 #include "qt/start_position.h"
@@ -43,7 +44,11 @@ int main(int argc, char** argv) {
     kvadrilon::qt::Form1Window form1(kvadrilon::qt::PositionFolderSetting());
     kvadrilon::qt::TForm2 form2;
     form1.SetHelpWindow(&form2);
+    kvadrilon::qt::KeptGame& kept = form1.KeepGameIn(kvadrilon::qt::KeptGameFile());
+    kept.PlaceWindow();
     form1.show();
-    if (!command.positionFile.isEmpty()) kvadrilon::qt::OpenStartPosition(form1, command.positionFile);
+    const bool opened =
+        !command.positionFile.isEmpty() && kvadrilon::qt::OpenStartPosition(form1, command.positionFile);
+    kept.StartGame(opened);
     return app.exec();
 }

@@ -25,6 +25,7 @@
 #include "qt/file_dialogs.h"
 #include "qt/help_window.h"
 #include "qt/image_view.h"
+#include "qt/kept_game.h"
 #include "qt/menu_access_keys.h"
 #include "qt/menu_shortcuts.h"
 #include "qt/message_boxes.h"
@@ -359,6 +360,11 @@ void Form1Window::SetHelpWindow(TForm2* help) {
     if (help_) help_->Memo1()->installEventFilter(new MenuShortcutGuard(ApplicationShortcuts(), help_->Memo1()));
 }
 
+KeptGame& Form1Window::KeepGameIn(const QString& file) {
+    kept_ = std::make_unique<KeptGame>(*this, file);
+    return *kept_;
+}
+
 void Form1Window::Handle(const std::function<void()>& handler) {
     try {
         handler();
@@ -374,6 +380,7 @@ void Form1Window::Handle(const std::function<void()>& handler) {
         else searchTimer_->stop();
     }
     CopyControls();
+    if (kept_) kept_->Follow();
 }
 
 void Form1Window::CopyControls() {
@@ -440,6 +447,7 @@ void Form1Window::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (kept_) kept_->Quit();
     // The help window lives as long as the main window and goes with it.
     if (help_) help_->hide();
     QMainWindow::closeEvent(event);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "control/form1.h"
@@ -23,6 +24,7 @@ class QTimer;
 namespace kvadrilon::qt {
 
 class ImageView;
+class KeptGame;
 class MenuShortcutGuard;
 class TForm2;
 
@@ -35,6 +37,9 @@ public:
 
     TForm1& Form() { return form_; }
     void SetHelpWindow(TForm2* help);
+    // From now on the game is kept in the file between runs (KeptGame):
+    // after every few changes of the position and when the window closes.
+    KeptGame& KeepGameIn(const QString& file);
 
     // Runs one handler of the game: a failure is shown in the error box and
     // the program goes on; the widgets follow the controls afterwards.
@@ -84,6 +89,7 @@ private:
     StatisticsKeeper statistics_;
     TForm1 form_;
     TForm2* help_ = nullptr;
+    std::unique_ptr<KeptGame> kept_;
     QWidget* surface_ = nullptr;
     bool surfacePressed_ = false;
     // Polls a running search about 30 times a second.

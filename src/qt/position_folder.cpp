@@ -17,7 +17,7 @@ QString ResolvePositionFolder(const QString& setting) {
 }
 
 QString PositionFolderSetting() {
-    // Only read: nothing of a game is stored between runs.
+    // Only read: the player sets it by editing the settings file.
     const QSettings settings(QStringLiteral("Kvadrilon"), QStringLiteral("kvadrilon"));
     const QString folder = settings.value(QStringLiteral("PositionFolder")).toString().trimmed();
     return folder.isEmpty() ? DefaultPositionFolder() : ResolvePositionFolder(folder);

@@ -32,4 +32,23 @@ bool ReportEvaluationEndSetting() {
 
 void SetReportEvaluationEndSetting(bool on) { ProgramSettings().setValue(QStringLiteral("ReportEvaluationEnd"), on); }
 
+std::optional<int> NeighbourhoodSetting() {
+    bool ok = false;
+    const int type = ProgramSettings().value(QStringLiteral("Neighbourhood")).toInt(&ok);
+    if (!ok || (type != 4 && type != 6 && type != 8)) return std::nullopt;
+    return type;
+}
+
+void SetNeighbourhoodSetting(int type) { ProgramSettings().setValue(QStringLiteral("Neighbourhood"), type); }
+
+std::optional<QPoint> WindowPositionSetting() {
+    const QVariant value = ProgramSettings().value(QStringLiteral("WindowPosition"));
+    if (!value.canConvert<QPoint>()) return std::nullopt;
+    return value.toPoint();
+}
+
+void SetWindowPositionSetting(const QPoint& position) {
+    ProgramSettings().setValue(QStringLiteral("WindowPosition"), position);
+}
+
 }  // namespace kvadrilon::qt

@@ -2,7 +2,9 @@
 // window reads of it besides the position folder.
 #pragma once
 
+#include <QPoint>
 #include <QSettings>
+#include <optional>
 
 namespace kvadrilon::qt {
 
@@ -25,5 +27,14 @@ bool AskBeforeLongEvaluationSetting();
 void SetAskBeforeLongEvaluationSetting(bool on);
 bool ReportEvaluationEndSetting();
 void SetReportEvaluationEndSetting(bool on);
+
+// "Neighbourhood": the type chosen last, 4, 6 or 8; empty when none was
+// kept or the value is no type.
+std::optional<int> NeighbourhoodSetting();
+void SetNeighbourhoodSetting(int type);
+
+// "WindowPosition": where the main window stood when the game was left.
+std::optional<QPoint> WindowPositionSetting();
+void SetWindowPositionSetting(const QPoint& position);
 
 }  // namespace kvadrilon::qt

@@ -18,7 +18,7 @@ QString StartPositionFailure(const QString& file, const QString& reason) {
         .arg(QDir::toNativeSeparators(file), reason);
 }
 
-void OpenStartPosition(Form1Window& window, const QString& file) {
+bool OpenStartPosition(Form1Window& window, const QString& file) {
     QString failure;
     window.Handle([&] {
         try {
@@ -29,11 +29,12 @@ void OpenStartPosition(Form1Window& window, const QString& file) {
             failure = i18n::GameText(std::string(error.what()));
         }
     });
-    if (failure.isEmpty()) return;
+    if (failure.isEmpty()) return true;
     const QString report = StartPositionFailure(file, failure);
     // Started from a terminal, the player reads it there as well.
     QTextStream(stderr) << "kvadrilon: " << report << '\n';
     ShowErrorBox(&window, report);
+    return false;
 }
 
 }  // namespace kvadrilon::qt

@@ -10,8 +10,8 @@ class Form1Window;
 
 // Loads the file as "Загрузка" does.  A file that does not load is reported
 // with its name and the reason, in the error box and on stderr, and the game
-// starts as usual.
-void OpenStartPosition(Form1Window& window, const QString& file);
+// starts as usual.  True once the file is the game.
+bool OpenStartPosition(Form1Window& window, const QString& file);
 
 // The report of a file that did not load; `reason` is the game's text.
 QString StartPositionFailure(const QString& file, const QString& reason);

@@ -31,6 +31,11 @@ namespace kvadrilon::testing {
 inline QApplication& App() {
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The data and settings folders of this run and of the programs it
+        // starts, so that no test reads or writes the user's kept game.
+        static QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
         static int argc = 1;
         static char name[] = "gui_tests";
         static char* argv[] = {name, nullptr};

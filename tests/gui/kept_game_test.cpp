@@ -1,0 +1,239 @@
+// The game kept between runs in the window: a good, a missing and a broken
+// file at the start, a position file on the command line that wins, the
+// file written every few moves and on quitting (not on a cancelled quit),
+// removed once the board is filled, the type chosen last and the window's
+// place.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QSettings>
+#include <variant>
+
+#include "files/position_file.h"
+#include "gui_support.h"
+#include "puzzle/remembered_game.h"
+#include "qt/kept_game.h"
+#include "qt/settings.h"
+#include "qt/start_position.h"
+#include "test_positions.h"
+
+namespace kvadrilon::testing {
+namespace {
+
+std::string SystemPath(const QString& file) { return QFile::encodeName(file).toStdString(); }
+
+class KeptGameTest : public ::testing::Test, public WindowFixture {
+protected:
+    void SetUp() override {
+        QSettings settings(QStringLiteral("Kvadrilon"), QStringLiteral("kvadrilon"));
+        settings.remove(QStringLiteral("Neighbourhood"));
+        settings.remove(QStringLiteral("WindowPosition"));
+    }
+
+    QString File() const { return files_.filePath(QStringLiteral("kept/game.txt")); }
+    QString Other(const char* name) const { return files_.filePath(QString::fromLatin1(name)); }
+
+    // A free game of one chip, 213 on column 2, row 4, under type 6.
+    static RememberedGame OneChip() {
+        RememberedGame game;
+        game.type = 6;
+        Cell(game.board, 2, 4) = 213;
+        game.stock[ChipIndex(213)] = UsedChip;
+        game.figures = {300, 1, 0, 0, 0};
+        game.record = StatisticsKey{6, std::nullopt};
+        return game;
+    }
+    void Keep(const RememberedGame& game) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).absolutePath()));
+        ASSERT_EQ(SaveRememberedGame(SystemPath(File()), game), 0);
+    }
+    std::optional<RememberedGame> Kept() const {
+        const RememberedGameRead read = LoadRememberedGame(SystemPath(File()));
+        if (const auto* game = std::get_if<RememberedGame>(&read)) return *game;
+        return std::nullopt;
+    }
+    qt::KeptGame& Start(bool positionFileOpened = false) {
+        qt::KeptGame& kept = Window().KeepGameIn(File());
+        kept.StartGame(positionFileOpened);
+        return kept;
+    }
+    bool Checked(const char* item) { return Child<QAction>(item)->isChecked(); }
+    bool StartUp() { return Form().Game().Stock() == FullStock() && Form().Game().Board() == TBoard{}; }
+    // Lays chip k of the stock on the cell by clicks, as a player does.
+    void Lay(int chip, int column, int row) {
+        ClickChip(chip);
+        ClickCell("Image1", column, row);
+    }
+    // The k-th of chips laid apart from each other, so that any chips fit.
+    void LayApart(int k) { Lay(k, 2 * (k % 4), 2 * (k / 4)); }
+    // Closes the window through the quit question, answered as given.
+    void Quit(QMessageBox::StandardButton answer = QMessageBox::No) {
+        answers.buttons.push_back(answer);
+        Window().close();
+    }
+
+private:
+    QTemporaryDir files_;
+};
+
+TEST_F(KeptGameTest, AGoodFileIsTheFirstGame) {
+    Keep(OneChip());
+    Start();
+    EXPECT_TRUE(answers.boxes.empty());
+    EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 213);
+    EXPECT_EQ(Form().Game().Neighbourhood(), 6);
+    EXPECT_TRUE(Checked("tip6"));
+    EXPECT_FALSE(Checked("tip4"));
+    EXPECT_EQ(LabelText("Label110"), QStringLiteral("Выложено: 1 из 64"));
+    EXPECT_FALSE(Child<QAction>("N11")->isEnabled()) << "nothing to undo";
+    EXPECT_GE(Form().Game().Figures().Seconds, 300);
+}
+
+TEST_F(KeptGameTest, AMissingOrBrokenFileGivesTheStartUpUnderTheTypeChosenLast) {
+    const std::string good = EncodeRememberedGame(OneChip());
+    const QByteArray broken[] = {"", "kvadrilon game 1\n", QByteArray::fromStdString(good.substr(0, good.size() - 9)),
+                                 QByteArray::fromStdString(good).replace("type 6", "type 7")};
+    for (const std::optional<QByteArray>& text :
+         {std::optional<QByteArray>{}, std::optional{broken[0]}, std::optional{broken[1]}, std::optional{broken[2]},
+          std::optional{broken[3]}}) {
+        SCOPED_TRACE(text ? text->left(60).toStdString() : "missing");
+        WindowFixture fresh;
+        qt::SetNeighbourhoodSetting(8);
+        QFile::remove(File());
+        if (text) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).absolutePath()));
+            ASSERT_TRUE(WriteTextFile(File(), *text));
+        }
+        fresh.Window().KeepGameIn(File()).StartGame(false);
+        EXPECT_TRUE(fresh.answers.boxes.empty()) << "no box";
+        EXPECT_EQ(fresh.Form().Game().Stock(), FullStock());
+        EXPECT_EQ(fresh.Form().Game().Neighbourhood(), 8);
+        EXPECT_TRUE(fresh.Child<QAction>("tip8")->isChecked());
+        EXPECT_FALSE(fresh.Form().PositionUnsaved());
+        EXPECT_FALSE(fresh.Form().Game().CanUndo());
+    }
+}
+
+TEST_F(KeptGameTest, APositionFileOnTheCommandLineWinsOverTheKeptGame) {
+    Keep(OneChip());
+    TBoard board{};
+    TStock stock = FullStock();
+    Cell(board, 7, 7) = 444;
+    stock[ChipIndex(444)] = UsedChip;
+    const QString pos = Other("named.pos");
+    ASSERT_EQ(SavePositionFile(SystemPath(pos), board, stock).code, 0);
+    ASSERT_TRUE(qt::OpenStartPosition(Window(), pos));
+    Start(true);
+    EXPECT_EQ(Form().Game().Board(), board);
+    EXPECT_EQ(Form().Game().Neighbourhood(), 4);
+    EXPECT_EQ(Kept(), OneChip()) << "kept as it was until the game is written";
+    Quit();
+    ASSERT_TRUE(Kept());
+    EXPECT_EQ(Kept()->board, board);
+
+    // A named file that does not load leaves the kept game to go on with.
+    Keep(OneChip());
+    WindowFixture next;
+    EXPECT_FALSE(qt::OpenStartPosition(next.Window(), Other("missing.pos")));
+    next.Window().KeepGameIn(File()).StartGame(false);
+    EXPECT_EQ(Cell(next.Form().Game().Board(), 2, 4), 213);
+}
+
+TEST_F(KeptGameTest, TheGameIsWrittenEveryFewMovesAndOnQuittingNotOnACancel) {
+    Start();
+    LayApart(0);
+    LayApart(1);
+    EXPECT_FALSE(QFile::exists(File())) << "not after every move";
+    ClickChip(0);  // a click that changes nothing counts nothing
+    LayApart(2);
+    LayApart(3);
+    EXPECT_FALSE(QFile::exists(File()));
+    LayApart(4);
+    ASSERT_TRUE(Kept()) << "after " << qt::KeptGame::ChangesBetweenWrites << " changes";
+    EXPECT_EQ(Kept()->board, Form().Game().Board());
+    EXPECT_EQ(Kept()->figures.moves, 5);
+
+    LayApart(5);
+    Quit(QMessageBox::Cancel);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_NE(Kept()->board, Form().Game().Board()) << "a cancelled quit writes nothing";
+    Child<QAction>("tip8")->trigger();
+    Quit(QMessageBox::No);
+    EXPECT_FALSE(Window().isVisible());
+    ASSERT_TRUE(Kept());
+    EXPECT_EQ(Kept()->board, Form().Game().Board());
+    EXPECT_EQ(Kept()->type, 8);
+    EXPECT_EQ(qt::NeighbourhoodSetting(), 8);
+    EXPECT_EQ(qt::WindowPositionSetting(), Window().pos());
+
+    // The next run goes on with it, with the history gone.
+    WindowFixture next;
+    next.Window().KeepGameIn(File()).StartGame(false);
+    EXPECT_EQ(next.Form().Game().Board(), Form().Game().Board());
+    EXPECT_EQ(next.Form().Game().Neighbourhood(), 8);
+    EXPECT_FALSE(next.Form().Game().CanUndo());
+    EXPECT_FALSE(next.Form().PositionUnsaved()) << "the quit question was answered for this position";
+}
+
+TEST_F(KeptGameTest, AFinishedGameLeavesNothingToGoOnWith) {
+    TestPosition last = CompleteBoard(4);
+    const std::int32_t chip = Cell(last.board, 3, 6);
+    Lift(last, {CellIndex(3, 6)});
+    RememberedGame game;
+    game.board = last.board;
+    game.stock = last.stock;
+    Keep(game);
+    Start();
+    ASSERT_EQ(Form().Game().Board(), last.board);
+    Lay(ChipIndex(chip), 3, 6);
+    ASSERT_TRUE(Form().Game().Filled());
+    EXPECT_FALSE(QFile::exists(File())) << "removed at the finish";
+    Quit(QMessageBox::No);
+    EXPECT_FALSE(QFile::exists(File()));
+
+    WindowFixture next;
+    next.Window().KeepGameIn(File()).StartGame(false);
+    EXPECT_EQ(next.Form().Game().Stock(), FullStock());
+    EXPECT_EQ(next.Form().Game().Board(), TBoard{});
+}
+
+TEST_F(KeptGameTest, ANewGameLeftEmptyIsNoGameToKeep) {
+    Keep(OneChip());
+    Start();
+    Key(Qt::Key_F2);  // «Заново»
+    ASSERT_TRUE(StartUp());
+    Quit(QMessageBox::No);
+    EXPECT_FALSE(QFile::exists(File()));
+}
+
+TEST_F(KeptGameTest, AFolderThatCannotBeWrittenCostsOnlyTheKeeping) {
+    const QString blocker = Other("not a folder");
+    ASSERT_TRUE(WriteTextFile(blocker, "a file where the folder would be\n"));
+    qt::KeptGame& kept = Window().KeepGameIn(blocker + QStringLiteral("/game.txt"));
+    kept.StartGame(false);
+    for (int k = 0; k < qt::KeptGame::ChangesBetweenWrites; ++k) LayApart(k);
+    Quit(QMessageBox::No);
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(answers.boxes.size() == 1 && answers.boxes[0].icon == QMessageBox::Question)
+        << "the quit question and no other box";
+}
+
+TEST_F(KeptGameTest, TheWindowStandsWhereItWasLeftUnlessThatIsOffEveryScreen) {
+    const QPoint placed = Window().pos();
+    struct Case {
+        QPoint kept;
+        bool taken;
+    } cases[] = {{QPoint(40, 30), true}, {QPoint(-5000, 40), false}, {QPoint(40, 100000), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept.x());
+        qt::SetWindowPositionSetting(c.kept);
+        WindowFixture fresh;
+        fresh.Window().move(placed);
+        fresh.Window().KeepGameIn(File()).PlaceWindow();
+        EXPECT_EQ(fresh.Window().pos(), c.taken ? c.kept : placed);
+    }
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
