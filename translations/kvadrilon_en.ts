@@ -738,6 +738,10 @@ Evaluations: %5</translation>
         <source>Новая задача…</source>
         <translation>New puzzle…</translation>
     </message>
+    <message>
+        <source>Игра продолжена с прошлого раза</source>
+        <translation>Game resumed from last time</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

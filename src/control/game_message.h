@@ -87,7 +87,9 @@ enum class MessageId {
     Congratulation,
     // back to the latest completable position: counted, the steps undone
     ReturnedToSolvable,
-    Last = ReturnedToSolvable,
+    // the label below the board once a game kept from the last run is back
+    GameResumed,
+    Last = GameResumed,
 };
 
 struct GameMessage {

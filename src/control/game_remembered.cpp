@@ -47,10 +47,12 @@ bool Game::Resume(const RememberedGame& game) {
             if (position.Cells[q] == NeutralCell) fixed |= std::uint64_t{1} << q;
 
     WithdrawReplay();
-    SetTakenChip(0);
+    // The labels stay as the start-up left them but the one below the
+    // board, which tells why the board is not empty.
+    if (takenChip_ != 0) SetTakenChip(0);
     SetMode(GameMode::Move);
-    SetStatus(MessageId::StatusMove);
-    SetVerdict({});
+    if (status_.Id != MessageId::StatusMove) SetStatus(MessageId::StatusMove);
+    SetVerdict(GameMessage(MessageId::GameResumed));
     board_ = game.board;
     stock_ = game.stock;
     puzzle_ = game.puzzle;

@@ -130,6 +130,7 @@ const MessageText Texts[] = {
      QT_TRANSLATE_N_NOOP("Game", "Возврат к решаемой позиции: отменено шагов — %n"),
      {"Возврат к решаемой позиции: отменён %n шаг", "Возврат к решаемой позиции: отменено %n шага",
       "Возврат к решаемой позиции: отменено %n шагов"}},
+    {M::GameResumed, QT_TRANSLATE_NOOP("Game", "Игра продолжена с прошлого раза"), {}},
 };
 
 static_assert(std::size(Texts) == static_cast<std::size_t>(MessageId::Last) + 1, "a row for every message");

@@ -90,6 +90,8 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
     EXPECT_FALSE(resumed.form.N11.Enabled);
     EXPECT_FALSE(resumed.form.PositionUnsaved());
     EXPECT_EQ(resumed.form.Label110.Caption, "Выложено: 2 из 64");
+    EXPECT_EQ(resumed.form.Label1.Caption, "Игра продолжена с прошлого раза");
+    EXPECT_EQ(resumed.form.Label3.Caption, "Номер взятой фишки") << "as at the start-up";
     EXPECT_EQ(resumed.G().RecordKey(), kept->record);
     EXPECT_TRUE(resumed.events.lines.empty()) << "its start was counted in the run that started it";
     resumed.clock.Advance(10);
