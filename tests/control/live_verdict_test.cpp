@@ -132,23 +132,6 @@ TEST(LiveVerdict, ASolveShowsItIsWorkingAndItsStopButtonSaysSo) {
     EXPECT_EQ(g.game.form.Button10.Caption, "Прервать оценку");
 }
 
-// A search that knows one completion: a position that agrees with the
-// complete board of type 4 is completable, any other dead.
-SolveResult AgreesWithTheCompleteBoard(int, const TBoard& board, const TStock&, const SolveLimits&) {
-    const TestPosition complete = CompleteBoard(4);
-    SolveResult result;
-    result.status = SolveStatus::Solved;
-    result.board = complete.board;
-    for (int q = 0; q < 64; ++q) {
-        const std::int32_t chip = Cell(board, CellX(q), CellY(q));
-        if (chip != 0 && chip != Cell(complete.board, CellX(q), CellY(q))) {
-            result.status = SolveStatus::Impossible;
-            break;
-        }
-    }
-    return result;
-}
-
 TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
     Game game({}, [](TForm1& form) {
         form.Game().Options().LiveChecks = true;

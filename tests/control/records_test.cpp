@@ -199,24 +199,10 @@ TEST(Records, AGameBroughtBackAcrossANewGameOrALoadCountsNoMore) {
     EXPECT_EQ(game.log.lines, (Lines{"started 4 free", "started 4 free"}));
 }
 
-// A search that knows one completion: a position that agrees with the
-// complete board of type 4 is completable, any other dead.
-SolveResult KnowsTheCompleteBoard(int, const TBoard& board, const TStock&, const SolveLimits&) {
-    const TestPosition complete = CompleteBoard(4);
-    SolveResult result;
-    result.status = SolveStatus::Solved;
-    result.board = complete.board;
-    for (int q = 0; q < 64; ++q) {
-        const std::int32_t chip = Cell(board, CellX(q), CellY(q));
-        if (chip != 0 && chip != Cell(complete.board, CellX(q), CellY(q))) result.status = SolveStatus::Impossible;
-    }
-    return result;
-}
-
 TEST(Records, TheWayBackToASolvablePositionAcrossANewGameCountsNoMore) {
     RecordedGame game;
     game.form.Game().Options().LiveChecks = true;
-    game.form.Game().Options().Search = KnowsTheCompleteBoard;
+    game.form.Game().Options().Search = AgreesWithTheCompleteBoard;
     const TestPosition start = TwelveLifted();
     SetPosition(game, start);
     game.Play("take " + std::to_string(OriginalChip(1)) + "; board 0 1");

@@ -102,4 +102,21 @@ inline TestPosition DeadPosition() {
 // The chip the complete board of type 4 holds on cell q.
 inline std::int32_t OriginalChip(int q) { return Cell(CompleteBoard(4).board, CellX(q), CellY(q)); }
 
+// A search that knows one completion: a position that agrees with the
+// complete board of type 4 is completable, any other dead.
+inline SolveResult AgreesWithTheCompleteBoard(int, const TBoard& board, const TStock&, const SolveLimits&) {
+    const TestPosition complete = CompleteBoard(4);
+    SolveResult result;
+    result.status = SolveStatus::Solved;
+    result.board = complete.board;
+    for (int q = 0; q < 64; ++q) {
+        const std::int32_t chip = Cell(board, CellX(q), CellY(q));
+        if (chip != 0 && chip != Cell(complete.board, CellX(q), CellY(q))) {
+            result.status = SolveStatus::Impossible;
+            break;
+        }
+    }
+    return result;
+}
+
 }  // namespace kvadrilon::testing

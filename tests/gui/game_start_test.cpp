@@ -5,10 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "files/position_file.h"
+#include "game_program.h"
 #include "gui_support.h"
 #include "i18n/language.h"
 #include "model/chips.h"
@@ -112,26 +112,13 @@ TEST(GameProgram, ReportsAStartFileThatDoesNotLoadAndStartsTheGame) {
     App();
     QTemporaryDir config;
     const QString missing = config.filePath(QStringLiteral("no such game.pos"));
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(KV_GAME_PROGRAM), {QStringLiteral("--lang"), QStringLiteral("en"), missing});
-    ASSERT_TRUE(program.waitForStarted(30000));
-    QByteArray error;
-    const bool reported = QTest::qWaitFor(
-        [&] {
-            program.waitForReadyRead(100);
-            error += program.readAllStandardError();
-            return error.contains(QFile::encodeName(missing)) || program.state() == QProcess::NotRunning;
-        },
-        60000);
-    const bool running = program.state() == QProcess::Running;
-    program.kill();
-    program.waitForFinished(30000);
-    EXPECT_TRUE(reported);
-    EXPECT_TRUE(running) << "the game goes on after the report";
+    QProcessEnvironment folders;
+    folders.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    const GameProgramReport report = RunGameUntilItReports(
+        {QStringLiteral("--lang"), QStringLiteral("en"), missing}, folders, QFile::encodeName(missing));
+    const QByteArray& error = report.error;
+    EXPECT_TRUE(report.reported);
+    EXPECT_TRUE(report.running) << "the game goes on after the report";
     EXPECT_TRUE(error.contains("kvadrilon: The position in")) << error.toStdString();
 }
 

@@ -7,11 +7,11 @@
 
 #include <QAction>
 #include <QDir>
-#include <QProcess>
 #include <QSettings>
 #include <variant>
 
 #include "files/position_file.h"
+#include "game_program.h"
 #include "gui_support.h"
 #include "puzzle/remembered_game.h"
 #include "qt/kept_game.h"
@@ -243,27 +243,14 @@ TEST(GameProgram, ReadsTheKeptGameOfItsDataFolderAtTheStart) {
     const QString kept = home.filePath(QStringLiteral("data/Kvadrilon/kvadrilon/game.txt"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(kept).absolutePath()));
     ASSERT_TRUE(WriteTextFile(kept, "kvadrilon game 1\ntype 5\n"));
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(KV_GAME_PROGRAM), {QStringLiteral("--lang"), QStringLiteral("en")});
-    ASSERT_TRUE(program.waitForStarted(30000));
-    QByteArray error;
-    const bool reported = QTest::qWaitFor(
-        [&] {
-            program.waitForReadyRead(100);
-            error += program.readAllStandardError();
-            return error.contains("was not resumed") || program.state() == QProcess::NotRunning;
-        },
-        60000);
-    const bool running = program.state() == QProcess::Running;
-    program.kill();
-    program.waitForFinished(30000);
-    EXPECT_TRUE(reported);
-    EXPECT_TRUE(running) << "the game goes on after the report";
+    QProcessEnvironment folders;
+    folders.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    folders.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const GameProgramReport report = RunGameUntilItReports({QStringLiteral("--lang"), QStringLiteral("en")}, folders,
+                                                           "was not resumed");
+    const QByteArray& error = report.error;
+    EXPECT_TRUE(report.reported);
+    EXPECT_TRUE(report.running) << "the game goes on after the report";
     EXPECT_TRUE(error.contains("kvadrilon: The game in") && error.contains(QFile::encodeName(kept)))
         << error.toStdString();
 }
