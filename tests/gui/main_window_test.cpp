@@ -223,7 +223,9 @@ TEST_F(MainWindowTest, DepthBoxTakesAtMostTwoCharacters) {
 // The tool tip that a resting mouse would bring up, or "" for none.
 QString ToolTipShown(QWidget* widget) {
     QToolTip::hideText();
-    [[maybe_unused]] const bool hidden = QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    // A tip hides after a delay of its own; a loaded machine may take long
+    // to get there, and the wait ends as soon as it has.
+    [[maybe_unused]] const bool hidden = QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20000);
     const QPoint at = widget->rect().center();
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &help);
@@ -252,7 +254,7 @@ TEST_F(MainWindowTest, HintsShowOnlyAfterTheMouseMovedOverTheControl) {
         EXPECT_EQ(ToolTipShown(widget), QString()) << "no hint before the mouse came";
         QTest::mouseMove(widget, widget->rect().center());
         // On a real display the pointer moves through the window server.
-        [[maybe_unused]] const bool moved = QTest::qWaitFor([widget] { return !widget->toolTip().isEmpty(); }, 2000);
+        [[maybe_unused]] const bool moved = QTest::qWaitFor([widget] { return !widget->toolTip().isEmpty(); }, 20000);
         EXPECT_EQ(ToolTipShown(widget), QString::fromUtf8(c.hint));
         QTest::mouseMove(widget, widget->rect().center() + QPoint(1, 0));
         EXPECT_EQ(ToolTipShown(widget), QString::fromUtf8(c.hint)) << "and it stays";
