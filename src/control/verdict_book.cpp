@@ -6,32 +6,11 @@
 
 namespace kvadrilon {
 
-std::size_t VerdictBook::KeyHash::operator()(const Key& key) const {
-    std::uint64_t h = 1469598103934665603ull;
-    for (const std::int16_t v : key) h = (h ^ static_cast<std::uint16_t>(v)) * 1099511628211ull;
-    return static_cast<std::size_t>(h);
-}
-
-VerdictBook::Key VerdictBook::KeyOf(int type, const Cells& cells) {
-    Key key{};
-    // A cell holds 0, a chip code (111..444) or 777 in every sound position;
-    // anything else is clamped, and such a position is never proven.
-    for (int q = 0; q < 64; ++q) key[q] = static_cast<std::int16_t>(std::clamp(cells[q], -1, 9999));
-    key[64] = static_cast<std::int16_t>(type);
-    return key;
-}
-
-VerdictBook::Key VerdictBook::KeyOf(int type, const TBoard& board) {
-    Cells cells{};
-    for (int q = 0; q < 64; ++q) cells[q] = Cell(board, CellX(q), CellY(q));
-    return KeyOf(type, cells);
-}
-
 std::optional<KnownVerdict> VerdictBook::Recall(int type, const TBoard& board, const TStock& stock) const {
     KnownVerdict known;
     {
         std::lock_guard lock(mutex_);
-        if (const auto found = verdicts_.find(KeyOf(type, board)); found != verdicts_.end())
+        if (const auto found = verdicts_.find(PositionKeyOf(type, board)); found != verdicts_.end())
             known.Status = found->second;
     }
     if (known.Status == SolveStatus::Impossible) return known;
@@ -48,7 +27,7 @@ std::optional<KnownVerdict> VerdictBook::Recall(int type, const TBoard& board, c
 
 std::optional<SolveStatus> VerdictBook::Lookup(int type, const Cells& cells) const {
     std::lock_guard lock(mutex_);
-    const auto found = verdicts_.find(KeyOf(type, cells));
+    const auto found = verdicts_.find(PositionKeyOf(type, cells));
     if (found == verdicts_.end()) return std::nullopt;
     return found->second;
 }
@@ -64,7 +43,7 @@ void VerdictBook::Remember(int type, const TBoard& board, const TStock& stock, c
     if (result.status == SolveStatus::Solved && !IsCompletion(type, board, stock, result.board)) return;
     memory_.Remember(type, board, stock, result);
     std::lock_guard lock(mutex_);
-    const Key key = KeyOf(type, board);
+    const Key key = PositionKeyOf(type, board);
     const auto [entry, added] = verdicts_.try_emplace(key, result.status);
     if (!added) return;  // a position has one verdict under a type
     if (result.status == SolveStatus::Solved) ++solved_;

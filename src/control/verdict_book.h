@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/chips.h"
+#include "solver/position_key.h"
 #include "solver/solve_position.h"
 #include "solver/verdict_memory.h"
 
@@ -55,13 +56,9 @@ public:
     static constexpr std::size_t KeptVerdicts = 1 << 16;
 
 private:
-    using Key = std::array<std::int16_t, 65>;  // the cells, then the type
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
+    using Key = PositionKey;
+    using KeyHash = PositionKeyHash;
 
-    static Key KeyOf(int type, const Cells& cells);
-    static Key KeyOf(int type, const TBoard& board);
     mutable std::mutex mutex_;
     std::unordered_map<Key, SolveStatus, KeyHash> verdicts_;
     std::deque<Key> order_;

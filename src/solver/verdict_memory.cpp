@@ -55,24 +55,11 @@ SolveResult Dead() {
 
 }  // namespace
 
-std::size_t VerdictMemory::KeyHash::operator()(const Key& key) const {
-    std::uint64_t h = 1469598103934665603ull;
-    for (const std::int16_t v : key) h = (h ^ static_cast<std::uint16_t>(v)) * 1099511628211ull;
-    return static_cast<std::size_t>(h);
-}
-
-VerdictMemory::Key VerdictMemory::KeyOf(int type, const TBoard& board) {
-    Key key{};
-    for (int c = 0; c < 64; ++c) key[c] = static_cast<std::int16_t>(Cell(board, CellX(c), CellY(c)));
-    key[64] = static_cast<std::int16_t>(type);
-    return key;
-}
-
 std::optional<SolveResult> VerdictMemory::Recall(int neighbourhood, const TBoard& board, const TStock& stock) {
     const int type = TypeOf(neighbourhood);
     // Only positions that keep the rules are answered, as by the solver.
     if (CheckPosition(board, stock)) return std::nullopt;
-    const Key key = KeyOf(type, board);
+    const Key key = PositionKeyOf(type, board);
     {
         const std::lock_guard lock(mutex_);
         if (const auto known = answers_.find(key); known != answers_.end()) {
@@ -134,7 +121,7 @@ void VerdictMemory::Remember(int neighbourhood, const TBoard& board, const TStoc
     const int type = TypeOf(neighbourhood);
     if (result.status == SolveStatus::Unknown || CheckPosition(board, stock)) return;
     if (result.status == SolveStatus::Solved && !IsCompletion(type, board, stock, result.board)) return;
-    const Key key = KeyOf(type, board);
+    const Key key = PositionKeyOf(type, board);
     const std::lock_guard lock(mutex_);
     Keep(key, Answer{result.status, result.board});
     if (result.status == SolveStatus::Impossible) KeepDead(key);

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "solver/position_key.h"
 #include "solver/solve_position.h"
 
 namespace kvadrilon {
@@ -39,17 +40,13 @@ public:
     static constexpr std::size_t KeptCompletions = 8;
 
 private:
-    // The 64 cells by cell index, then the type.
-    using Key = std::array<std::int16_t, 65>;
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
+    using Key = PositionKey;
+    using KeyHash = PositionKeyHash;
     struct Answer {
         SolveStatus status = SolveStatus::Unknown;
         TBoard completed{};
     };
 
-    static Key KeyOf(int type, const TBoard& board);
     std::optional<SolveResult> Repair(int type, const TBoard& board, const TStock& stock, const SolveLimits& limits);
     void Keep(const Key& key, const Answer& answer);
     void KeepDead(const Key& key);
