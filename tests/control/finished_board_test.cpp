@@ -8,6 +8,7 @@
 
 #include "files/position_file.h"
 #include "verdict_fixtures.h"
+#include "temporary_folder.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -82,8 +83,7 @@ TEST(FinishedBoard, FilledByTheReplayOfAFoundSolution) {
 }
 
 TEST(FinishedBoard, FilledByALoadAndByABoardWithBlockedCells) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvadrilon-finished-test";
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder("finished");
     TestPosition blocked = FourLifted();
     for (const int q : Lifted) Cell(blocked.board, CellX(q), CellY(q)) = NeutralCell;
     const struct {
@@ -99,7 +99,6 @@ TEST(FinishedBoard, FilledByALoadAndByABoardWithBlockedCells) {
         ExpectFinished(game);
         EXPECT_EQ(Congratulations(game).size(), 1u);
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(FinishedBoard, AFullBoardWhoseChipsClashIsNoFinish) {

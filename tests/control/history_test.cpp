@@ -10,6 +10,7 @@
 #include "files/position_file.h"
 #include "scripted_game.h"
 #include "test_positions.h"
+#include "temporary_folder.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -96,9 +97,9 @@ TEST(History, WhatDoesNotChangeThePositionIsNoStep) {
     // Modes, a refused move, a removal on an empty cell, a hint, the type, an
     // evaluation and a save change nothing of the position.
     game.Play("take 444; board 3 4; delete; board 7 7; hint; board 5 5; tip8; tip4; evaluate; board 0 0; move");
-    game.platform.saveAnswers.push_back((fs::temp_directory_path() / "kv-history-save.pos").string());
+    const TemporaryFolder folder("history-save");
+    game.platform.saveAnswers.push_back((folder / "saved.pos").string());
     game.form.N3Click();
-    fs::remove(fs::temp_directory_path() / "kv-history-save.pos");
     EXPECT_EQ(game.form.Game().History().Size(), 1u);
 }
 
