@@ -742,6 +742,17 @@ Evaluations: %5</translation>
         <source>Игра продолжена с прошлого раза</source>
         <translation>Game resumed from last time</translation>
     </message>
+    <message>
+        <source>Ход %1 на %2 сделал позицию незавершимой</source>
+        <translation>Move %1 on %2 made the position impossible to complete</translation>
+    </message>
+    <message numerus="yes">
+        <source>Назад до хода %1 на %2: отменено шагов — %n</source>
+        <translation>
+            <numerusform>Back before %1 on %2: %n step undone</numerusform>
+            <numerusform>Back before %1 on %2: %n steps undone</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

@@ -176,7 +176,9 @@ void TForm1::ResultsChanged() {
     for (int k = 0; k < 64; ++k) {
         const std::int32_t v = game_.ChipResults()[k];
         std::string& text = ResultLabels[k].Caption;
-        if (v > 0) text = std::to_string(v);
+        // A fresh start shows the grid as the window's start-up does: empty.
+        if (!game_.Evaluated()) text.clear();
+        else if (v > 0) text = std::to_string(v);
         else if (v == 0) text = "No";
         else if (v == -1) text = "x";
         else text = "Yes";
@@ -202,6 +204,11 @@ void TForm1::SolvabilityChanged() {
 }
 
 void TForm1::HintMarksChanged() { Image3Marks = game_.HintMarks(); }
+
+void TForm1::LosingMoveChanged() {
+    const std::optional<TMove>& move = game_.LosingMove();
+    Image1LosingCell = move ? move->Cell : -1;
+}
 
 void TForm1::Progress(int position) {
     ProgressBar1.Position = position;

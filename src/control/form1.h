@@ -67,6 +67,9 @@ public:
     // By chip index: how the window marks the chips the hint board offers,
     // over the image (the image itself stays as the rule draws it).
     std::array<HintMark, 64> Image3Marks{};
+    // The cell of the move that lost the game, framed over the board; -1
+    // for none.
+    int Image1LosingCell = -1;
 
     // The designer name of the result label of chip k ("Label2", "Label4", ...).
     static std::string ResultLabelName(int k);
@@ -150,6 +153,7 @@ private:
     void WorkChanged() override;
     void SolvabilityChanged() override;
     void HintMarksChanged() override;
+    void LosingMoveChanged() override;
     void Progress(int position) override;
     void Message(const GameMessage& message) override;
     bool Confirm(const GameMessage& question) override;

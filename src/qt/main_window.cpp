@@ -417,11 +417,18 @@ void Form1Window::CopyControls() {
     progressBar1_->setRange(form_.ProgressBar1.Min, form_.ProgressBar1.Max);
     progressBar1_->setValue(form_.ProgressBar1.Position);
     std::array<CellMark, 64> marks{};
-    for (int k = 0; k < 64; ++k)
-        marks[k] = form_.Image3Marks[k] == HintMark::Keeps   ? CellMark::Frame
-                   : form_.Image3Marks[k] == HintMark::Kills ? CellMark::Cross
-                                                             : CellMark::None;
+    for (int k = 0; k < 64; ++k) {
+        switch (form_.Image3Marks[k]) {
+            case HintMark::None: break;
+            case HintMark::Keeps: marks[k] = CellMark::Keeps; break;
+            case HintMark::Kills: marks[k] = CellMark::Kills; break;
+            case HintMark::Waiting: marks[k] = CellMark::Waiting; break;
+        }
+    }
     images_[2]->SetMarks(marks);
+    std::array<CellMark, 64> boardMarks{};
+    if (form_.Image1LosingCell >= 0 && form_.Image1LosingCell < 64) boardMarks[form_.Image1LosingCell] = CellMark::LosingMove;
+    images_[0]->SetMarks(boardMarks);
     for (ImageView* image : images_) image->Refresh();
 }
 

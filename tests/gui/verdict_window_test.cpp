@@ -45,8 +45,8 @@ TEST_F(VerdictWindowTest, TheMarksAreDrawnOverTheHintBoardNotIntoIt) {
     for (int chip = 0; chip < 64; ++chip) {
         const HintMark mark = Form().Game().HintMarks()[chip];
         const qt::CellMark drawn = hints->Marks()[chip];
-        EXPECT_EQ(drawn, mark == HintMark::Keeps   ? qt::CellMark::Frame
-                         : mark == HintMark::Kills ? qt::CellMark::Cross
+        EXPECT_EQ(drawn, mark == HintMark::Keeps   ? qt::CellMark::Keeps
+                         : mark == HintMark::Kills ? qt::CellMark::Kills
                                                    : qt::CellMark::None)
             << chip;
         const QRect cell(30 * (chip / 8), 30 * (chip % 8), 30, 30);
@@ -54,7 +54,7 @@ TEST_F(VerdictWindowTest, TheMarksAreDrawnOverTheHintBoardNotIntoIt) {
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x) differs |= canvas.pixel(x, y) != shown.pixel(x, y);
         EXPECT_EQ(differs, drawn != qt::CellMark::None) << chip;
-        framed += drawn == qt::CellMark::Frame;
+        framed += drawn == qt::CellMark::Keeps;
     }
     EXPECT_GT(framed, 0);
 }
