@@ -12,12 +12,15 @@ namespace {
 
 constexpr int CellSize = 30;
 // The marks' colours.  A badge is white with a black rim whatever the chip
-// beneath, so its sign is read against white: a dark green tick, a crimson
-// cross, grey dots.  The losing move's frame is crimson between two white
-// lines, which shows on a red chip as on any other.
-const QColor KeepsColour(0x00, 0x80, 0x00);
-const QColor KillsColour(0xC0, 0x00, 0x30);
+// beneath, and its sign takes a colour that no chip of the hint board has
+// (they run from red through the greens to the blues and white): a teal
+// tick, a purple cross, grey dots.  The losing move's frame lies on the
+// board, whose chips take every hue, so it is crimson between a white and
+// a black line and shows on a red chip as on any other.
+const QColor KeepsColour(0x00, 0x70, 0x80);
+const QColor KillsColour(0x90, 0x00, 0xB0);
 const QColor WaitingColour(0x70, 0x70, 0x70);
+const QColor LosingMoveColour(0xC0, 0x00, 0x30);
 
 // The band of a cell below its digits (which end at y = 17 with the
 // legible strokes), in canvas pixels from the cell's corner.
@@ -54,13 +57,15 @@ void ImageView::PaintMarks(QPainter& painter, qreal perPixel) const {
         painter.scale(perPixel, perPixel);
         painter.translate(CellSize * (place / 8), CellSize * (place % 8));
         if (mark == CellMark::LosingMove) {
-            // Along the edge, outside the digits' slots (x 5..24, y 5..17).
+            // Along the edge, outside the digits (x 4..24, y 4..17 with the
+            // legible strokes): a white line, the colour, a black line, so
+            // that a light or a dark chip beneath leaves one of them clear.
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(Qt::white, 1));
-            painter.drawRect(QRectF(1.5, 1.5, 27, 27));
-            painter.drawRect(QRectF(4.5, 4.5, 21, 21));
-            painter.setPen(QPen(KillsColour, 2));
-            painter.drawRect(QRectF(3, 3, 24, 24));
+            const std::pair<QColor, qreal> lines[] = {{Qt::white, 1.5}, {LosingMoveColour, 2.5}, {Qt::black, 3.5}};
+            for (const auto& [colour, inset] : lines) {
+                painter.setPen(QPen(colour, 1));
+                painter.drawRect(QRectF(inset, inset, 30 - 2 * inset, 30 - 2 * inset));
+            }
             painter.restore();
             continue;
         }
@@ -114,7 +119,7 @@ void ImageView::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         const QRectF cell(CellSize * cursor_.x() * perPixel, CellSize * cursor_.y() * perPixel, CellSize * perPixel,
                           CellSize * perPixel);
-        const QRectF edge = cell.adjusted(3 * perPixel, 3 * perPixel, -3 * perPixel, -3 * perPixel);
+        const QRectF edge = cell.adjusted(2.5 * perPixel, 2.5 * perPixel, -2.5 * perPixel, -2.5 * perPixel);
         painter.setPen(QPen(Qt::black, 3 * perPixel));
         painter.drawRect(edge);
         painter.setPen(QPen(Qt::white, 1 * perPixel));
