@@ -17,6 +17,7 @@
 #include "control/game_message.h"
 #include "toolkit/controls.h"
 #include "toolkit/platform.h"
+#include "ui/drawing.h"
 
 namespace kvadrilon {
 
@@ -63,7 +64,12 @@ public:
     TMenuItem N17, N18;
     // In "Помощь": "Статистика", the player's records.
     TMenuItem N20;
+    // In "Опции": "Чёткие цифры", the images drawn with legible digits.
+    TMenuItem N21;
     std::string PositionFolder;
+    // How the three images are drawn; the window may set it from its
+    // settings before FormCreate.
+    DrawingStyle Style;
     // By chip index: how the window marks the chips the hint board offers,
     // over the image (the image itself stays as the rule draws it).
     std::array<HintMark, 64> Image3Marks{};
@@ -94,6 +100,7 @@ public:
     void N15Click();       // "Проверять решаемость": the live check on or off
     void N17Click();       // "Спрашивать перед долгой оценкой"
     void N18Click();       // "Сообщать о завершении оценки"
+    void N21Click();       // "Чёткие цифры": the images drawn anew in the other style
     void N3Click();        // "Запись"
     void N4Click();        // "Загрузка"
     // "Загрузка" of a file named without the dialog (the game's command
@@ -166,6 +173,11 @@ private:
     // the question whether to save it first.  True to go on (saved or not
     // wanted), false to stay; a failed save throws.
     bool OfferToSave(MessageId question);
+
+    void DrawHintBoard();
+    // What the hint board shows, as it was offered.
+    HintBoardView hintView_{0, true};
+    TStock hintStock_{};
 
     // The level the puzzle dialog proposes: the one chosen last.
     int puzzleLevel_ = 1;

@@ -94,6 +94,7 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     options.AskBeforeLongEvaluation = AskBeforeLongEvaluationSetting();
     options.ReportEvaluationEnd = ReportEvaluationEndSetting();
     form_.Game().SetLiveCheck(CheckSolvabilitySetting());
+    form_.Style.LegibleDigits = LegibleDigitsSetting();
     searchTimer_ = new QTimer(this);
     searchTimer_->setInterval(33);
     connect(searchTimer_, &QTimer::timeout, this, [this] { Handle([this] { form_.Poll(); }); });
@@ -317,6 +318,9 @@ void Form1Window::BuildMenu() {
     QAction* n18 = AddItem(n9, form_.N18, QStringLiteral("N18"), &TForm1::N18Click);
     n18->setCheckable(true);
     connect(n18, &QAction::triggered, this, [this] { SetReportEvaluationEndSetting(form_.N18.Checked); });
+    QAction* n21 = AddItem(n9, form_.N21, QStringLiteral("N21"), &TForm1::N21Click);
+    n21->setCheckable(true);
+    connect(n21, &QAction::triggered, this, [this] { SetLegibleDigitsSetting(form_.N21.Checked); });
 
     BuildLanguageMenu(n9);
 
