@@ -107,6 +107,7 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     setCentralWidget(surface_);
     BuildControls();
     BuildMenu();
+    ShowFocusClearly(*surface_);
 
     PlaceWindow(*this, QRect(214, 125, 764, 604));
     resize(width(), std::max(height(), menuBar()->sizeHint().height() + SurfaceHeight));
@@ -401,8 +402,16 @@ void Form1Window::CopyControls() {
     // While a search runs only what leaves the game as it is stays enabled:
     // the stop button, the help and the exit.
     const bool searching = form_.Searching();
+    // The buttons' access keys keep clear of the menu bar's letters, which
+    // Alt+letter reaches as well.  The stop button has Esc.
+    QStringList barTexts, captions;
+    for (const QAction* menu : menuBar()->actions()) barTexts << menu->text();
+    for (const auto& [control, button] : buttons_)
+        if (control != &form_.Button10) captions << GameText(control->Caption);
+    const QStringList marked = MarkAccessKeys(captions, AccessLetters(barTexts));
+    qsizetype next = 0;
     for (const auto& [control, button] : buttons_) {
-        button->setText(GameText(control->Caption));
+        button->setText(control != &form_.Button10 ? marked[next++] : GameText(control->Caption));
         button->setEnabled(control->Enabled && (!searching || control == &form_.Button10));
         button->setVisible(control->Visible);
         button->setToolTip(control->ShowHint ? GameText(control->Hint) : QString());

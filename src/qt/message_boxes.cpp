@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "qt/menu_access_keys.h"
+#include "qt/window_style.h"
+
 namespace kvadrilon::qt {
 
 QString ApplicationTitle() { return QCoreApplication::translate("Window", "Квадрилон"); }
@@ -18,19 +21,40 @@ QString BoxText(QString text) {
     return text;
 }
 
+// The buttons' captions are set once the box is shown, since the box sets
+// some of its standard buttons' texts again as it comes up.
+class GameBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        // The interface is Russian whether or not the toolkit's translations
+        // are installed.
+        const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+            {QMessageBox::Ok, QT_TRANSLATE_NOOP("Window", "OK")},
+            {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Window", "Отмена")},
+            {QMessageBox::Yes, QT_TRANSLATE_NOOP("Window", "Да")},
+            {QMessageBox::No, QT_TRANSLATE_NOOP("Window", "Нет")}};
+        // Each button with an access key of its own, in the language in force.
+        QList<QAbstractButton*> shown;
+        QStringList texts;
+        for (const auto& [button, caption] : captions)
+            if (QAbstractButton* b = this->button(button)) {
+                shown << b;
+                texts << QCoreApplication::translate("Window", caption);
+            }
+        const QStringList marked = MarkAccessKeys(texts);
+        for (qsizetype k = 0; k < shown.size(); ++k) shown[k]->setText(marked[k]);
+    }
+};
+
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, ApplicationTitle(), BoxText(text), buttons, parent);
-    // The interface is Russian whether or not the toolkit's translations are
-    // installed.
-    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Window", "OK")},
-        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Window", "Отмена")},
-        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Window", "Да")},
-        {QMessageBox::No, QT_TRANSLATE_NOOP("Window", "Нет")}};
-    for (const auto& [button, caption] : captions)
-        if (QAbstractButton* b = box.button(button)) b->setText(QCoreApplication::translate("Window", caption));
+    GameBox box(icon, ApplicationTitle(), BoxText(text), buttons, parent);
     box.setDefaultButton(defaultButton);
+    ShowFocusClearly(box);
     return box.exec();
 }
 
