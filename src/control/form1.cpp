@@ -382,7 +382,8 @@ void TForm1::OpenPosition(const std::string& path) {
 }
 
 bool TForm1::OfferToSave(MessageId question) {
-    if (!game_.Unsaved()) return true;
+    // A finished board is won and kept in the records: nothing is lost.
+    if (!game_.Unsaved() || game_.Filled()) return true;
     switch (platform_.AskSaveChanges(Text(GameMessage(question)))) {
         case TSaveAnswer::Discard: return true;
         case TSaveAnswer::Cancel: return false;
@@ -395,6 +396,7 @@ bool TForm1::FormCloseQuery() {
     // A search still running stops first; its click ends as after a stop.
     game_.StopAndWait();
     try {
+        if (game_.Unsaved() && KeepGame && KeepGame()) return true;
         return OfferToSave(MessageId::SaveBeforeQuitting);
     } catch (const GameError& error) {
         platform_.ShowError(Text(error.Message()));

@@ -67,6 +67,10 @@ public:
     // In "Опции": "Чёткие цифры", the images drawn with legible digits.
     TMenuItem N21;
     std::string PositionFolder;
+    // Keeps the game for the next run as the window closes: true when it is
+    // kept, and quitting then loses nothing and asks nothing.  Empty: the
+    // game is not kept.
+    std::function<bool()> KeepGame;
     // How the three images are drawn; the window may set it from its
     // settings before FormCreate.
     DrawingStyle Style;
@@ -133,8 +137,9 @@ public:
     void Label72MouseMove();
 
     // Asked before the window closes: true to close.  With the position
-    // changed since the game was started, saved or loaded, the player is asked
-    // whether to save it first; a cancelled or failed save keeps the window.
+    // changed since the game was started, saved or loaded, and not kept for
+    // the next run (KeepGame), the player is asked whether to save it first;
+    // a cancelled or failed save keeps the window.
     bool FormCloseQuery();
     bool PositionUnsaved() const { return game_.Unsaved(); }
 

@@ -367,6 +367,7 @@ void Form1Window::SetHelpWindow(TForm2* help) {
 
 KeptGame& Form1Window::KeepGameIn(const QString& file) {
     kept_ = std::make_unique<KeptGame>(*this, file);
+    form_.KeepGame = [this] { return kept_->Keep(); };
     return *kept_;
 }
 
