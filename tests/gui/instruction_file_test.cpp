@@ -2,6 +2,8 @@
 // the built program.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <sys/stat.h>
 
 #include <QDir>
@@ -111,6 +113,33 @@ TEST(InstructionText, TheShippedInstructionsAreUtf8AndCoverTheGame) {
     for (const char* word : {"Ход", "Удаление", "Подсказка", "Оценка", "Сделать оценёный ход", "Запись", "Загрузка",
                              "Заново", "Тип соседства", "F9", "F5", "F2", "Ctrl+X", "F1", "777", ".pos"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    }
+}
+
+// What the game added to the rules and the window is described in either
+// language, by the names the window gives it there.
+TEST(InstructionText, BothLanguagesDescribeTheVerdictsTheMarksTheWayBackTheOptionsAndTheKeys) {
+    const struct {
+        const char* file;
+        std::vector<const char*> words;
+    } languages[] = {
+        {"/instruction.txt",
+         {"Проверка…", "Позицию можно завершить", "Позицию уже не завершить", "Позиция завершена",
+          "Решаемость не установлена", "сделал позицию незавершимой", "Вернуться к решаемой позиции", "галочка",
+          "крестик", "три точки", "Новая задача", "Лёгкая", "Трудная", "Статистика", "Спрашивать перед долгой оценкой",
+          "Сообщать о завершении оценки", "Чёткие цифры", "Esc", "Alt+", "Ctrl+Z"}},
+        {"/instruction.en.txt",
+         {"Checking…", "Still solvable", "No longer solvable", "Position finished", "Solvability not established",
+          "made the position impossible to complete", "Back to a solvable position", "a tick", "a cross",
+          "three dots", "New puzzle", "Easy", "Hard", "Statistics", "Ask before a long evaluation",
+          "Report the end of an evaluation", "Legible digits", "Esc", "Alt+", "Ctrl+Z"}},
+    };
+    for (const auto& language : languages) {
+        QFile file(QStringLiteral(KV_SOURCE_DATA) + QString::fromLatin1(language.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language.file;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const char* word : language.words)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << language.file << ": " << word;
     }
 }
 
