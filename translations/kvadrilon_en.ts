@@ -300,6 +300,10 @@ Draws the board and the stock of the position in FILE.pos as the window shows th
   --help, --version      help, version
 </translation>
     </message>
+    <message>
+        <source>параметр %1 указан больше одного раза</source>
+        <translation>option %1 is given more than once</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

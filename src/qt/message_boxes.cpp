@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
 #include <utility>
 
@@ -50,9 +53,23 @@ protected:
     }
 };
 
+// A short text makes a narrow box, whose title bar would then cut the
+// program's name («Ква…он»): the box is kept as wide as its title needs,
+// with room for the title bar's icon and buttons.
+void KeepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + TitleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton) {
     GameBox box(icon, ApplicationTitle(), BoxText(text), buttons, parent);
+    KeepTitleWhole(box);
     box.setDefaultButton(defaultButton);
     ShowFocusClearly(box);
     return box.exec();

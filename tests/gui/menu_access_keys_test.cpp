@@ -12,6 +12,7 @@
 #include "i18n/language.h"
 #include "qt/menu_access_keys.h"
 #include "qt/message_boxes.h"
+#include "i18n/game_texts.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -145,6 +146,27 @@ TEST_F(MenuAccessKeysTest, EveryMessageBoxButtonHasALetterInBothLanguages) {
         }
         EXPECT_EQ(yesNoCancel.size(), 3);
         EXPECT_EQ(okCancel.size(), 2);
+    }
+    i18n::SetLanguage(i18n::Language::Russian);
+}
+
+// «Оценка завершена» is short; its box is still wide enough for the title.
+TEST_F(MenuAccessKeysTest, AShortMessageKeepsItsTitleWhole) {
+    int width = 0, needed = 0;
+    answers.onBox = [&](const ModalAnswerer::Box& shown) {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QFont title = box->font();
+            title.setBold(true);
+            width = box->width();
+            needed = QFontMetrics(title).horizontalAdvance(shown.title) + qt::TitleBarRoom;
+        }
+    };
+    for (const i18n::Language& language : {i18n::Language::Russian, i18n::Language::English}) {
+        i18n::SetLanguage(language);
+        QCoreApplication::processEvents();
+        qt::ShowMessageBox(&Window(), i18n::GameText(GameMessage(MessageId::EvaluationDone)));
+        ASSERT_GT(needed, qt::TitleBarRoom);
+        EXPECT_GE(width, needed) << language.Code().toStdString();
     }
     i18n::SetLanguage(i18n::Language::Russian);
 }
