@@ -750,7 +750,7 @@ Evaluations: %5</translation>
     </message>
     <message>
         <source>Ход %1 на %2 сделал позицию незавершимой</source>
-        <translation>Move %1 on %2 made the position impossible to complete</translation>
+        <translation>Move %1 on %2 made the position unsolvable</translation>
     </message>
     <message numerus="yes">
         <source>Назад до хода %1 на %2: отменено шагов — %n</source>

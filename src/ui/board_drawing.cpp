@@ -7,6 +7,8 @@
 namespace kvadrilon {
 namespace {
 
+constexpr TColor UsedCrossGrey = 0xA0A0A0;
+
 // What the warning cross needs of the board, gathered once per redraw: the
 // candidate set of every empty cell, and for each number k of neighbouring
 // chips the union of the candidate sets of the empty cells with exactly k.
@@ -57,8 +59,11 @@ void DrawStock(TCanvas& image, const TStock& stock, const EmptyCells& cells, con
         // A free chip with few partners and no crowded place to go is about
         // to become impossible to lay.
         if (!used && count + cells.BestNeighbourCount(i) < 4) CrossCell(image, column, row, clRed, 1);
+        // With legible digits a used chip is crossed out in grey beneath
+        // its digits, which a black cross over the wide strokes would hide.
+        if (used && style.LegibleDigits) CrossCell(image, column, row, UsedCrossGrey, 2);
         DrawGlyph(image, column, row, ChipCode(i), fill, style);
-        if (used) CrossCell(image, column, row, clBlack, 2);
+        if (used && !style.LegibleDigits) CrossCell(image, column, row, clBlack, 2);
     }
 }
 

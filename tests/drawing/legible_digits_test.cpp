@@ -91,8 +91,19 @@ TEST(LegibleDigits, EveryChipOfTheStockAndTheHintBoardReadsAsWell) {
         TCanvas board, stock, hints;
         DrawBoards(board, stock, 8, p.board, p.stock, Legible);
         for (int chip = 0; chip < 64; ++chip) {
-            // A used chip is crossed out in black over its digits, on white.
-            if (p.stock[chip] != UsedChip) ExpectLegible(stock, chip / 8, chip % 8, ChipCode(chip));
+            // A used chip is crossed out in grey beneath its digits; the
+            // cross's pixels are no glyph's.
+            if (p.stock[chip] == UsedChip) {
+                EXPECT_EQ(DiagonalOf(stock, chip / 8, chip % 8), TColor{0xA0A0A0}) << ChipCode(chip);
+                TCanvas alone;
+                DrawGlyph(alone, chip / 8, chip % 8, ChipCode(chip), clWhite, Legible);
+                for (int y = 0; y < 30; ++y)
+                    for (int x = 0; x < 30; ++x)
+                        if (At(alone, chip / 8, chip % 8, x, y) == clBlack)
+                            EXPECT_EQ(At(stock, chip / 8, chip % 8, x, y), clBlack) << "the digits over the cross";
+            } else {
+                ExpectLegible(stock, chip / 8, chip % 8, ChipCode(chip));
+            }
             DrawHintChip(hints, chip, p.stock, Legible);
             ExpectLegible(hints, chip / 8, chip % 8, ChipCode(chip));
         }

@@ -130,7 +130,7 @@ TEST(InstructionText, BothLanguagesDescribeTheVerdictsTheMarksTheWayBackTheOptio
           "Сообщать о завершении оценки", "Чёткие цифры", "Esc", "Alt+", "Ctrl+Z"}},
         {"/instruction.en.txt",
          {"Checking…", "Still solvable", "No longer solvable", "Position finished", "Solvability not established",
-          "made the position impossible to complete", "Back to a solvable position", "a tick", "a cross",
+          "made the position unsolvable", "Back to a solvable position", "a tick", "a cross",
           "three dots", "New puzzle", "Easy", "Hard", "Statistics", "Ask before a long evaluation",
           "Report the end of an evaluation", "Legible digits", "Esc", "Alt+", "Ctrl+Z"}},
     };

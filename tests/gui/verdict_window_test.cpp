@@ -76,6 +76,13 @@ TEST_F(VerdictWindowTest, EveryLiveTextFitsTheWindowInBothLanguages) {
         EXPECT_LT(
             label1->x() + label1->fontMetrics().horizontalAdvance(i18n::GameText(std::string("Доска заполнена!"))),
             Child<QWidget>("Image2")->x());
+        // The widest the losing move and the way back can be.
+        for (const GameMessage& message : {GameMessage(MessageId::LosingMove, {"444", "8:8"}),
+                                           GameMessage(MessageId::ReturnedBeforeMove, {"444", "8:8"}, 12)}) {
+            const QString shown = i18n::GameText(message);
+            EXPECT_LT(label1->x() + label1->fontMetrics().horizontalAdvance(shown), Child<QWidget>("Image2")->x())
+                << shown.toStdString();
+        }
     }
     i18n::SetLanguage(i18n::Language::Russian);
 }
