@@ -35,7 +35,12 @@ void Game::Redraw() {
     // follow both.
     NoteFilled();
     const TPosition now = CurrentPosition();
-    if (losingMove_ && !(now == lostPosition_)) ForgetLosingMove();
+    // The losing move is the position's under its type: another type may
+    // judge the move otherwise.
+    if (losingMove_ && (!(now == lostPosition_) || neighbourhood_ != lostType_)) {
+        ForgetLosingMove();
+        if (verdict_.Id == MessageId::LosingMove) SetVerdict({});
+    }
     const bool marking = markOut_ || hintMarks_ != std::array<HintMark, 64>{};
     if (marking && (neighbourhood_ != markedType_ || !(now == marked_))) StopHintMarks();
     if (neighbourhood_ != checkedType_ || !(now == checked_)) CheckSolvability();

@@ -443,6 +443,7 @@ private:
 
     std::optional<TMove> losingMove_;
     TPosition lostPosition_;
+    int lostType_ = 0;
 
     std::array<HintMark, 64> hintMarks_{};
     std::unique_ptr<Worker> marker_;

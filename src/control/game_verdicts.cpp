@@ -68,6 +68,7 @@ void Game::NoteLosingMove() {
     if (verdicts_->Lookup(neighbourhood_, last.Before.Cells) != SolveStatus::Solved) return;
     losingMove_ = last.Move;
     lostPosition_ = now;
+    lostType_ = neighbourhood_;
     SetVerdict({MessageId::LosingMove,
                 {std::to_string(last.Move.Chip), CellText(CellX(last.Move.Cell), CellY(last.Move.Cell))}});
     Tell(&GameListener::LosingMoveChanged);
@@ -224,7 +225,12 @@ void Game::NoteFilled() {
     const bool filled = IsFilled(neighbourhood_, board_);
     if (filled == filled_) return;
     filled_ = filled;
-    if (!filled) return;
+    if (!filled) {
+        // Another type of neighbourhood may find the full board unfinished:
+        // the label would say otherwise than the live check.
+        if (verdict_.Id == MessageId::BoardFilled) SetVerdict({});
+        return;
+    }
     figures_.Seconds = Now() - figuresStarted_;
     NoteRecordFinish();
     // A finished board is a completed position: the history can come back to it.
