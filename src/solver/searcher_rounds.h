@@ -18,9 +18,9 @@ struct SearchDeadline {
     bool bounded = false;
     std::chrono::steady_clock::time_point at{};
     const std::atomic<bool>* stop = nullptr;
+    SolveClock clock = &std::chrono::steady_clock::now;
     bool Passed() const {
-        return (stop != nullptr && stop->load(std::memory_order_relaxed)) ||
-               (bounded && std::chrono::steady_clock::now() >= at);
+        return (stop != nullptr && stop->load(std::memory_order_relaxed)) || (bounded && clock() >= at);
     }
 };
 

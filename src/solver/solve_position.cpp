@@ -52,6 +52,7 @@ SolveResult Solve(int neighbourhood, const TBoard& board, const TStock& stock, c
     if (result.fault) return result;
     SearchDeadline deadline;
     deadline.stop = limits.stop;
+    if (limits.clock) deadline.clock = limits.clock;
     if (limits.timeLimitSeconds >= 0) {
         deadline.bounded = true;
         deadline.at = start + std::chrono::duration_cast<Clock::duration>(
@@ -124,7 +125,7 @@ SolveResult Solve(int neighbourhood, const TBoard& board, const TStock& stock, c
 }  // namespace
 
 SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
-    const auto start = Clock::now();
+    const auto start = limits.clock ? limits.clock() : Clock::now();
     SolveResult result;
     // Out of memory or threads the question stays open; the game goes on.
     try {
@@ -134,7 +135,8 @@ SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& 
     } catch (const std::system_error&) {
         result = SolveResult{};
     }
-    result.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+    const auto end = limits.clock ? limits.clock() : Clock::now();
+    result.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
     return result;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -26,8 +27,14 @@ struct SolveMove {
     std::int32_t chip;
 };
 
+// The clock a time limit is measured on; it may be read from any searcher's
+// thread.
+using SolveClock = std::chrono::steady_clock::time_point (*)();
+
 struct SolveLimits {
     double timeLimitSeconds = -1;             // < 0: none; 0: Unknown at once
+    // Null for the steady clock; a test passes one whose time it moves on.
+    SolveClock clock = nullptr;
     const std::atomic<bool>* stop = nullptr;  // polled often: a stop answers Unknown within ~50 ms
     // Whether the kept complete boards may answer before the search; off only
     // to measure or test the search itself.

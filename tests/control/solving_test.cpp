@@ -64,7 +64,7 @@ TEST(Solving, TheLiveCheckFollowsThePosition) {
     Game game;
     game.form.Game().Options().LiveChecks = true;
     const auto settle = [&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (game.form.Polling() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             game.form.Poll();

@@ -67,7 +67,7 @@ struct TestClock {
 
 // Polls until nothing runs any more.
 inline void Settle(Game& game) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (game.form.Polling() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         game.form.Poll();

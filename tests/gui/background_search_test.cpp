@@ -27,7 +27,6 @@ TEST_F(BackgroundSearchTest, TheHelpOpensDuringALongSearchAndEscStopsIt) {
     Press("Button7");
     ClickCell("Image1", 4, 3);  // the question comes up and is answered OK
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form().Searching() && !answers.boxes.empty(); }, 10000));
-    QTest::qWait(100);
     ASSERT_TRUE(Form().Searching()) << "a depth-30 search runs for hours";
     EXPECT_EQ(LabelText("Label104"), QStringLiteral("Режим счёта"));
     auto* stop = Child<QPushButton>("Button10");

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +84,16 @@ public:
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start();
+        QCoreApplication::instance()->installEventFilter(&shows_);
+    }
+    ~ModalAnswerer() { QCoreApplication::instance()->removeEventFilter(&shows_); }
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
+
+    // Whether a file dialog's list holds every file of the folder it shows:
+    // its model has reported that folder loaded.
+    bool Listed(const QFileDialog& dialog) const {
+        return shows_.loaded.contains(dialog.directory().absolutePath());
     }
 
     std::vector<QString> Texts(QMessageBox::Icon icon) const {
@@ -121,7 +135,13 @@ private:
                 files.pop_front();
             }
             if (file) {
-                dialog->selectFile(*file);
+                // Typed into the name box as a player types it.  selectFile()
+                // leaves that box alone while it has the focus, which the
+                // dialog gives it at some moment after showing; accept() then
+                // reads the folder instead, opens it and stays up.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (name) name->setText(*file);
+                else dialog->selectFile(*file);
                 static_cast<QDialog*>(dialog)->accept();  // public there, and virtual
             } else {
                 dialog->reject();
@@ -129,8 +149,26 @@ private:
         }
     }
 
+    // A file dialog's list fills from a thread of the dialog's model, which
+    // reports each folder it has read; that report is queued to the event
+    // loop, which runs only after the dialog has shown, so a watch set up as
+    // it shows misses none.
+    class ShowWatch : public QObject {
+    public:
+        QSet<QString> loaded;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                if (auto* dialog = qobject_cast<QFileDialog*>(watched))
+                    if (auto* model = dialog->findChild<QFileSystemModel*>())
+                        QObject::connect(model, &QFileSystemModel::directoryLoaded, this,
+                                         [this](const QString& path) { loaded.insert(QDir(path).absolutePath()); });
+            return false;
+        }
+    };
+
     QTimer timer_;
     bool busy_ = false;
+    ShowWatch shows_;
 };
 
 // A menu item's or a menu's caption as the game gave it: the window marks

@@ -220,17 +220,22 @@ TEST_F(MainWindowTest, DepthBoxTakesAtMostTwoCharacters) {
     EXPECT_EQ(Form().Edit1.Text, "1");
 }
 
+// QToolTip::hideText() hides a tip only after a delay of its own; the tip's
+// window hidden at once leaves no tip shown, so the next one is the event's.
+void HideToolTipNow() {
+    QToolTip::hideText();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel")) window->hide();
+}
+
 // The tool tip that a resting mouse would bring up, or "" for none.
 QString ToolTipShown(QWidget* widget) {
-    QToolTip::hideText();
-    // A tip hides after a delay of its own; a loaded machine may take long
-    // to get there, and the wait ends as soon as it has.
-    [[maybe_unused]] const bool hidden = QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20000);
+    HideToolTipNow();
     const QPoint at = widget->rect().center();
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &help);
     const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
+    HideToolTipNow();
     return text;
 }
 

@@ -146,9 +146,8 @@ TEST_F(PositionDialogsTest, TheOpenDialogListsPositionFilesWhateverTheCase) {
     answers.onDialog = [&](QFileDialog& dialog) {
         auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
         if (!view) return;
-        const bool loaded = QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 3; }, 5000);
+        const bool loaded = QTest::qWaitFor([&] { return answers.Listed(dialog); }, 60000);
         EXPECT_TRUE(loaded);
-        QTest::qWait(100);
         for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
             listed.insert(view->model()->index(row, 0, view->rootIndex()).data().toString());
     };

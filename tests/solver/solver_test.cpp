@@ -246,26 +246,48 @@ TEST(Solver, ZeroTimeLimitAnswersUnknownAtOnce) {
     EXPECT_EQ(SolvePosition(4, p.board, p.stock, limits).status, SolveStatus::Unknown);
 }
 
+// Clocks for the time limit that the solver's own reading drives, so that
+// a test's outcome does not depend on the machine's speed.  Each reading of
+// the moving clock is a millisecond later than the last; the still clock
+// counts its readings and stays put.
+std::atomic<std::int64_t> movingClockReadings{0};
+std::chrono::steady_clock::time_point MovingClock() {
+    return std::chrono::steady_clock::time_point{} + std::chrono::milliseconds(++movingClockReadings);
+}
+std::atomic<std::int64_t> stillClockReadings{0};
+std::chrono::steady_clock::time_point StillClock() {
+    ++stillClockReadings;
+    return std::chrono::steady_clock::time_point{};
+}
+
 TEST(Solver, ShortTimeLimitAnswersUnknown) {
     const TestPosition p = HardPosition();
     SolveLimits limits;
-    limits.timeLimitSeconds = 0.2;
+    limits.timeLimitSeconds = 0.2;  // 200 readings of the moving clock
+    limits.clock = &MovingClock;
     limits.knownBoards = false;
     EXPECT_EQ(SolvePosition(6, p.board, p.stock, limits).status, SolveStatus::Unknown);
 }
 
 TEST(Solver, StopFlagFromAnotherThreadStopsTheSearch) {
     const TestPosition p = HardPosition();
-    std::atomic<bool> stop{false};
+    std::atomic<bool> stop{false}, returned{false};
     SolveLimits limits;
     limits.stop = &stop;
     limits.knownBoards = false;
+    // A limit that never passes, so that the searchers read the clock and
+    // show they are at work.
+    limits.timeLimitSeconds = 1e9;
+    limits.clock = &StillClock;
+    stillClockReadings = 0;
     std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        while (stillClockReadings < 100 && !returned) std::this_thread::yield();
         stop = true;
     });
     const SolveResult r = SolvePosition(6, p.board, p.stock, limits);
+    returned = true;
     stopper.join();
+    EXPECT_GE(stillClockReadings, 100) << "the search ended before the stop";
     EXPECT_EQ(r.status, SolveStatus::Unknown);
     // A stop that was set before the call answers at once too.
     EXPECT_EQ(SolvePosition(6, p.board, p.stock, limits).status, SolveStatus::Unknown);
