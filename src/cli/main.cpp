@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         }
         if (language) {
             SetLanguage(SystemLanguage(), false);
-            return WrongUse(Tr(QT_TRANSLATE_NOOP("Cli", "параметр %1 указан больше одного раза")).arg(QStringLiteral("--lang")));
+            return WrongUse(
+                Tr(QT_TRANSLATE_NOOP("Cli", "параметр %1 указан больше одного раза")).arg(QStringLiteral("--lang")));
         }
         language = ParseLanguage(code);
         if (!language) {

@@ -22,8 +22,9 @@ const QColor KillsColour(0x90, 0x00, 0xB0);
 const QColor WaitingColour(0x70, 0x70, 0x70);
 const QColor LosingMoveColour(0xC0, 0x00, 0x30);
 
-// The band of a cell below its digits (which end at y = 17 with the
-// legible strokes), in canvas pixels from the cell's corner.
+// The band of a cell below its digits (which end at y = 16, a pixel up
+// and left wider with the legible strokes), in canvas pixels from the
+// cell's corner.
 constexpr QRect BadgeBand(7, 19, 17, 9);
 
 }  // namespace
@@ -57,7 +58,7 @@ void ImageView::PaintMarks(QPainter& painter, qreal perPixel) const {
         painter.scale(perPixel, perPixel);
         painter.translate(CellSize * (place / 8), CellSize * (place % 8));
         if (mark == CellMark::LosingMove) {
-            // Along the edge, outside the digits (x 4..24, y 4..17 with the
+            // Along the edge, outside the digits (x 4..24, y 4..16 with the
             // legible strokes): a white line, the colour, a black line, so
             // that a light or a dark chip beneath leaves one of them clear.
             painter.setBrush(Qt::NoBrush);

@@ -441,7 +441,8 @@ void Form1Window::CopyControls() {
     }
     images_[2]->SetMarks(marks);
     std::array<CellMark, 64> boardMarks{};
-    if (form_.Image1LosingCell >= 0 && form_.Image1LosingCell < 64) boardMarks[form_.Image1LosingCell] = CellMark::LosingMove;
+    if (form_.Image1LosingCell >= 0 && form_.Image1LosingCell < 64)
+        boardMarks[form_.Image1LosingCell] = CellMark::LosingMove;
     images_[0]->SetMarks(boardMarks);
     for (ImageView* image : images_) image->Refresh();
 }

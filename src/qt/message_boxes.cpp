@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QSpacerItem>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <utility>
 
 #include "qt/menu_access_keys.h"

@@ -173,7 +173,8 @@ TEST(CommandLine, AnOptionGivenTwiceIsRefusedByName) {
          "kvadrilon-cli evaluate: option --depth is given more than once"},
         {{"solve", "a.pos", "--json", "--json"}, "kvadrilon-cli solve: option --json is given more than once"},
         // Told, as an unknown language is, in the system's language.
-        {{"--lang", "en", "solve", "a.pos", "--lang", "en"}, "kvadrilon-cli: параметр --lang указан больше одного раза"},
+        {{"--lang", "en", "solve", "a.pos", "--lang", "en"},
+         "kvadrilon-cli: параметр --lang указан больше одного раза"},
     };
     for (auto c : cases) {
         c.arguments.insert(c.arguments.begin(), {"--lang=en"});
@@ -199,8 +200,9 @@ TEST(CommandLine, TheLanguageIsTheSystemsNotTheGamesChoice) {
         ASSERT_EQ(::setenv("LC_ALL", locale, 1), 0);
         const ProgramRun run = Cli({"solve"});
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), locale[0] == 'r' ? "kvadrilon-cli solve: нужен один файл позиции"
-                                                                       : "kvadrilon-cli solve: one position file is needed")
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), locale[0] == 'r'
+                                                             ? "kvadrilon-cli solve: нужен один файл позиции"
+                                                             : "kvadrilon-cli solve: one position file is needed")
             << locale;
     }
     if (before) ::setenv("LC_ALL", kept.c_str(), 1);

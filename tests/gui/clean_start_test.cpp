@@ -20,8 +20,8 @@ namespace {
 
 // The labels whose text follows the position, and so is checked on its own.
 bool FollowsThePosition(const QString& name) {
-    return name == QLatin1String("Label1") || name == QLatin1String("Label3") ||
-           name == QLatin1String("Label108") || name == QLatin1String("Label110");
+    return name == QLatin1String("Label1") || name == QLatin1String("Label3") || name == QLatin1String("Label108") ||
+           name == QLatin1String("Label110");
 }
 
 QMap<QString, QString> LabelTexts(WindowFixture& window) {

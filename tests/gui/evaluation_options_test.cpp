@@ -52,8 +52,8 @@ TEST_F(EvaluationOptionsTest, LegibleDigitsAreOffAtFirstRedrawTheImagesAndAreKep
     legible->trigger();
     EXPECT_TRUE(legible->isChecked());
     EXPECT_TRUE(Form().Style.LegibleDigits);
-    for (const auto& [image, before] : {std::pair{&Form().Image1, board}, std::pair{&Form().Image2, stock},
-                                        std::pair{&Form().Image3, hints}})
+    for (const auto& [image, before] :
+         {std::pair{&Form().Image1, board}, std::pair{&Form().Image2, stock}, std::pair{&Form().Image3, hints}})
         EXPECT_NE(image->Canvas.Pixels(), before);
     {
         qt::Form1Window next(Folder());

@@ -9,10 +9,10 @@
 #include <QSet>
 
 #include "gui_support.h"
+#include "i18n/game_texts.h"
 #include "i18n/language.h"
 #include "qt/menu_access_keys.h"
 #include "qt/message_boxes.h"
-#include "i18n/game_texts.h"
 
 namespace kvadrilon::testing {
 namespace {
