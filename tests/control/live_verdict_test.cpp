@@ -179,5 +179,23 @@ TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
     EXPECT_EQ(game.form.Game().Board(), dead) << "ordinary undo steps, redone one by one";
 }
 
+// The losing move is the position's under its type: under another type
+// its name and its frame go.
+TEST(LiveVerdict, TheLosingMoveGoesWithAnotherType) {
+    Game game({}, [](TForm1& form) { form.Game().Options().LiveChecks = true; });
+    game.Play("tip8; take 222; board 3 3");
+    Settle(game);
+    ASSERT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
+    game.Play("take 322; board 4 3");
+    Settle(game);
+    ASSERT_EQ(game.form.Image1LosingCell, CellIndex(4, 3));
+    ASSERT_EQ(game.form.Label1.Caption, "Ход 322 на 5:4 сделал позицию незавершимой");
+    // A click on a chip laid already redraws under the new type and says nothing.
+    game.Play("tip4; stock " + std::to_string(ChipIndex(222)));
+    Settle(game);
+    EXPECT_EQ(game.form.Image1LosingCell, -1);
+    EXPECT_NE(game.form.Label1.Caption, "Ход 322 на 5:4 сделал позицию незавершимой");
+}
+
 }  // namespace
 }  // namespace kvadrilon::testing
