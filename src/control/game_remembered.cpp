@@ -47,11 +47,11 @@ bool Game::Resume(const RememberedGame& game) {
             if (position.Cells[q] == NeutralCell) fixed |= std::uint64_t{1} << q;
 
     WithdrawReplay();
-    // The labels stay as the start-up left them but the one below the
-    // board, which tells why the board is not empty.
+    // The labels as the start-up shows them but the one below the board,
+    // which tells why the board is not empty.
     if (takenChip_ != 0) SetTakenChip(0);
     SetMode(GameMode::Move);
-    if (status_.Id != MessageId::StatusMove) SetStatus(MessageId::StatusMove);
+    ClearLeftovers();
     SetVerdict(GameMessage(MessageId::GameResumed));
     board_ = game.board;
     stock_ = game.stock;

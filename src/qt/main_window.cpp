@@ -94,6 +94,7 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     options.AskBeforeLongEvaluation = AskBeforeLongEvaluationSetting();
     options.ReportEvaluationEnd = ReportEvaluationEndSetting();
     form_.Game().SetLiveCheck(CheckSolvabilitySetting());
+    form_.Style.LegibleDigits = LegibleDigitsSetting();
     searchTimer_ = new QTimer(this);
     searchTimer_->setInterval(33);
     connect(searchTimer_, &QTimer::timeout, this, [this] { Handle([this] { form_.Poll(); }); });
@@ -106,6 +107,7 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     setCentralWidget(surface_);
     BuildControls();
     BuildMenu();
+    ShowFocusClearly(*surface_);
 
     PlaceWindow(*this, QRect(214, 125, 764, 604));
     resize(width(), std::max(height(), menuBar()->sizeHint().height() + SurfaceHeight));
@@ -317,6 +319,9 @@ void Form1Window::BuildMenu() {
     QAction* n18 = AddItem(n9, form_.N18, QStringLiteral("N18"), &TForm1::N18Click);
     n18->setCheckable(true);
     connect(n18, &QAction::triggered, this, [this] { SetReportEvaluationEndSetting(form_.N18.Checked); });
+    QAction* n21 = AddItem(n9, form_.N21, QStringLiteral("N21"), &TForm1::N21Click);
+    n21->setCheckable(true);
+    connect(n21, &QAction::triggered, this, [this] { SetLegibleDigitsSetting(form_.N21.Checked); });
 
     BuildLanguageMenu(n9);
 
@@ -362,6 +367,7 @@ void Form1Window::SetHelpWindow(TForm2* help) {
 
 KeptGame& Form1Window::KeepGameIn(const QString& file) {
     kept_ = std::make_unique<KeptGame>(*this, file);
+    form_.KeepGame = [this] { return kept_->Keep(); };
     return *kept_;
 }
 
@@ -397,8 +403,16 @@ void Form1Window::CopyControls() {
     // While a search runs only what leaves the game as it is stays enabled:
     // the stop button, the help and the exit.
     const bool searching = form_.Searching();
+    // The buttons' access keys keep clear of the menu bar's letters, which
+    // Alt+letter reaches as well.  The stop button has Esc.
+    QStringList barTexts, captions;
+    for (const QAction* menu : menuBar()->actions()) barTexts << menu->text();
+    for (const auto& [control, button] : buttons_)
+        if (control != &form_.Button10) captions << GameText(control->Caption);
+    const QStringList marked = MarkAccessKeys(captions, AccessLetters(barTexts));
+    qsizetype next = 0;
     for (const auto& [control, button] : buttons_) {
-        button->setText(GameText(control->Caption));
+        button->setText(control != &form_.Button10 ? marked[next++] : GameText(control->Caption));
         button->setEnabled(control->Enabled && (!searching || control == &form_.Button10));
         button->setVisible(control->Visible);
         button->setToolTip(control->ShowHint ? GameText(control->Hint) : QString());
@@ -417,11 +431,19 @@ void Form1Window::CopyControls() {
     progressBar1_->setRange(form_.ProgressBar1.Min, form_.ProgressBar1.Max);
     progressBar1_->setValue(form_.ProgressBar1.Position);
     std::array<CellMark, 64> marks{};
-    for (int k = 0; k < 64; ++k)
-        marks[k] = form_.Image3Marks[k] == HintMark::Keeps   ? CellMark::Frame
-                   : form_.Image3Marks[k] == HintMark::Kills ? CellMark::Cross
-                                                             : CellMark::None;
+    for (int k = 0; k < 64; ++k) {
+        switch (form_.Image3Marks[k]) {
+            case HintMark::None: break;
+            case HintMark::Keeps: marks[k] = CellMark::Keeps; break;
+            case HintMark::Kills: marks[k] = CellMark::Kills; break;
+            case HintMark::Waiting: marks[k] = CellMark::Waiting; break;
+        }
+    }
     images_[2]->SetMarks(marks);
+    std::array<CellMark, 64> boardMarks{};
+    if (form_.Image1LosingCell >= 0 && form_.Image1LosingCell < 64)
+        boardMarks[form_.Image1LosingCell] = CellMark::LosingMove;
+    images_[0]->SetMarks(boardMarks);
     for (ImageView* image : images_) image->Refresh();
 }
 

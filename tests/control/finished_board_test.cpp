@@ -40,6 +40,20 @@ void ExpectFinished(const Game& game) {
     EXPECT_FALSE(game.form.Button9.Visible);
 }
 
+// Under a type that finds the full board unfinished, the label below the
+// board no longer says it is full.
+TEST(FinishedBoard, AnotherTypeThatFindsItUnfinishedLeavesNoStaleLabel) {
+    Game game;
+    SetPosition(game, FourLifted());
+    for (const int q : Lifted) game.Play(LayBack(q));
+    ExpectFinished(game);
+    ASSERT_FALSE(IsFilled(8, game.form.Game().Board())) << "the board of type 4 breaks a diagonal";
+    game.Play("tip8; stock 0");
+    EXPECT_FALSE(game.form.Game().Filled());
+    EXPECT_NE(game.form.Label1.Caption, "Доска заполнена!");
+    EXPECT_NE(game.form.Label108.Caption, "Позиция завершена");
+}
+
 TEST(FinishedBoard, FilledByMovesWithTheGamesFigures) {
     TestClock clock;
     Game game({}, [&](TForm1& form) { form.Game().Options().Clock = clock.Function(); });

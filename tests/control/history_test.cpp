@@ -223,6 +223,40 @@ TEST(QuitQuestion, OnlyAnUnsavedGameAsksAndEachAnswerDoesWhatItSays) {
     EXPECT_FALSE(game.form.PositionUnsaved());
 }
 
+TEST(QuitQuestion, AGameKeptForTheNextRunOrAFinishedBoardIsNotAskedAbout) {
+    // Kept or not, as the window's keeping answers.
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept);
+        Game game;
+        int keeps = 0;
+        game.form.KeepGame = [&] {
+            ++keeps;
+            return kept;
+        };
+        game.Play("take 213; board 2 4");
+        game.platform.saveChangesAnswers.push_back(TSaveAnswer::Cancel);
+        EXPECT_EQ(game.form.FormCloseQuery(), kept);
+        EXPECT_EQ(keeps, 1);
+        EXPECT_EQ(game.platform.Count("AskSaveChanges"), kept ? 0 : 1);
+    }
+    // A filled board, unsaved, is left without a question: by quitting and
+    // by a new puzzle alike.
+    Game game;
+    TestPosition last = CompleteBoard(4);
+    const std::int32_t chip = Cell(last.board, 3, 6);
+    Lift(last, {CellIndex(3, 6)});
+    game.Board() = last.board;
+    game.Stock() = last.stock;
+    game.Play("take " + std::to_string(chip) + "; board 3 6");
+    ASSERT_TRUE(game.form.Game().Filled());
+    ASSERT_TRUE(game.form.PositionUnsaved());
+    EXPECT_TRUE(game.form.FormCloseQuery());
+    game.platform.puzzleAnswers = {PuzzleChoice{4, 0, 7}};
+    game.form.N19Click();
+    EXPECT_EQ(game.platform.Count("AskSaveChanges"), 0);
+    EXPECT_TRUE(game.form.Game().PuzzleInPlay());
+}
+
 }  // namespace
 }  // namespace kvadrilon::testing
 
