@@ -223,38 +223,6 @@ evaluation&quot; does in the window: the results found so far are printed, exit 
         <translation>the time limit is a number of seconds from 0 to %1, not “%2”</translation>
     </message>
     <message>
-        <source>kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard --number N
-                       [--output FILE.pos] [--json]
-
-Составляет задачу с номером N: начальную позицию с заранее выложенными фишками и, может быть,
-клетками 777, у которой есть решение. Одни и те же тип, трудность и номер всегда дают одну и ту же
-задачу. Печатает доску 8 на 8 (0 — пустая клетка) и измеренную трудность: сколько ходов по правилам
-есть в начальной позиции и какая доля проверенных из них оставляет задачу решаемой.
-  --neighbourhood 4|6|8            тип соседства
-  --difficulty easy|medium|hard    трудность: лёгкая, средняя, трудная
-  --number N                       номер задачи, от 1 до 999999
-  --output FILE.pos                записать начальную позицию в файл позиции
-  --json                           одна строка JSON: type, difficulty, number, givens, neutral_cells,
-                                   figures, measured_difficulty, generate_ns
-  --help, --version                справка, версия
-</source>
-        <translation>kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard --number N
-                       [--output FILE.pos] [--json]
-
-Makes puzzle number N: a start position with some chips laid in advance and perhaps some 777
-cells, which has a solution. The same type, difficulty and number always give the same puzzle.
-Prints the 8 by 8 board (0 for an open cell) and the measured difficulty: how many legal moves
-the start position has and what share of those checked leaves the puzzle solvable.
-  --neighbourhood 4|6|8            neighbourhood type
-  --difficulty easy|medium|hard    difficulty: easy, medium, hard
-  --number N                       puzzle number, 1 to 999999
-  --output FILE.pos                write the start position to a position file
-  --json                           one line of JSON: type, difficulty, number, givens, neutral_cells,
-                                   figures, measured_difficulty, generate_ns
-  --help, --version                help, version
-</translation>
-    </message>
-    <message>
         <source>средняя</source>
         <translation>medium</translation>
     </message>
@@ -275,14 +243,6 @@ the start position has and what share of those checked leaves the puzzle solvabl
         <translation>Given chips: %1, 777 cells: %2, open cells: %3</translation>
     </message>
     <message>
-        <source>Ходов по правилам: %1; из %2 проверенных решаемой задачу оставляют %3 (доля %4)</source>
-        <translation>Legal moves: %1; of the %2 checked, %3 leave the puzzle solvable (share %4)</translation>
-    </message>
-    <message>
-        <source>Измеренная трудность: %1</source>
-        <translation>Measured difficulty: %1</translation>
-    </message>
-    <message>
         <source>лишний аргумент «%1»</source>
         <translation>unexpected argument “%1”</translation>
     </message>
@@ -291,12 +251,88 @@ the start position has and what share of those checked leaves the puzzle solvabl
         <translation>--%1 is needed</translation>
     </message>
     <message>
-        <source>трудность — easy, medium или hard, а не «%1»</source>
-        <translation>the difficulty is easy, medium or hard, not “%1”</translation>
-    </message>
-    <message>
         <source>номер задачи — от 1 до 999999, а не «%1»</source>
         <translation>the puzzle number is 1 to 999999, not “%1”</translation>
+    </message>
+    <message>
+        <source>kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard|expert --number N
+                       [--output FILE.pos] [--json]
+
+Составляет задачу с номером N: начальную позицию с заранее выложенными фишками и, может быть,
+одной-двумя клетками 777, у которой ровно одно решение и которую рассуждение решает до конца.
+Уровень задачи — самый трудный приём, без которого её не решить. Одни и те же тип, уровень и номер
+всегда дают одну и ту же задачу. Печатает доску 8 на 8 (0 — пустая клетка) и нужный приём.
+  --neighbourhood 4|6|8            тип соседства
+  --difficulty easy|medium|hard|expert
+                                   уровень: лёгкая (единственная фишка клетки или клетка фишки),
+                                   средняя (пара соседа), трудная (группы), мастер (ход вперёд);
+                                   у типа 8 уровня «мастер» нет: его задачи всегда решаются без
+                                   хода вперёд
+  --number N                       номер задачи, от 1 до 999999
+  --output FILE.pos                записать начальную позицию в файл позиции
+  --json                           одна строка JSON: type, difficulty, number, givens, neutral_cells,
+                                   figures, grade, completions, generate_ns
+  --help, --version                справка, версия
+</source>
+        <translation>kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard|expert --number N
+                       [--output FILE.pos] [--json]
+
+Makes puzzle number N: a start position with some chips laid in advance and perhaps one or two
+777 cells, which has exactly one completion and which reasoning fills to the end. The level of
+a puzzle is the hardest technique it cannot be solved without. The same type, level and number
+always give the same puzzle. Prints the 8 by 8 board (0 for an open cell) and the technique needed.
+  --neighbourhood 4|6|8            neighbourhood type
+  --difficulty easy|medium|hard|expert
+                                   level: easy (the only chip of a cell or cell of a chip),
+                                   medium (a partner for the neighbour), hard (subsets), expert
+                                   (one move ahead); type 8 has no expert level: its puzzles
+                                   are always solved without looking a move ahead
+  --number N                       puzzle number, 1 to 999999
+  --output FILE.pos                write the start position to a position file
+  --json                           one line of JSON: type, difficulty, number, givens, neutral_cells,
+                                   figures, grade, completions, generate_ns
+  --help, --version                help, version
+</translation>
+    </message>
+    <message>
+        <source>мастер</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>Самый трудный нужный приём: %1</source>
+        <translation>Hardest technique needed: %1</translation>
+    </message>
+    <message>
+        <source>Решений: %1</source>
+        <translation>Completions: %1</translation>
+    </message>
+    <message>
+        <source>уровень — easy, medium, hard или expert, а не «%1»</source>
+        <translation>the level is easy, medium, hard or expert, not “%1”</translation>
+    </message>
+    <message>
+        <source>у типа 8 нет уровня expert («мастер»): его задачи всегда решаются без хода вперёд</source>
+        <translation>type 8 has no expert level: its puzzles are always solved without looking a move ahead</translation>
+    </message>
+    <message>
+        <source>единственная фишка клетки</source>
+        <translation>the only chip of a cell</translation>
+    </message>
+    <message>
+        <source>единственная клетка фишки</source>
+        <translation>the only cell of a chip</translation>
+    </message>
+    <message>
+        <source>пара соседа</source>
+        <translation>a partner for the neighbour</translation>
+    </message>
+    <message>
+        <source>группы</source>
+        <translation>subsets</translation>
+    </message>
+    <message>
+        <source>ход вперёд</source>
+        <translation>one move ahead</translation>
     </message>
 </context>
 <context>
@@ -742,6 +778,11 @@ Evaluations: %5</translation>
         <source>Игра продолжена с прошлого раза</source>
         <translation>Game resumed from last time</translation>
     </message>
+    <message>
+        <source>Задача %1 · мастер · №%2 — выложено %3 из %4</source>
+        <translation>Puzzle %1 · expert · #%2 —
+%3 of %4 laid</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>
@@ -832,6 +873,14 @@ Evaluations: %5</translation>
         <source>Начать</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>У типа 8 нет уровня «Мастер»: его задачи решаются без хода вперёд.</source>
+        <translation>Type 8 has no “Expert” level: its puzzles are solved without looking a move ahead.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -894,6 +943,10 @@ Evaluations: %5</translation>
     <message>
         <source>Сбросить всю статистику?</source>
         <translation>Reset all the statistics?</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>

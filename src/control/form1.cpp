@@ -116,6 +116,7 @@ GameMessage CounterMessage(const kvadrilon::Game& game) {
     MessageId id = MessageId::EasyPuzzleChipsLaid;
     if (puzzle->difficulty == Difficulty::Medium) id = MessageId::MediumPuzzleChipsLaid;
     if (puzzle->difficulty == Difficulty::Hard) id = MessageId::HardPuzzleChipsLaid;
+    if (puzzle->difficulty == Difficulty::Expert) id = MessageId::ExpertPuzzleChipsLaid;
     return {id, {std::to_string(puzzle->type), std::to_string(puzzle->number), laid, cells}};
 }
 

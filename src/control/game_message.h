@@ -55,6 +55,7 @@ enum class MessageId {
     EasyPuzzleChipsLaid,
     MediumPuzzleChipsLaid,
     HardPuzzleChipsLaid,
+    ExpertPuzzleChipsLaid,
     SolveStopped,
     SolveOutOfTime,
     // message boxes and questions

@@ -108,6 +108,8 @@ TEST_F(NewPuzzleDialogTest, ProposesTheChosenTypeAndANumberAndStartsTheChosenPuz
                 const auto* label = qobject_cast<QLabel*>(widget);
                 const auto* button = qobject_cast<QPushButton*>(widget);
                 if (!label && !button) continue;
+                // A note that names no field (type 8 has no expert level) takes no key.
+                if (label && !label->buddy()) continue;
                 const QString text = label ? label->text() : button->text();
                 const QKeySequence key = QKeySequence::mnemonic(text);
                 EXPECT_FALSE(key.isEmpty()) << text.toStdString();

@@ -83,11 +83,16 @@ TEST(Statistics, BrokenSettingsAreMendedOrPassedOver) {
     }
 }
 
-TEST(Statistics, TwelveRows) {
+TEST(Statistics, RowsOfEveryTypeAndItsLevels) {
+    // Free, easy, medium, hard and expert for 4 and 6; type 8 has no expert.
     const auto keys = StatisticsKeys();
-    ASSERT_EQ(keys.size(), 12u);
+    ASSERT_EQ(keys.size(), 14u);
     EXPECT_EQ(keys.front(), FreeFour);
+    EXPECT_EQ(keys[4], (StatisticsKey{4, Difficulty::Expert}));
     EXPECT_EQ(keys.back(), (StatisticsKey{8, Difficulty::Hard}));
+    GameStatistics s;
+    s.GameStarted({8, Difficulty::Expert});
+    EXPECT_TRUE(s.ToSettings().empty());
 }
 
 }  // namespace
