@@ -334,6 +334,46 @@ always give the same puzzle. Prints the 8 by 8 board (0 for an open cell) and th
         <source>ход вперёд</source>
         <translation>one move ahead</translation>
     </message>
+    <message>
+        <source>kvadrilon-cli analyse FILE.pos --neighbourhood 4|6|8 [--cap N] [--json]
+
+Разбирает позицию из FILE.pos рассуждением, как игрок: сколько у неё решений (считая до предела),
+решает ли её рассуждение до конца и какой самый трудный приём для этого нужен, а если нет — сколько
+фишек оно выкладывает и почему останавливается; затем все шаги: приём, клетка, фишка и причина.
+  --neighbourhood 4|6|8  тип соседства
+  --cap N                считать решения до N, от 1 до 100000 (100)
+  --json                 одна строка JSON: type, completions, outcome, grade, open_cells, chips_laid,
+                         steps, analyse_ns
+  --help, --version      справка, версия
+</source>
+        <translation>kvadrilon-cli analyse FILE.pos --neighbourhood 4|6|8 [--cap N] [--json]
+
+Reasons on the position of FILE.pos as a player would: how many completions it has (counted up to
+a cap), whether reasoning fills it and which hardest technique that needs, or else how many chips
+it lays and why it stops; then every step: technique, cell, chip and reason.
+  --neighbourhood 4|6|8  neighbourhood type
+  --cap N                count completions up to N, 1 to 100000 (100)
+  --json                 one line of JSON: type, completions, outcome, grade, open_cells, chips_laid,
+                         steps, analyse_ns
+  --help, --version      help, version
+</translation>
+    </message>
+    <message>
+        <source>предел решений — от 1 до 100000, а не «%1»</source>
+        <translation>the completions cap is 1 to 100000, not “%1”</translation>
+    </message>
+    <message>
+        <source>Решений: не меньше %1</source>
+        <translation>Completions: at least %1</translation>
+    </message>
+    <message>
+        <source>Решается рассуждением; самый трудный нужный приём: %1</source>
+        <translation>Solved by reasoning; hardest technique needed: %1</translation>
+    </message>
+    <message>
+        <source>Рассуждением не решается: выложено фишек — %1 из %2</source>
+        <translation>Not solved by reasoning: %1 of %2 chips laid</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -782,6 +822,46 @@ Evaluations: %5</translation>
         <source>Задача %1 · мастер · №%2 — выложено %3 из %4</source>
         <translation>Puzzle %1 · expert · #%2 —
 %3 of %4 laid</translation>
+    </message>
+    <message>
+        <source>На %1 подходит только %2</source>
+        <translation>Only %2 fits on %1</translation>
+    </message>
+    <message>
+        <source>%1 подходит только на %2</source>
+        <translation>%1 fits only on %2</translation>
+    </message>
+    <message>
+        <source>%1 не может лежать на %2: соседу %3 не останется пары</source>
+        <translation>%1 cannot lie on %2: the neighbour %3 would have no partner left</translation>
+    </message>
+    <message>
+        <source>Клетки %1 и %2 делят %3 и %4</source>
+        <translation>Cells %1 and %2 share %3 and %4</translation>
+    </message>
+    <message>
+        <source>Клетки %1, %2 и %3 делят %4, %5 и %6</source>
+        <translation>Cells %1, %2 and %3 share %4, %5 and %6</translation>
+    </message>
+    <message>
+        <source>%1 не может лежать на %2: соседям %3 не хватит разных пар</source>
+        <translation>%1 cannot lie on %2: the neighbours %3 would not all get different partners</translation>
+    </message>
+    <message>
+        <source>Если положить %1 на %2, позицию не завершить</source>
+        <translation>If %1 is laid on %2, the position cannot be completed</translation>
+    </message>
+    <message>
+        <source>Рассуждением дальше не продвинуться: здесь нужен выбор</source>
+        <translation>Reasoning gets no further: a choice is needed here</translation>
+    </message>
+    <message>
+        <source>Позицию уже не завершить: на %1 не подходит ни одна фишка</source>
+        <translation>The position can no longer be completed: no chip fits on %1</translation>
+    </message>
+    <message>
+        <source>Позицию уже не завершить: фишкам %1 нет места</source>
+        <translation>The position can no longer be completed: chips %1 have no place</translation>
     </message>
 </context>
 <context>

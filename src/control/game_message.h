@@ -90,7 +90,18 @@ enum class MessageId {
     ReturnedToSolvable,
     // the label below the board once a game kept from the last run is back
     GameResumed,
-    Last = GameResumed,
+    // the next step of reasoning, below the board
+    StepOnlyChipOfCell,        // the cell, the chip
+    StepOnlyCellOfChip,        // the chip, the cell
+    StepNoPartnerLeft,         // the chip, the cell, the neighbour
+    StepTwoCellsShareChips,    // the two cells, the two chips
+    StepThreeCellsShareChips,  // the three cells, the three chips
+    StepNoDistinctPartners,    // the chip, the cell, the neighbours ("3:4, 3:6")
+    StepDeadEndAhead,          // the chip, the cell
+    ReasoningStalls,
+    ReasoningLostCell,   // the cell no chip fits
+    ReasoningLostChips,  // the chips that fit nowhere ("111, 112")
+    Last = ReasoningLostChips,
 };
 
 struct GameMessage {

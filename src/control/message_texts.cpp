@@ -134,6 +134,18 @@ const MessageText Texts[] = {
      {"Возврат к решаемой позиции: отменён %n шаг", "Возврат к решаемой позиции: отменено %n шага",
       "Возврат к решаемой позиции: отменено %n шагов"}},
     {M::GameResumed, QT_TRANSLATE_NOOP("Game", "Игра продолжена с прошлого раза"), {}},
+    {M::StepOnlyChipOfCell, QT_TRANSLATE_NOOP("Game", "На %1 подходит только %2"), {}},
+    {M::StepOnlyCellOfChip, QT_TRANSLATE_NOOP("Game", "%1 подходит только на %2"), {}},
+    {M::StepNoPartnerLeft, QT_TRANSLATE_NOOP("Game", "%1 не может лежать на %2: соседу %3 не останется пары"), {}},
+    {M::StepTwoCellsShareChips, QT_TRANSLATE_NOOP("Game", "Клетки %1 и %2 делят %3 и %4"), {}},
+    {M::StepThreeCellsShareChips, QT_TRANSLATE_NOOP("Game", "Клетки %1, %2 и %3 делят %4, %5 и %6"), {}},
+    {M::StepNoDistinctPartners,
+     QT_TRANSLATE_NOOP("Game", "%1 не может лежать на %2: соседям %3 не хватит разных пар"),
+     {}},
+    {M::StepDeadEndAhead, QT_TRANSLATE_NOOP("Game", "Если положить %1 на %2, позицию не завершить"), {}},
+    {M::ReasoningStalls, QT_TRANSLATE_NOOP("Game", "Рассуждением дальше не продвинуться: здесь нужен выбор"), {}},
+    {M::ReasoningLostCell, QT_TRANSLATE_NOOP("Game", "Позицию уже не завершить: на %1 не подходит ни одна фишка"), {}},
+    {M::ReasoningLostChips, QT_TRANSLATE_NOOP("Game", "Позицию уже не завершить: фишкам %1 нет места"), {}},
 };
 
 static_assert(std::size(Texts) == static_cast<std::size_t>(MessageId::Last) + 1, "a row for every message");
