@@ -863,6 +863,14 @@ Evaluations: %5</translation>
         <source>Позицию уже не завершить: фишкам %1 нет места</source>
         <translation>The position can no longer be completed: chips %1 have no place</translation>
     </message>
+    <message>
+        <source>Задача дня</source>
+        <translation>Puzzle of the day</translation>
+    </message>
+    <message>
+        <source>Следующий шаг</source>
+        <translation>Next step</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

@@ -1,5 +1,7 @@
 #include "control/form1.h"
 
+#include <chrono>
+
 #include "control/cell_text.h"
 #include "control/message_texts.h"
 #include "puzzle/puzzle.h"
@@ -44,6 +46,7 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N6.ShortCut = 113;  // F2
     N19.Caption = "Новая задача…";
     N19.ShortCut = 16462;  // Ctrl+N
+    N22.Caption = "Задача дня";
     N5.Caption = "Выход";
     N5.ShortCut = 16472;  // Ctrl+X
     N10.Caption = "Правка";
@@ -58,6 +61,8 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N16.Enabled = false;
     N13.Caption = "Анализ";
     N14.Caption = "Найти решение";
+    N21.Caption = "Следующий шаг";
+    N21.ShortCut = 16456;  // Ctrl+H
     N15.Caption = "Проверять решаемость";
     N15.Checked = game_.LiveCheck();
     N9.Caption = "Опции";
@@ -158,6 +163,12 @@ void TForm1::ReplayOffered() {
     FrameCell(Image3.Canvas, frame.Chip / 8, frame.Chip % 8);
 }
 
+void TForm1::StepShown() {
+    const ReplayFrame& frame = game_.StepFrame();
+    FrameCell(Image1.Canvas, frame.Column, frame.Row);
+    FrameCell(Image3.Canvas, frame.Chip / 8, frame.Chip % 8);
+}
+
 void TForm1::ReplayWithdrawn() {
     Button9.Enabled = false;
     Button9.Visible = false;
@@ -228,7 +239,8 @@ void TForm1::Button7Click() { game_.ChooseMode(GameMode::Evaluation); }
 void TForm1::Button9Click() { game_.ReplayStep(); }
 void TForm1::Button10Click() { game_.Stop(); }
 void TForm1::N14Click() { game_.Solve(); }
-void TForm1::N15Click() { game_.SetLiveCheck(!game_.LiveCheck()); }
+void TForm1::N15Click() { game_.SwitchLiveCheck(!game_.LiveCheck()); }
+void TForm1::N21Click() { game_.ShowNextStep(); }
 void TForm1::N6Click() { game_.NewGame(); }
 
 namespace {
@@ -272,6 +284,29 @@ void TForm1::N19Click() {
     {
         const BusyWindow busy(platform_);
         puzzle = MakePuzzle(*identity);
+    }
+    game_.StartPuzzle(puzzle);
+}
+
+namespace {
+
+CivilDate SystemDate() {
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+}  // namespace
+
+void TForm1::N22Click() {
+    if (game_.Searching()) return;
+    const PuzzleIdentity identity = DailyPuzzle(Today ? Today() : SystemDate());
+    if (!IsPuzzleIdentity(identity)) return;
+    if (!OfferToSave(MessageId::SaveBeforeNewPuzzle)) return;
+    Puzzle puzzle;
+    {
+        const BusyWindow busy(platform_);
+        puzzle = MakePuzzle(identity);
     }
     game_.StartPuzzle(puzzle);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDate>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
@@ -94,6 +95,11 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     options.AskBeforeLongEvaluation = AskBeforeLongEvaluationSetting();
     options.ReportEvaluationEnd = ReportEvaluationEndSetting();
     form_.Game().SetLiveCheck(CheckSolvabilitySetting());
+    // «Задача дня» is the puzzle of the player's own calendar day.
+    form_.Today = [] {
+        const QDate today = QDate::currentDate();
+        return CivilDate{today.year(), today.month(), today.day()};
+    };
     searchTimer_ = new QTimer(this);
     searchTimer_->setInterval(33);
     connect(searchTimer_, &QTimer::timeout, this, [this] { Handle([this] { form_.Poll(); }); });
@@ -290,6 +296,7 @@ void Form1Window::BuildMenu() {
     AddItem(n1, form_.N3, QStringLiteral("N3"), &TForm1::N3Click);
     AddItem(n1, form_.N6, QStringLiteral("N6"), &TForm1::N6Click);
     AddItem(n1, form_.N19, QStringLiteral("N19"), &TForm1::N19Click);
+    AddItem(n1, form_.N22, QStringLiteral("N22"), &TForm1::N22Click);
     AddItem(n1, form_.N5, QStringLiteral("N5"), &TForm1::N5Click);
 
     QMenu* n10 = mainMenu1->addMenu(GameText(form_.N10.Caption));
@@ -324,6 +331,7 @@ void Form1Window::BuildMenu() {
     menus_.emplace_back(&form_.N13, n13);
     n13->setObjectName(QStringLiteral("N13"));
     AddItem(n13, form_.N14, QStringLiteral("N14"), &TForm1::N14Click);
+    AddItem(n13, form_.N21, QStringLiteral("N21"), &TForm1::N21Click);
     QAction* n15 = AddItem(n13, form_.N15, QStringLiteral("N15"), &TForm1::N15Click);
     n15->setCheckable(true);
     connect(n15, &QAction::triggered, this, [this] { SetCheckSolvabilitySetting(form_.N15.Checked); });

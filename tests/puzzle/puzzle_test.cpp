@@ -12,6 +12,7 @@
 #include "model/move.h"
 #include "puzzle/complete_board.h"
 #include "puzzle/completion_count.h"
+#include "puzzle/daily_puzzle.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/puzzle_random.h"
 #include "puzzle/reasoning.h"
@@ -173,8 +174,9 @@ TEST(Puzzle, SpreadHasOneCompletionAndGradesAtItsLevel) {
                 const CompletionCount counted = CountCompletions(type, p.board, 2);
                 EXPECT_EQ(counted.count, 1);
                 EXPECT_TRUE(counted.exact);
-                if (difficulty == Difficulty::Easy || difficulty == Difficulty::Medium)
+                if (difficulty == Difficulty::Easy || difficulty == Difficulty::Medium) {
                     EXPECT_EQ(testing::CountCompletionsPlainly(type, p.board, p.stock, 2), 1);
+                }
                 EXPECT_EQ(testing::CompletionProblem(type, p.board, p.stock, AsCompletion(p.completion, p.board)), "");
                 EXPECT_EQ(Grade(ReasoningBoard(type, p.board)), p.figures.grade);
                 EXPECT_EQ(DifficultyOf(p.figures.grade), difficulty);
@@ -222,6 +224,31 @@ TEST(Difficulty, NamesAndTheGradesOfEachLevel) {
     }
     EXPECT_EQ(DifficultyOf(Technique::SinglePlace), Difficulty::Easy);
     EXPECT_EQ(DifficultyOf(Technique::OneMoveAhead), Difficulty::Expert);
+}
+
+TEST(DailyPuzzle, TheWeekSetsTheLevelAndTheTypesGoRound) {
+    EXPECT_EQ(DaysSinceEpoch({1970, 1, 1}), 0);
+    EXPECT_EQ(DaysSinceEpoch({2000, 3, 1}), 11017);
+    EXPECT_EQ(DaysSinceEpoch({1969, 12, 31}), -1);
+    EXPECT_EQ(DaysSinceEpoch({2024, 2, 29}) + 1, DaysSinceEpoch({2024, 3, 1}));
+    // Monday 4 January 2027 to Sunday the 10th, and the Sunday after.
+    const Difficulty week[] = {Difficulty::Easy, Difficulty::Easy,  Difficulty::Medium, Difficulty::Medium,
+                               Difficulty::Hard, Difficulty::Hard, Difficulty::Expert};
+    for (int day = 4; day <= 10; ++day) {
+        const PuzzleIdentity today = DailyPuzzle({2027, 1, day});
+        EXPECT_EQ(today.difficulty, week[day - 4]) << day;
+        EXPECT_TRUE(IsPuzzleIdentity(today)) << day;
+        EXPECT_EQ(DailyPuzzle({2027, 1, day}), today) << "the same for everyone";
+        if (day < 9) {
+            EXPECT_EQ(DailyPuzzle({2027, 1, day + 1}).type, today.type == 8 ? 4 : today.type + 2) << day;
+        }
+    }
+    EXPECT_NE(DailyPuzzle({2027, 1, 10}).type, DailyPuzzle({2027, 1, 17}).type) << "Sundays take 4 and 6 in turn";
+    EXPECT_NE(DailyPuzzle({2027, 1, 4}).number, DailyPuzzle({2027, 1, 5}).number);
+    for (int day = 1; day <= 366; ++day) {
+        const PuzzleIdentity identity = DailyPuzzle({2028, 1 + (day - 1) / 31 % 12, 1 + (day - 1) % 28});
+        EXPECT_TRUE(IsPuzzleIdentity(identity)) << day;
+    }
 }
 
 }  // namespace
