@@ -95,5 +95,18 @@ TEST(Statistics, RowsOfEveryTypeAndItsLevels) {
     EXPECT_TRUE(s.ToSettings().empty());
 }
 
+TEST(Statistics, RecordsKeptBeforeTheExpertLevelStillRead) {
+    const GameStatistics s = GameStatistics::FromSettings({{"type6/hard/started", "3"},
+                                                           {"type6/hard/finished", "2"},
+                                                           {"type6/hard/best_seconds", "95"},
+                                                           {"type4/easy/started", "1"},
+                                                           {"type8/expert/started", "4"}});
+    EXPECT_EQ(s.Record({6, Difficulty::Hard}).started, 3);
+    EXPECT_EQ(s.Record({6, Difficulty::Hard}).finished, 2);
+    EXPECT_EQ(s.Record({6, Difficulty::Hard}).bestSeconds, 95);
+    EXPECT_EQ(s.Record({4, Difficulty::Easy}).started, 1);
+    EXPECT_EQ(s.Record({8, Difficulty::Expert}), GameRecord{}) << "a row no type 8 game can have";
+}
+
 }  // namespace
 }  // namespace kvadrilon
