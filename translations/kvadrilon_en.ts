@@ -871,6 +871,10 @@ Evaluations: %5</translation>
         <source>Следующий шаг</source>
         <translation>Next step</translation>
     </message>
+    <message>
+        <source>Смотрю на ход вперёд…</source>
+        <translation>Looking one move ahead…</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -292,7 +293,9 @@ public:
     bool SolveRunning() const { return Searching() && job_ == Job::Solve; }
     // Something runs that must be polled for: a search, a solve, a check or
     // the marks of the hint board.
-    bool Polling() const { return Searching() || checker_ != nullptr || marker_ != nullptr || !retired_.empty(); }
+    bool Polling() const {
+        return Searching() || checker_ != nullptr || marker_ != nullptr || !retired_.empty() || nextStep_.valid();
+    }
     // The puzzle being played, if any, and the cells its start fixed (the
     // given chips and the 777 cells).
     const std::optional<PuzzleIdentity>& PuzzleInPlay() const { return puzzle_; }
@@ -457,6 +460,11 @@ private:
     int markedType_ = 0;
     // Declared after what its job writes, so that it is joined first.
     std::unique_ptr<Worker> worker_;
+    // "Следующий шаг" looking one move ahead, on a thread of its own over a
+    // copy of the position (game_reasoning.cpp); joined first of all.
+    void ShowStep(const NextStepAnswer& answer);
+    void PollNextStep();
+    std::future<NextStepAnswer> nextStep_;
 };
 
 }  // namespace kvadrilon

@@ -99,6 +99,7 @@ enum class MessageId {
     StepNoDistinctPartners,    // the chip, the cell, the neighbours ("3:4, 3:6")
     StepDeadEndAhead,          // the chip, the cell
     ReasoningStalls,
+    ReasoningAhead,  // looking one move ahead, in the background
     ReasoningLostCell,   // the cell no chip fits
     ReasoningLostChips,  // the chips that fit nowhere ("111, 112")
     Last = ReasoningLostChips,

@@ -143,6 +143,7 @@ const MessageText Texts[] = {
      QT_TRANSLATE_NOOP("Game", "%1 не может лежать на %2: соседям %3 не хватит разных пар"),
      {}},
     {M::StepDeadEndAhead, QT_TRANSLATE_NOOP("Game", "Если положить %1 на %2, позицию не завершить"), {}},
+    {M::ReasoningAhead, QT_TRANSLATE_NOOP("Game", "Смотрю на ход вперёд…"), {}},
     {M::ReasoningStalls, QT_TRANSLATE_NOOP("Game", "Рассуждением дальше не продвинуться: здесь нужен выбор"), {}},
     {M::ReasoningLostCell, QT_TRANSLATE_NOOP("Game", "Позицию уже не завершить: на %1 не подходит ни одна фишка"), {}},
     {M::ReasoningLostChips, QT_TRANSLATE_NOOP("Game", "Позицию уже не завершить: фишкам %1 нет места"), {}},

@@ -113,6 +113,19 @@ TEST(NextStep, APuzzlesLiveCheckStartsOffAndTurningItOnIsOneHint) {
     EXPECT_EQ(game.form.Game().Figures().Hints, 0);
 }
 
+// On an open board a look one move ahead takes a while: in the background
+// the label says so, and the answer comes with the polls.
+TEST(NextStep, LooksAheadInTheBackgroundAndAnswersWithThePolls) {
+    Game game({}, [](TForm1& form) { form.Game().Options().BackgroundSearch = true; });
+    game.form.N21Click();
+    EXPECT_EQ(game.form.Label1.Caption, "Смотрю на ход вперёд…");
+    EXPECT_TRUE(game.form.Polling());
+    game.form.N21Click();  // a press meanwhile waits for the answer
+    while (game.form.Polling()) game.form.Poll();
+    EXPECT_EQ(game.form.Label1.Caption, "Рассуждением дальше не продвинуться: здесь нужен выбор");
+    EXPECT_EQ(game.form.Game().Figures().Hints, 1);
+}
+
 TEST(DailyPuzzle, TheMenuStartsThePuzzleOfTheDate) {
     Game game;
     game.form.Today = [] { return CivilDate{2027, 1, 8}; };  // a Friday

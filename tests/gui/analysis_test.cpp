@@ -76,6 +76,8 @@ TEST_F(AnalysisTest, TheNextStepLeadsAHardPuzzleToItsEndInEitherLanguage) {
         bool sawAStrike = false;
         for (int k = 0; k < 1000 && !Form().Game().Filled(); ++k) {
             Key(Qt::Key_H, Qt::ControlModifier);
+            // A look one move ahead would answer in the background.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !Form().Polling(); }, 60000));
             const QString said = LabelText("Label1");
             ASSERT_FALSE(said.isEmpty());
             const MessageId id = Form().Game().Verdict().Id;
