@@ -40,17 +40,36 @@ private:
     std::optional<ReasoningStep> first_;
 };
 
-// The cells a neighbour-watching pass looks at: all of them for a single
-// step, else those with a neighbour changed since the watcher's last pass.
-TCellSet CellsToWatch(Pass& pass, ReasoningBoard::Watcher watcher) {
-    ReasoningBoard& b = pass.Board();
-    if (!pass.All()) return b.Empty();
-    const TCellSet changed = b.TakeChanged(watcher);
-    TCellSet watch = 0;
-    for (TCellSet e = b.Empty(); e != 0; e &= e - 1)
-        if ((NeighbourCells(b.Type(), Lowest(e)) | CellSetOf(Lowest(e))) & changed) watch |= CellSetOf(Lowest(e));
-    return watch;
+// The chips whose partners may have changed on a cell that lost these:
+// the chips that fit one of them (a few lost chips) or any chip.
+TChipSet Unsettled(TChipSet lost) {
+    if (lost == 0) return 0;
+    TChipSet fit = 0;
+    int n = 0;
+    for (; lost != 0 && n < 4; lost &= lost - 1, ++n) fit |= CompatibleWith(std::countr_zero(lost));
+    return lost == 0 ? fit : ~TChipSet{0};
 }
+
+// The chips of each cell a neighbour-watching pass looks at: all of them
+// for a single step, else those whose partners on some empty neighbour may
+// have changed since the technique's last pass.
+class ChipsToWatch {
+public:
+    ChipsToWatch(Pass& pass, ReasoningBoard::NeighbourWatcher watcher) : all_(!pass.All()) {
+        if (!all_) lost_ = pass.Board().TakeLostChips(watcher);
+    }
+    TChipSet At(const ReasoningBoard& b, int cell) const {
+        if (all_) return b.Candidates(cell);
+        TChipSet unsettled = 0;
+        for (TCellSet n = NeighbourCells(b.Type(), cell) & b.Empty(); n != 0; n &= n - 1)
+            unsettled |= Unsettled(lost_[std::countr_zero(n)]);
+        return b.Candidates(cell) & unsettled;
+    }
+
+private:
+    bool all_;
+    std::array<TChipSet, 64> lost_{};
+};
 
 ReasoningStep Strike(StepReason reason, int cell, int chip, TCellSet reasonCells = 0, TChipSet reasonChips = 0) {
     ReasoningStep step;
@@ -102,10 +121,11 @@ TChipSet PartnersOf(const ReasoningBoard& b, int neighbour, int p) {
 
 void Partner(Pass& pass) {
     const ReasoningBoard& b = pass.Board();
-    for (TCellSet e = CellsToWatch(pass, ReasoningBoard::PartnerWatch); e != 0; e &= e - 1) {
+    const ChipsToWatch watch(pass, ReasoningBoard::PartnerWatch);
+    for (TCellSet e = b.Empty(); e != 0; e &= e - 1) {
         const int c = Lowest(e);
         const TCellSet neighbours = NeighbourCells(b.Type(), c) & b.Empty();
-        for (TChipSet s = b.Candidates(c); s != 0; s &= s - 1) {
+        for (TChipSet s = watch.At(b, c); s != 0; s &= s - 1) {
             if (!(b.Candidates(c) & ChipSetOf(Lowest(s)))) continue;
             const int p = Lowest(s);
             for (TCellSet n = neighbours; n != 0; n &= n - 1) {
@@ -142,7 +162,7 @@ std::optional<ReasoningStep> SubsetStep(const ReasoningBoard& b, StepReason reas
 bool CellsShareChips(Pass& pass) {
     ReasoningBoard& b = pass.Board();
     // A subset none of whose cells changed struck what it could before.
-    const TCellSet changed = pass.All() ? b.TakeChanged(ReasoningBoard::SharedChipsWatch) : ~TCellSet{0};
+    const TCellSet changed = pass.All() ? b.TakeChangedCells() : ~TCellSet{0};
     int small[64], n = 0;
     for (TCellSet e = b.Empty(); e != 0; e &= e - 1) {
         const int c = Lowest(e);
@@ -205,46 +225,64 @@ bool ChipsShareCells(Pass& pass) {
     return true;
 }
 
-// The neighbours, among the cells given, that cannot all get different
-// partners of p: the smallest such group, first in subset order; none when
-// they all can (Hall's condition).
-TCellSet NeighboursShortOfPartners(const ReasoningBoard& b, TCellSet neighbours, int p) {
-    int cells[8], k = 0;
+// At least m members (m small): cheaper than counting them all.
+bool AtLeast(std::uint64_t set, int m) {
+    for (int i = 1; i < m && set != 0; ++i) set &= set - 1;
+    return set != 0;
+}
+
+// The empty neighbours of a cell with their candidates, gathered once for
+// all the cell's chips.
+struct Neighbours {
+    int count = 0;
+    int cells[8];
+    TChipSet candidates[8];
+};
+
+// The neighbours that cannot all get different partners of p: the smallest
+// such group, first in subset order; none when they all can (Hall's
+// condition).
+TCellSet NeighboursShortOfPartners(const Neighbours& around, int p) {
+    const int k = around.count;
+    const TChipSet fits = CompatibleWith(p) & ~ChipSetOf(p);
     TChipSet partners[8];
-    int counts[8];
-    for (TCellSet n = neighbours; n != 0; n &= n - 1) {
-        cells[k] = Lowest(n);
-        partners[k] = PartnersOf(b, cells[k], p);
-        counts[k] = Count(partners[k]);
-        ++k;
-    }
     // A group is short when its partners together are fewer than its
-    // members; a member with at least as many partners as there are cells
-    // that could join it never is in one.  Narrowing the candidates for
-    // membership until none goes leaves only the few tight neighbours.
-    unsigned tight = (1u << k) - 1;
-    for (;;) {
-        const int size = MemberCount(tight);
-        unsigned keep = 0;
-        for (unsigned m = tight; m != 0; m &= m - 1)
-            if (counts[std::countr_zero(m)] < size) keep |= 1u << std::countr_zero(m);
-        if (keep == tight) break;
-        tight = keep;
+    // members, so a neighbour with as many partners as there are neighbours
+    // is in none: most of the time every one has.
+    bool tight = false;
+    for (int i = 0; i < k; ++i) {
+        partners[i] = around.candidates[i] & fits;
+        tight |= !AtLeast(partners[i], k);
     }
-    if (tight == 0) return 0;
-    int members[8], t = 0;
-    for (unsigned m = tight; m != 0; m &= m - 1) members[t++] = std::countr_zero(m);
+    if (!tight) return 0;
+    int counts[8];
+    for (int i = 0; i < k; ++i) counts[i] = Count(partners[i]);
+    // Narrowing the candidates for membership until none goes leaves only
+    // the few tight neighbours.
+    unsigned members = (1u << k) - 1;
+    for (;;) {
+        const int size = MemberCount(members);
+        unsigned keep = 0;
+        for (unsigned m = members; m != 0; m &= m - 1)
+            if (counts[std::countr_zero(m)] < size) keep |= 1u << std::countr_zero(m);
+        if (keep == members) break;
+        members = keep;
+    }
+    if (members == 0) return 0;
+    int tightOnes[8], t = 0;
+    for (unsigned m = members; m != 0; m &= m - 1) tightOnes[t++] = std::countr_zero(m);
     TChipSet together[256];
     together[0] = 0;
     TCellSet shortest = 0;
     int shortestSize = 9;
     for (unsigned mask = 1; mask < (1u << t); ++mask) {
-        together[mask] = together[mask & (mask - 1)] | partners[members[std::countr_zero(mask)]];
+        together[mask] = together[mask & (mask - 1)] | partners[tightOnes[std::countr_zero(mask)]];
         const int size = MemberCount(mask);
         if (size < shortestSize && Count(together[mask]) < size) {
             shortestSize = size;
             shortest = 0;
-            for (unsigned m = mask; m != 0; m &= m - 1) shortest |= CellSetOf(cells[members[std::countr_zero(m)]]);
+            for (unsigned m = mask; m != 0; m &= m - 1)
+                shortest |= CellSetOf(around.cells[tightOnes[std::countr_zero(m)]]);
         }
     }
     return shortest;
@@ -252,14 +290,20 @@ TCellSet NeighboursShortOfPartners(const ReasoningBoard& b, TCellSet neighbours,
 
 bool DistinctPartners(Pass& pass) {
     const ReasoningBoard& b = pass.Board();
-    for (TCellSet e = CellsToWatch(pass, ReasoningBoard::DistinctPartnersWatch); e != 0; e &= e - 1) {
+    const ChipsToWatch watch(pass, ReasoningBoard::DistinctPartnersWatch);
+    for (TCellSet e = b.Empty(); e != 0; e &= e - 1) {
         const int c = Lowest(e);
         if (!(b.Empty() & CellSetOf(c))) continue;
-        const TCellSet neighbours = NeighbourCells(b.Type(), c) & b.Empty();
-        if (Count(neighbours) < 2) continue;
-        for (TChipSet s = b.Candidates(c); s != 0; s &= s - 1) {
+        Neighbours around;
+        for (TCellSet n = NeighbourCells(b.Type(), c) & b.Empty(); n != 0; n &= n - 1) {
+            around.cells[around.count] = Lowest(n);
+            around.candidates[around.count++] = b.Candidates(Lowest(n));
+        }
+        if (around.count < 2) continue;
+        for (TChipSet s = watch.At(b, c); s != 0; s &= s - 1) {
             const int p = Lowest(s);
-            if (const TCellSet group = NeighboursShortOfPartners(b, neighbours, p))
+            if (!(b.Candidates(c) & ChipSetOf(p))) continue;
+            if (const TCellSet group = NeighboursShortOfPartners(around, p))
                 if (!pass.Found(Strike(StepReason::NoDistinctPartners, c, p, group))) return false;
         }
     }

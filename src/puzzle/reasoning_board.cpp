@@ -16,6 +16,7 @@ void ForEach(std::uint64_t set, Visit&& visit) {
 }  // namespace
 
 ReasoningBoard::ReasoningBoard(int type, const TBoard& board) : type_(type) {
+    for (auto& lost : lost_) lost.fill(~TChipSet{0});
     for (int c = 0; c < 64; ++c) {
         const std::int32_t v = Cell(board, CellX(c), CellY(c));
         if (IsChipCode(v)) {
@@ -73,23 +74,21 @@ void ReasoningBoard::Lay(int cell, int chip) {
     chips_[cell] = static_cast<std::int8_t>(chip);
     empty_ &= ~CellSetOf(cell);
     free_ &= ~bit;
+    Lose(cell, candidates_[cell]);
     candidates_[cell] = 0;
-    TCellSet changed = CellSetOf(cell) | (NeighbourCells(type_, cell) & empty_);
+    const TCellSet around = NeighbourCells(type_, cell) & empty_;
     ForEach(empty_, [&](int c) {
-        if (candidates_[c] & bit) changed |= CellSetOf(c);
-        candidates_[c] &= ~bit;
+        const TChipSet keep = (around & CellSetOf(c)) ? CompatibleWith(chip) & ~bit : ~bit;
+        Lose(c, candidates_[c] & ~keep);
+        candidates_[c] &= keep;
     });
-    ForEach(NeighbourCells(type_, cell) & empty_, [&](int n) { candidates_[n] &= CompatibleWith(chip); });
-    MarkChanged(changed);
 }
 
 void ReasoningBoard::Strike(TCellSet cells, TChipSet chips) {
-    TCellSet changed = 0;
     ForEach(cells & empty_, [&](int c) {
-        if (candidates_[c] & chips) changed |= CellSetOf(c);
+        Lose(c, candidates_[c] & chips);
         candidates_[c] &= ~chips;
     });
-    MarkChanged(changed);
 }
 
 TBoard ReasoningBoard::Board() const {

@@ -77,15 +77,22 @@ public:
     // The position as a board (the border ring zero).
     TBoard Board() const;
 
-    // The cells whose candidates may have changed since a watcher last
-    // took them, for the techniques that look at a cell's neighbours: what
-    // they found nothing in stays so while no neighbour changes.  A new
-    // board counts every cell as changed.
-    enum Watcher { PartnerWatch, SharedChipsWatch, DistinctPartnersWatch, WatcherCount };
-    TCellSet TakeChanged(Watcher watcher) {
-        const TCellSet changed = changed_[watcher];
-        changed_[watcher] = 0;
+    // What changed since a technique last took it, so that a pass looks
+    // only where something can have changed: for the subsets of cells the
+    // cells whose candidates shrank; for the techniques that look at a
+    // cell's neighbours the chips each cell lost, as a chip's partners on a
+    // neighbour change only when that neighbour loses one of them.  A new
+    // board counts everything as changed.
+    TCellSet TakeChangedCells() {
+        const TCellSet changed = changedCells_;
+        changedCells_ = 0;
         return changed;
+    }
+    enum NeighbourWatcher { PartnerWatch, DistinctPartnersWatch, NeighbourWatcherCount };
+    std::array<TChipSet, 64> TakeLostChips(NeighbourWatcher watcher) {
+        std::array<TChipSet, 64> lost = lost_[watcher];
+        lost_[watcher].fill(0);
+        return lost;
     }
 
 private:
@@ -94,10 +101,13 @@ private:
     TChipSet free_ = ~TChipSet{0};
     std::array<TChipSet, 64> candidates_{};
     std::array<std::int8_t, 64> chips_{};
-    TCellSet changed_[WatcherCount] = {~TCellSet{0}, ~TCellSet{0}, ~TCellSet{0}};
+    TCellSet changedCells_ = ~TCellSet{0};
+    std::array<TChipSet, 64> lost_[NeighbourWatcherCount];
 
-    void MarkChanged(TCellSet cells) {
-        for (TCellSet& changed : changed_) changed |= cells;
+    void Lose(int cell, TChipSet chips) {
+        if (chips == 0) return;
+        changedCells_ |= CellSetOf(cell);
+        for (auto& lost : lost_) lost[cell] |= chips;
     }
 };
 

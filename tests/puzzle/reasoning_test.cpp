@@ -88,7 +88,9 @@ TEST(Reasoning, StepsNeverLoseTheBoardTheyCameFromAndGiveTrueReasons) {
                 const NextStepAnswer next = NextStep(b);
                 ASSERT_NE(next.kind, NextStepAnswer::Kind::Lost);
                 if (next.kind != NextStepAnswer::Kind::Step) {
-                    if (next.kind == NextStepAnswer::Kind::Finished) EXPECT_EQ(b.Board(), complete.board);
+                    if (next.kind == NextStepAnswer::Kind::Finished) {
+                        EXPECT_EQ(b.Board(), complete.board);
+                    }
                     break;
                 }
                 const ReasoningStep& s = *next.step;
