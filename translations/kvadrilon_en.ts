@@ -203,38 +203,6 @@ evaluation&quot; does in the window: the results found so far are printed, exit 
         <translation>the time limit is a number of seconds from 0 to %1, not “%2”</translation>
     </message>
     <message>
-        <source>kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard --number N
-                       [--output FILE.pos] [--json]
-
-Составляет задачу с номером N: начальную позицию с заранее выложенными фишками и, может быть,
-клетками 777, у которой есть решение. Одни и те же тип, трудность и номер всегда дают одну и ту же
-задачу. Печатает доску 8 на 8 (0 — пустая клетка) и измеренную трудность: сколько ходов по правилам
-есть в начальной позиции и какая доля проверенных из них оставляет задачу решаемой.
-  --neighbourhood 4|6|8            тип соседства
-  --difficulty easy|medium|hard    трудность: лёгкая, средняя, трудная
-  --number N                       номер задачи, от 1 до 999999
-  --output FILE.pos                записать начальную позицию в файл позиции
-  --json                           одна строка JSON: type, difficulty, number, givens, neutral_cells,
-                                   figures, measured_difficulty, generate_ns
-  --help, --version                справка, версия
-</source>
-        <translation>kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard --number N
-                       [--output FILE.pos] [--json]
-
-Makes puzzle number N: a start position with some chips laid in advance and perhaps some 777
-cells, which has a solution. The same type, difficulty and number always give the same puzzle.
-Prints the 8 by 8 board (0 for an open cell) and the measured difficulty: how many legal moves
-the start position has and what share of those checked leaves the puzzle solvable.
-  --neighbourhood 4|6|8            neighbourhood type
-  --difficulty easy|medium|hard    difficulty: easy, medium, hard
-  --number N                       puzzle number, 1 to 999999
-  --output FILE.pos                write the start position to a position file
-  --json                           one line of JSON: type, difficulty, number, givens, neutral_cells,
-                                   figures, measured_difficulty, generate_ns
-  --help, --version                help, version
-</translation>
-    </message>
-    <message>
         <source>средняя</source>
         <translation>medium</translation>
     </message>
@@ -255,24 +223,12 @@ the start position has and what share of those checked leaves the puzzle solvabl
         <translation>Given chips: %1, 777 cells: %2, open cells: %3</translation>
     </message>
     <message>
-        <source>Ходов по правилам: %1; из %2 проверенных решаемой задачу оставляют %3 (доля %4)</source>
-        <translation>Legal moves: %1; of the %2 checked, %3 leave the puzzle solvable (share %4)</translation>
-    </message>
-    <message>
-        <source>Измеренная трудность: %1</source>
-        <translation>Measured difficulty: %1</translation>
-    </message>
-    <message>
         <source>лишний аргумент «%1»</source>
         <translation>unexpected argument “%1”</translation>
     </message>
     <message>
         <source>нужен параметр --%1</source>
         <translation>--%1 is needed</translation>
-    </message>
-    <message>
-        <source>трудность — easy, medium или hard, а не «%1»</source>
-        <translation>the difficulty is easy, medium or hard, not “%1”</translation>
     </message>
     <message>
         <source>номер задачи — от 1 до 999999, а не «%1»</source>
@@ -303,6 +259,126 @@ Draws the board and the stock of the position in FILE.pos as the window shows th
     <message>
         <source>параметр %1 указан больше одного раза</source>
         <translation>option %1 is given more than once</translation>
+    </message>
+    <message>
+        <source>kvadrilon-cli analyse FILE.pos --neighbourhood 4|6|8 [--cap N] [--json]
+
+Разбирает позицию из FILE.pos рассуждением, как игрок: сколько у неё решений (считая до предела),
+решает ли её рассуждение до конца и какой самый трудный приём для этого нужен, а если нет — сколько
+фишек оно выкладывает и почему останавливается; затем все шаги: приём, клетка, фишка и причина.
+  --neighbourhood 4|6|8  тип соседства
+  --cap N                считать решения до N, от 1 до 100000 (100)
+  --json                 одна строка JSON: type, completions, outcome, grade, open_cells, chips_laid,
+                         steps, analyse_ns
+  --help, --version      справка, версия
+</source>
+        <translation>kvadrilon-cli analyse FILE.pos --neighbourhood 4|6|8 [--cap N] [--json]
+
+Reasons on the position of FILE.pos as a player would: how many completions it has (counted up to
+a cap), whether reasoning fills it and which hardest technique that needs, or else how many chips
+it lays and why it stops; then every step: technique, cell, chip and reason.
+  --neighbourhood 4|6|8  neighbourhood type
+  --cap N                count completions up to N, 1 to 100000 (100)
+  --json                 one line of JSON: type, completions, outcome, grade, open_cells, chips_laid,
+                         steps, analyse_ns
+  --help, --version      help, version
+</translation>
+    </message>
+    <message>
+        <source>предел решений — от 1 до 100000, а не «%1»</source>
+        <translation>the completions cap is 1 to 100000, not “%1”</translation>
+    </message>
+    <message>
+        <source>Решений: %1</source>
+        <translation>Completions: %1</translation>
+    </message>
+    <message>
+        <source>Решений: не меньше %1</source>
+        <translation>Completions: at least %1</translation>
+    </message>
+    <message>
+        <source>Решается рассуждением; самый трудный нужный приём: %1</source>
+        <translation>Solved by reasoning; hardest technique needed: %1</translation>
+    </message>
+    <message>
+        <source>Рассуждением не решается: выложено фишек — %1 из %2</source>
+        <translation>Not solved by reasoning: %1 of %2 chips laid</translation>
+    </message>
+    <message>
+        <source>kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard|expert --number N
+                       [--output FILE.pos] [--json]
+
+Составляет задачу с номером N: начальную позицию с заранее выложенными фишками и, может быть,
+одной-двумя клетками 777, у которой ровно одно решение и которую рассуждение решает до конца.
+Уровень задачи — самый трудный приём, без которого её не решить. Одни и те же тип, уровень и номер
+всегда дают одну и ту же задачу. Печатает доску 8 на 8 (0 — пустая клетка) и нужный приём.
+  --neighbourhood 4|6|8            тип соседства
+  --difficulty easy|medium|hard|expert
+                                   уровень: лёгкая (единственная фишка клетки или клетка фишки),
+                                   средняя (пара соседа), трудная (группы), мастер (ход вперёд);
+                                   у типа 8 уровня «мастер» нет: его задачи всегда решаются без
+                                   хода вперёд
+  --number N                       номер задачи, от 1 до 999999
+  --output FILE.pos                записать начальную позицию в файл позиции
+  --json                           одна строка JSON: type, difficulty, number, givens, neutral_cells,
+                                   figures, grade, completions, generate_ns
+  --help, --version                справка, версия
+</source>
+        <translation>kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard|expert --number N
+                       [--output FILE.pos] [--json]
+
+Makes puzzle number N: a start position with some chips laid in advance and perhaps one or two
+777 cells, which has exactly one completion and which reasoning fills to the end. The level of
+a puzzle is the hardest technique it cannot be solved without. The same type, level and number
+always give the same puzzle. Prints the 8 by 8 board (0 for an open cell) and the technique needed.
+  --neighbourhood 4|6|8            neighbourhood type
+  --difficulty easy|medium|hard|expert
+                                   level: easy (the only chip of a cell or cell of a chip),
+                                   medium (a partner for the neighbour), hard (subsets), expert
+                                   (one move ahead); type 8 has no expert level: its puzzles
+                                   are always solved without looking a move ahead
+  --number N                       puzzle number, 1 to 999999
+  --output FILE.pos                write the start position to a position file
+  --json                           one line of JSON: type, difficulty, number, givens, neutral_cells,
+                                   figures, grade, completions, generate_ns
+  --help, --version                help, version
+</translation>
+    </message>
+    <message>
+        <source>мастер</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>Самый трудный нужный приём: %1</source>
+        <translation>Hardest technique needed: %1</translation>
+    </message>
+    <message>
+        <source>уровень — easy, medium, hard или expert, а не «%1»</source>
+        <translation>the level is easy, medium, hard or expert, not “%1”</translation>
+    </message>
+    <message>
+        <source>у типа 8 нет уровня expert («мастер»): его задачи всегда решаются без хода вперёд</source>
+        <translation>type 8 has no expert level: its puzzles are always solved without looking a move ahead</translation>
+    </message>
+    <message>
+        <source>единственная фишка клетки</source>
+        <translation>the only chip of a cell</translation>
+    </message>
+    <message>
+        <source>единственная клетка фишки</source>
+        <translation>the only cell of a chip</translation>
+    </message>
+    <message>
+        <source>пара соседа</source>
+        <translation>a partner for the neighbour</translation>
+    </message>
+    <message>
+        <source>группы</source>
+        <translation>subsets</translation>
+    </message>
+    <message>
+        <source>ход вперёд</source>
+        <translation>one move ahead</translation>
     </message>
 </context>
 <context>
@@ -763,6 +839,63 @@ Evaluations: %5</translation>
         <source>Чёткие цифры</source>
         <translation>Legible digits</translation>
     </message>
+    <message>
+        <source>Задача %1 · мастер · №%2 — выложено %3 из %4</source>
+        <translation>Puzzle %1 · expert · #%2 —
+%3 of %4 laid</translation>
+    </message>
+    <message>
+        <source>На %1 подходит только %2</source>
+        <translation>Only %2 fits on %1</translation>
+    </message>
+    <message>
+        <source>%1 подходит только на %2</source>
+        <translation>%1 fits only on %2</translation>
+    </message>
+    <message>
+        <source>%1 не может лежать на %2: соседу %3 не останется пары</source>
+        <translation>%1 cannot lie on %2: the neighbour %3 would have no partner left</translation>
+    </message>
+    <message>
+        <source>Клетки %1 и %2 делят %3 и %4</source>
+        <translation>Cells %1 and %2 share %3 and %4</translation>
+    </message>
+    <message>
+        <source>Клетки %1, %2 и %3 делят %4, %5 и %6</source>
+        <translation>Cells %1, %2 and %3 share %4, %5 and %6</translation>
+    </message>
+    <message>
+        <source>%1 не может лежать на %2: соседям %3 не хватит разных пар</source>
+        <translation>%1 cannot lie on %2: the neighbours %3 would not all get different partners</translation>
+    </message>
+    <message>
+        <source>Если положить %1 на %2, позицию не завершить</source>
+        <translation>If %1 is laid on %2, the position cannot be completed</translation>
+    </message>
+    <message>
+        <source>Смотрю на ход вперёд…</source>
+        <translation>Looking one move ahead…</translation>
+    </message>
+    <message>
+        <source>Рассуждением дальше не продвинуться: здесь нужен выбор</source>
+        <translation>Reasoning gets no further: a choice is needed here</translation>
+    </message>
+    <message>
+        <source>Позицию уже не завершить: на %1 не подходит ни одна фишка</source>
+        <translation>The position can no longer be completed: no chip fits on %1</translation>
+    </message>
+    <message>
+        <source>Позицию уже не завершить: фишкам %1 нет места</source>
+        <translation>The position can no longer be completed: chips %1 have no place</translation>
+    </message>
+    <message>
+        <source>Задача дня</source>
+        <translation>Puzzle of the day</translation>
+    </message>
+    <message>
+        <source>Следующий шаг</source>
+        <translation>Next step</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>
@@ -853,6 +986,14 @@ Evaluations: %5</translation>
         <source>Начать</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>У типа 8 нет уровня «Мастер»: его задачи решаются без хода вперёд.</source>
+        <translation>Type 8 has no “Expert” level: its puzzles are solved without looking a move ahead.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -915,6 +1056,10 @@ Evaluations: %5</translation>
     <message>
         <source>Сбросить всю статистику?</source>
         <translation>Reset all the statistics?</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>

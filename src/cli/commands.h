@@ -17,10 +17,12 @@ extern const char RenderHelp[];
 extern const char EvaluateHelp[];
 extern const char SolveHelp[];
 extern const char GenerateHelp[];
+extern const char AnalyseHelp[];
 
 int RenderCommand(const QStringList& arguments);
 int EvaluateCommand(const QStringList& arguments);
 int SolveCommand(const QStringList& arguments);
 int GenerateCommand(const QStringList& arguments);
+int AnalyseCommand(const QStringList& arguments);
 
 }  // namespace kvadrilon::cli

@@ -1,4 +1,4 @@
-// kvadrilon-cli generate: the numbered puzzle of a type, a difficulty and a
+// kvadrilon-cli generate: the numbered puzzle of a type, a level and a
 // number, the same one the window starts, as text or as one line of JSON,
 // and if asked written to a position file.
 #include <QCommandLineParser>
@@ -6,7 +6,6 @@
 #include <QTextStream>
 
 #include <chrono>
-#include <cstdio>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -14,28 +13,34 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/file_names.h"
+#include "cli/technique_text.h"
 #include "control/core_messages.h"
 #include "files/position_file.h"
 #include "i18n/game_texts.h"
+#include "puzzle/completion_count.h"
 #include "puzzle/puzzle.h"
 
 namespace kvadrilon::cli {
 
 const char GenerateHelp[] = QT_TRANSLATE_NOOP(
     "Cli",
-    "kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard --number N\n"
+    "kvadrilon-cli generate --neighbourhood 4|6|8 --difficulty easy|medium|hard|expert --number N\n"
     "                       [--output FILE.pos] [--json]\n"
     "\n"
     "Составляет задачу с номером N: начальную позицию с заранее выложенными фишками и, может быть,\n"
-    "клетками 777, у которой есть решение. Одни и те же тип, трудность и номер всегда дают одну и ту же\n"
-    "задачу. Печатает доску 8 на 8 (0 — пустая клетка) и измеренную трудность: сколько ходов по правилам\n"
-    "есть в начальной позиции и какая доля проверенных из них оставляет задачу решаемой.\n"
+    "одной-двумя клетками 777, у которой ровно одно решение и которую рассуждение решает до конца.\n"
+    "Уровень задачи — самый трудный приём, без которого её не решить. Одни и те же тип, уровень и номер\n"
+    "всегда дают одну и ту же задачу. Печатает доску 8 на 8 (0 — пустая клетка) и нужный приём.\n"
     "  --neighbourhood 4|6|8            тип соседства\n"
-    "  --difficulty easy|medium|hard    трудность: лёгкая, средняя, трудная\n"
+    "  --difficulty easy|medium|hard|expert\n"
+    "                                   уровень: лёгкая (единственная фишка клетки или клетка фишки),\n"
+    "                                   средняя (пара соседа), трудная (группы), мастер (ход вперёд);\n"
+    "                                   у типа 8 уровня «мастер» нет: его задачи всегда решаются без\n"
+    "                                   хода вперёд\n"
     "  --number N                       номер задачи, от 1 до 999999\n"
     "  --output FILE.pos                записать начальную позицию в файл позиции\n"
     "  --json                           одна строка JSON: type, difficulty, number, givens, neutral_cells,\n"
-    "                                   figures, measured_difficulty, generate_ns\n"
+    "                                   figures, grade, completions, generate_ns\n"
     "  --help, --version                справка, версия\n");
 
 namespace {
@@ -62,18 +67,13 @@ QString DifficultyText(Difficulty difficulty) {
     switch (difficulty) {
         case Difficulty::Medium: return Tr(QT_TRANSLATE_NOOP("Cli", "средняя"));
         case Difficulty::Hard: return Tr(QT_TRANSLATE_NOOP("Cli", "трудная"));
+        case Difficulty::Expert: return Tr(QT_TRANSLATE_NOOP("Cli", "мастер"));
         default: return Tr(QT_TRANSLATE_NOOP("Cli", "лёгкая"));
     }
 }
 
-std::string ShareText(int thousandths) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%03d", thousandths / 1000, thousandths % 1000);
-    return text;
-}
-
-std::string Json(const Puzzle& puzzle, std::int64_t nanoseconds) {
-    const DifficultyFigures& f = puzzle.figures;
+std::string Json(const Puzzle& puzzle, int completions, std::int64_t nanoseconds) {
+    const PuzzleFigures& f = puzzle.figures;
     std::ostringstream text;
     text << "{\"type\": " << puzzle.identity.type << ", \"difficulty\": \""
          << DifficultyName(puzzle.identity.difficulty) << "\", \"number\": " << puzzle.identity.number
@@ -87,15 +87,13 @@ std::string Json(const Puzzle& puzzle, std::int64_t nanoseconds) {
     for (std::size_t k = 0; k < puzzle.neutralCells.size(); ++k)
         text << (k ? ", " : "") << "\"" << CellText(puzzle.neutralCells[k]) << "\"";
     text << "], \"figures\": {\"givens\": " << f.givens << ", \"neutral_cells\": " << f.neutralCells
-         << ", \"open_cells\": " << f.openCells << ", \"legal_moves\": " << f.legalMoves
-         << ", \"sampled_moves\": " << f.sampledMoves << ", \"safe_moves\": " << f.safeMoves
-         << ", \"safe_share\": " << ShareText(f.SafeShare()) << "}, \"measured_difficulty\": \""
-         << DifficultyName(MeasuredDifficulty(f)) << "\", \"generate_ns\": " << nanoseconds << "}\n";
+         << ", \"open_cells\": " << f.openCells << "}, \"grade\": \"" << TechniqueName(f.grade)
+         << "\", \"completions\": " << completions << ", \"generate_ns\": " << nanoseconds << "}\n";
     return text.str();
 }
 
-QString Text(const Puzzle& puzzle) {
-    const DifficultyFigures& f = puzzle.figures;
+QString Text(const Puzzle& puzzle, int completions) {
+    const PuzzleFigures& f = puzzle.figures;
     QString text = Tr(QT_TRANSLATE_NOOP("Cli", "Задача %1 · %2 · №%3"))
                        .arg(puzzle.identity.type)
                        .arg(DifficultyText(puzzle.identity.difficulty))
@@ -112,15 +110,9 @@ QString Text(const Puzzle& puzzle) {
                 .arg(f.neutralCells)
                 .arg(f.openCells) +
             QLatin1Char('\n');
-    text +=
-        Tr(QT_TRANSLATE_NOOP("Cli", "Ходов по правилам: %1; из %2 проверенных решаемой задачу оставляют %3 (доля %4)"))
-            .arg(f.legalMoves)
-            .arg(f.sampledMoves)
-            .arg(f.safeMoves)
-            .arg(QString::fromStdString(ShareText(f.SafeShare()))) +
-        QLatin1Char('\n');
-    text += Tr(QT_TRANSLATE_NOOP("Cli", "Измеренная трудность: %1")).arg(DifficultyText(MeasuredDifficulty(f))) +
+    text += Tr(QT_TRANSLATE_NOOP("Cli", "Самый трудный нужный приём: %1")).arg(TechniqueText(f.grade)) +
             QLatin1Char('\n');
+    text += Tr(QT_TRANSLATE_NOOP("Cli", "Решений: %1")).arg(completions) + QLatin1Char('\n');
     return text;
 }
 
@@ -131,7 +123,7 @@ int GenerateCommand(const QStringList& arguments) {
     const QCommandLineOption typeOption(QStringLiteral("neighbourhood"),
                                         QStringLiteral("Neighbourhood type: 4, 6 or 8."), QStringLiteral("type"));
     const QCommandLineOption difficultyOption(QStringLiteral("difficulty"),
-                                              QStringLiteral("Difficulty: easy, medium or hard."),
+                                              QStringLiteral("Level: easy, medium, hard or expert."),
                                               QStringLiteral("difficulty"));
     const QCommandLineOption numberOption(QStringLiteral("number"), QStringLiteral("Puzzle number, 1 to 999999."),
                                           QStringLiteral("N"));
@@ -155,8 +147,11 @@ int GenerateCommand(const QStringList& arguments) {
             Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(ShownName(type)));
     const auto difficulty = ParseDifficulty(parser.value(difficultyOption).toStdString());
     if (!difficulty)
-        return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "трудность — easy, medium или hard, а не «%1»"))
+        return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "уровень — easy, medium, hard или expert, а не «%1»"))
                                  .arg(ShownName(parser.value(difficultyOption))));
+    if (!HasDifficulty(type.toInt(), *difficulty))
+        return GenerateUsage(Tr(QT_TRANSLATE_NOOP(
+            "Cli", "у типа 8 нет уровня expert («мастер»): его задачи всегда решаются без хода вперёд")));
     const auto number = ParseNumber(parser.value(numberOption));
     if (!number)
         return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "номер задачи — от 1 до 999999, а не «%1»"))
@@ -166,6 +161,8 @@ int GenerateCommand(const QStringList& arguments) {
     const Puzzle puzzle = MakePuzzle({type.toInt(), *difficulty, *number});
     const std::int64_t nanoseconds =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    // Counted apart from the reasoning that made it, as a check anyone can rerun.
+    const int completions = CountCompletions(puzzle.identity.type, puzzle.board, 2).count;
     if (parser.isSet(outputOption)) {
         const FileError error = SavePositionFile(LocalPath(parser.value(outputOption)), puzzle.board, puzzle.stock);
         if (error.code != 0) {
@@ -176,8 +173,8 @@ int GenerateCommand(const QStringList& arguments) {
             return 1;
         }
     }
-    if (parser.isSet(jsonOption)) QTextStream(stdout) << QString::fromStdString(Json(puzzle, nanoseconds));
-    else QTextStream(stdout) << Text(puzzle);
+    if (parser.isSet(jsonOption)) QTextStream(stdout) << QString::fromStdString(Json(puzzle, completions, nanoseconds));
+    else QTextStream(stdout) << Text(puzzle, completions);
     return 0;
 }
 

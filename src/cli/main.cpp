@@ -27,6 +27,7 @@ constexpr Command Commands[] = {
     {"evaluate", &EvaluateCommand, EvaluateHelp},
     {"solve", &SolveCommand, SolveHelp},
     {"generate", &GenerateCommand, GenerateHelp},
+    {"analyse", &AnalyseCommand, AnalyseHelp},
 };
 
 QString ProgramUsage() {

@@ -1,5 +1,7 @@
 #include "control/form1.h"
 
+#include <chrono>
+
 #include "control/cell_text.h"
 #include "control/message_texts.h"
 #include "puzzle/puzzle.h"
@@ -44,6 +46,7 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N6.ShortCut = 113;  // F2
     N19.Caption = "Новая задача…";
     N19.ShortCut = 16462;  // Ctrl+N
+    N22.Caption = "Задача дня";
     N5.Caption = "Выход";
     N5.ShortCut = 16472;  // Ctrl+X
     N10.Caption = "Правка";
@@ -58,13 +61,15 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N16.Enabled = false;
     N13.Caption = "Анализ";
     N14.Caption = "Найти решение";
+    N21.Caption = "Следующий шаг";
+    N21.ShortCut = 16456;  // Ctrl+H
     N15.Caption = "Проверять решаемость";
     N15.Checked = game_.LiveCheck();
     N9.Caption = "Опции";
     N8.Caption = "Тип соседства";
     N17.Caption = "Спрашивать перед долгой оценкой";
     N18.Caption = "Сообщать о завершении оценки";
-    N21.Caption = "Чёткие цифры";
+    N23.Caption = "Чёткие цифры";
     tip4.Caption = "4";
     tip6.Caption = "6";
     tip8.Caption = "8";
@@ -94,7 +99,7 @@ void TForm1::FormCreate() {
     // The window may have set the two choices from its settings by now.
     N17.Checked = game_.Options().AskBeforeLongEvaluation;
     N18.Checked = game_.Options().ReportEvaluationEnd;
-    N21.Checked = Style.LegibleDigits;
+    N23.Checked = Style.LegibleDigits;
     DrawGrid(Image3.Canvas);
     game_.Start();
 }
@@ -118,6 +123,7 @@ GameMessage CounterMessage(const kvadrilon::Game& game) {
     MessageId id = MessageId::EasyPuzzleChipsLaid;
     if (puzzle->difficulty == Difficulty::Medium) id = MessageId::MediumPuzzleChipsLaid;
     if (puzzle->difficulty == Difficulty::Hard) id = MessageId::HardPuzzleChipsLaid;
+    if (puzzle->difficulty == Difficulty::Expert) id = MessageId::ExpertPuzzleChipsLaid;
     return {id, {std::to_string(puzzle->type), std::to_string(puzzle->number), laid, cells}};
 }
 
@@ -162,6 +168,12 @@ void TForm1::ReplayOffered() {
     Button9.Enabled = true;
     Button9.Visible = true;
     // The hint board lays its chips out like the stock.
+    FrameCell(Image3.Canvas, frame.Chip / 8, frame.Chip % 8);
+}
+
+void TForm1::StepShown() {
+    const ReplayFrame& frame = game_.StepFrame();
+    FrameCell(Image1.Canvas, frame.Column, frame.Row);
     FrameCell(Image3.Canvas, frame.Chip / 8, frame.Chip % 8);
 }
 
@@ -242,7 +254,8 @@ void TForm1::Button7Click() { game_.ChooseMode(GameMode::Evaluation); }
 void TForm1::Button9Click() { game_.ReplayStep(); }
 void TForm1::Button10Click() { game_.Stop(); }
 void TForm1::N14Click() { game_.Solve(); }
-void TForm1::N15Click() { game_.SetLiveCheck(!game_.LiveCheck()); }
+void TForm1::N15Click() { game_.SwitchLiveCheck(!game_.LiveCheck()); }
+void TForm1::N21Click() { game_.ShowNextStep(); }
 void TForm1::N6Click() { game_.NewGame(); }
 
 namespace {
@@ -290,6 +303,29 @@ void TForm1::N19Click() {
     game_.StartPuzzle(puzzle);
 }
 
+namespace {
+
+CivilDate SystemDate() {
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+}  // namespace
+
+void TForm1::N22Click() {
+    if (game_.Searching()) return;
+    const PuzzleIdentity identity = DailyPuzzle(Today ? Today() : SystemDate());
+    if (!IsPuzzleIdentity(identity)) return;
+    if (!OfferToSave(MessageId::SaveBeforeNewPuzzle)) return;
+    Puzzle puzzle;
+    {
+        const BusyWindow busy(platform_);
+        puzzle = MakePuzzle(identity);
+    }
+    game_.StartPuzzle(puzzle);
+}
+
 void TForm1::N17Click() {
     bool& ask = game_.Options().AskBeforeLongEvaluation;
     ask = !ask;
@@ -301,9 +337,9 @@ void TForm1::N18Click() {
     report = !report;
     N18.Checked = report;
 }
-void TForm1::N21Click() {
+void TForm1::N23Click() {
     Style.LegibleDigits = !Style.LegibleDigits;
-    N21.Checked = Style.LegibleDigits;
+    N23.Checked = Style.LegibleDigits;
     // Only the look changes: the images as they stand, the offered replay's
     // frames included, drawn again.
     PositionChanged();

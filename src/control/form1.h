@@ -15,6 +15,7 @@
 
 #include "control/game.h"
 #include "control/game_message.h"
+#include "puzzle/daily_puzzle.h"
 #include "toolkit/controls.h"
 #include "toolkit/platform.h"
 #include "ui/drawing.h"
@@ -58,14 +59,19 @@ public:
     TMenuItem N19;
     // "Правка" with "Отменить", "Повторить" and "Вернуться к решаемой позиции".
     TMenuItem N10, N11, N12, N16;
-    // "Анализ" with "Найти решение" and "Проверять решаемость".
-    TMenuItem N13, N14, N15;
+    // "Анализ" with "Найти решение", "Следующий шаг" and "Проверять решаемость".
+    TMenuItem N13, N14, N21, N15;
+    // In "Файл" after "Новая задача…": "Задача дня".
+    TMenuItem N22;
+    // Today's date for "Задача дня"; by default the date of the system clock
+    // in UTC, and the window's own local date once it sets it.
+    std::function<CivilDate()> Today;
     // In "Опции": "Спрашивать перед долгой оценкой", "Сообщать о завершении оценки".
     TMenuItem N17, N18;
     // In "Помощь": "Статистика", the player's records.
     TMenuItem N20;
     // In "Опции": "Чёткие цифры", the images drawn with legible digits.
-    TMenuItem N21;
+    TMenuItem N23;
     std::string PositionFolder;
     // Keeps the game for the next run as the window closes: true when it is
     // kept, and quitting then loses nothing and asks nothing.  Empty: the
@@ -104,7 +110,7 @@ public:
     void N15Click();       // "Проверять решаемость": the live check on or off
     void N17Click();       // "Спрашивать перед долгой оценкой"
     void N18Click();       // "Сообщать о завершении оценки"
-    void N21Click();       // "Чёткие цифры": the images drawn anew in the other style
+    void N23Click();       // "Чёткие цифры": the images drawn anew in the other style
     void N3Click();        // "Запись"
     void N4Click();        // "Загрузка"
     // "Загрузка" of a file named without the dialog (the game's command
@@ -115,6 +121,10 @@ public:
     // "Новая задача…": the dialog proposes the type chosen, the level chosen
     // last and a random number; its choice starts that numbered puzzle.
     void N19Click();
+    // "Задача дня": the numbered puzzle of today's date (Today).
+    void N22Click();
+    // "Следующий шаг" in "Анализ".
+    void N21Click();
     void N7Click();   // help
     void N20Click();  // "Статистика"
     void N11Click();  // "Отменить": takes the last step of the position back
@@ -166,6 +176,7 @@ private:
     void SolvabilityChanged() override;
     void HintMarksChanged() override;
     void LosingMoveChanged() override;
+    void StepShown() override;
     void Progress(int position) override;
     void Message(const GameMessage& message) override;
     bool Confirm(const GameMessage& question) override;

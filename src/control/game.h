@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -107,6 +108,9 @@ public:
     virtual void HintMarksChanged() {}
     // LosingMove(): a move that made a completable position dead, or none.
     virtual void LosingMoveChanged() {}
+    // The next step of reasoning is shown: StepFrame() on the board and on
+    // the hint board, the sentence in Verdict().
+    virtual void StepShown() {}
     // The search's progress, 0..100.
     virtual void Progress(int /*position*/) {}
     // Requests to the player: a plain message, the search's question (true to
@@ -217,6 +221,15 @@ public:
     void StopAndWait();
     // "Проверять решаемость".
     void SetLiveCheck(bool on);
+    // The player's switch of the live check: in a numbered puzzle it and the
+    // hint board's marks give the answer away, so the first turn on counts
+    // as a hint, once per puzzle.
+    void SwitchLiveCheck(bool on);
+    // "Следующий шаг": the next step of reasoning from the position on the
+    // board, its cell framed, its chip shown on the hint board and framed,
+    // and why in the label below the board; or that reasoning stalls or the
+    // position is lost.  It counts as a hint.
+    void ShowNextStep();
     // Takes the workers' news: the search's requests and progress, the end of
     // a search or solve, the live check's verdict.
     void Poll();
@@ -252,6 +265,8 @@ public:
     const std::array<std::int32_t, 64>& ChainCells() const { return chainCells_; }
     ReplayKind Replay() const { return replay_; }
     const ReplayFrame& ReplayFrames() const { return frame_; }
+    // The cell and chip of the step "Следующий шаг" showed last.
+    const ReplayFrame& StepFrame() const { return stepFrame_; }
     const std::array<std::int32_t, 64>& ChipResults() const { return chipResults_; }
     std::int64_t VariantCount() const { return variantCount_; }
     // The result grid holds an evaluation's results; false at a fresh start,
@@ -287,7 +302,9 @@ public:
     bool SolveRunning() const { return Searching() && job_ == Job::Solve; }
     // Something runs that must be polled for: a search, a solve, a check or
     // the marks of the hint board.
-    bool Polling() const { return Searching() || checker_ != nullptr || marker_ != nullptr || !retired_.empty(); }
+    bool Polling() const {
+        return Searching() || checker_ != nullptr || marker_ != nullptr || !retired_.empty() || nextStep_.valid();
+    }
     // The puzzle being played, if any, and the cells its start fixed (the
     // given chips and the 777 cells).
     const std::optional<PuzzleIdentity>& PuzzleInPlay() const { return puzzle_; }
@@ -397,6 +414,13 @@ private:
     std::array<std::int32_t, 64> chainCells_{};
     ReplayKind replay_ = ReplayKind::None;
     ReplayFrame frame_;
+    ReplayFrame stepFrame_;
+    // What "Следующий шаг" has struck out so far, per cell, and the board and
+    // type it was reasoned on: a strike holds on every board that keeps the
+    // chips of that one, and is forgotten once a chip of it is gone.
+    std::array<TChipSet, 64> struck_{};
+    TBoard reasonedBoard_{};
+    int reasonedType_ = 0;
     std::vector<SolveMove> solution_;
     std::size_t solutionStep_ = 0;
     std::array<std::int32_t, 64> chipResults_{};
@@ -408,6 +432,11 @@ private:
     PositionHistory history_;
     std::optional<PuzzleIdentity> puzzle_;
     std::uint64_t fixedCells_ = 0;
+    // The live check as the player had it before a puzzle turned it off, to
+    // be given back when the puzzle ends; and whether turning it on in this
+    // puzzle has been counted as a hint.
+    bool liveCheckBeforePuzzle_ = false;
+    bool liveCheckCounted_ = false;
     TPosition kept_;
 
     enum class Job { Evaluation, Solve } job_ = Job::Evaluation;
@@ -453,6 +482,11 @@ private:
     int markedType_ = 0;
     // Declared after what its job writes, so that it is joined first.
     std::unique_ptr<Worker> worker_;
+    // "Следующий шаг" looking one move ahead, on a thread of its own over a
+    // copy of the position (game_reasoning.cpp); joined first of all.
+    void ShowStep(const NextStepAnswer& answer);
+    void PollNextStep();
+    std::future<NextStepAnswer> nextStep_;
 };
 
 }  // namespace kvadrilon

@@ -135,6 +135,7 @@ void Game::Poll() {
     PollWork();
     PollCheck();
     PollHintMarks();
+    PollNextStep();
 }
 
 void Game::Stop() {

@@ -55,6 +55,7 @@ enum class MessageId {
     EasyPuzzleChipsLaid,
     MediumPuzzleChipsLaid,
     HardPuzzleChipsLaid,
+    ExpertPuzzleChipsLaid,
     SolveStopped,
     SolveOutOfTime,
     // message boxes and questions
@@ -94,7 +95,19 @@ enum class MessageId {
     // the steps undone
     LosingMove,
     ReturnedBeforeMove,
-    Last = ReturnedBeforeMove,
+    // the next step of reasoning, below the board
+    StepOnlyChipOfCell,        // the cell, the chip
+    StepOnlyCellOfChip,        // the chip, the cell
+    StepNoPartnerLeft,         // the chip, the cell, the neighbour
+    StepTwoCellsShareChips,    // the two cells, the two chips
+    StepThreeCellsShareChips,  // the three cells, the three chips
+    StepNoDistinctPartners,    // the chip, the cell, the neighbours ("3:4, 3:6")
+    StepDeadEndAhead,          // the chip, the cell
+    ReasoningStalls,
+    ReasoningAhead,  // looking one move ahead, in the background
+    ReasoningLostCell,   // the cell no chip fits
+    ReasoningLostChips,  // the chips that fit nowhere ("111, 112")
+    Last = ReasoningLostChips,
 };
 
 struct GameMessage {

@@ -11,7 +11,9 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     ClearLeftovers();
     board_ = puzzle.board;
     stock_ = puzzle.stock;
+    if (!puzzle_) liveCheckBeforePuzzle_ = liveCheck_;
     puzzle_ = puzzle.identity;
+    liveCheckCounted_ = false;
     fixedCells_ = 0;
     for (int q = 0; q < 64; ++q)
         if (CurrentPosition().Cells[q] != 0) fixedCells_ |= std::uint64_t{1} << q;
@@ -24,6 +26,11 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     // The puzzle's time and counts run from its start.
     StartFigures();
     StartRecord({puzzle.identity.type, puzzle.identity.difficulty});
+    // The live check and the marks would name each cell's one safe chip,
+    // the solution itself: a puzzle starts without them.  The board before
+    // may have been full; the label turned off must not say so of this one.
+    NoteFilled();
+    if (liveCheck_) SetLiveCheck(false);
     Redraw();
 }
 
@@ -31,6 +38,15 @@ void Game::EndPuzzle() {
     if (!puzzle_) return;
     puzzle_.reset();
     fixedCells_ = 0;
+    if (liveCheckBeforePuzzle_ && !liveCheck_) SetLiveCheck(true);
+}
+
+void Game::SwitchLiveCheck(bool on) {
+    if (on && !liveCheck_ && puzzle_ && !liveCheckCounted_) {
+        liveCheckCounted_ = true;
+        ++figures_.Hints;
+    }
+    SetLiveCheck(on);
 }
 
 int Game::LaidChips() const {

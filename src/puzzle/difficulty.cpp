@@ -2,32 +2,12 @@
 
 namespace kvadrilon {
 
-namespace {
-
-// The share thresholds are the same for every type: easy from 450, medium
-// from 250, hard below.  The givens that reach them differ, as a chip
-// constrains more cells the more neighbours it has: type 8 needs fewer
-// givens than type 4 for the same share.  Changing a plan changes the
-// puzzles of its level.
-constexpr int EasyFrom = 450, MediumFrom = 250;
-constexpr DifficultyPlan Plans[3][3] = {
-    // type 4
-    {{46, 52, 0, 0, EasyFrom, 1001}, {36, 42, 0, 2, MediumFrom, EasyFrom}, {26, 32, 0, 2, 0, MediumFrom}},
-    // type 6
-    {{46, 52, 0, 0, EasyFrom, 1001}, {35, 41, 0, 2, MediumFrom, EasyFrom}, {24, 30, 0, 2, 0, MediumFrom}},
-    // type 8
-    {{45, 51, 0, 0, EasyFrom, 1001}, {33, 39, 0, 2, MediumFrom, EasyFrom}, {21, 27, 0, 2, 0, MediumFrom}},
-};
-
-int TypeSlot(int type) { return type == 8 ? 2 : type == 6 ? 1 : 0; }
-
-}  // namespace
-
 std::string_view DifficultyName(Difficulty difficulty) {
     switch (difficulty) {
         case Difficulty::Easy: return "easy";
         case Difficulty::Medium: return "medium";
         case Difficulty::Hard: return "hard";
+        case Difficulty::Expert: return "expert";
     }
     return "easy";
 }
@@ -38,18 +18,35 @@ std::optional<Difficulty> ParseDifficulty(std::string_view name) {
     return std::nullopt;
 }
 
-const DifficultyPlan& PlanOf(int type, Difficulty difficulty) {
-    return Plans[TypeSlot(type)][static_cast<int>(difficulty)];
+Technique EasiestTechnique(Difficulty difficulty) {
+    return difficulty == Difficulty::Easy ? Technique::SingleCell : HardestTechnique(difficulty);
 }
 
-int DifficultyFigures::SafeShare() const {
-    if (sampledMoves <= 0) return 1000;
-    return (safeMoves * 2000 + sampledMoves) / (2 * sampledMoves);
+Technique HardestTechnique(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Easy: return Technique::SinglePlace;
+        case Difficulty::Medium: return Technique::Partner;
+        case Difficulty::Hard: return Technique::Subsets;
+        case Difficulty::Expert: return Technique::OneMoveAhead;
+    }
+    return Technique::SinglePlace;
 }
 
-Difficulty MeasuredDifficulty(const DifficultyFigures& figures) {
-    const int share = figures.SafeShare();
-    return share >= EasyFrom ? Difficulty::Easy : share >= MediumFrom ? Difficulty::Medium : Difficulty::Hard;
+Difficulty DifficultyOf(Technique grade) {
+    switch (grade) {
+        case Technique::SingleCell:
+        case Technique::SinglePlace: return Difficulty::Easy;
+        case Technique::Partner: return Difficulty::Medium;
+        case Technique::Subsets: return Difficulty::Hard;
+        case Technique::OneMoveAhead: return Difficulty::Expert;
+    }
+    return Difficulty::Easy;
+}
+
+bool HasDifficulty(int type, Difficulty difficulty) {
+    const bool known = difficulty == Difficulty::Easy || difficulty == Difficulty::Medium ||
+                       difficulty == Difficulty::Hard || difficulty == Difficulty::Expert;
+    return (type == 4 || type == 6 || type == 8) && known && !(type == 8 && difficulty == Difficulty::Expert);
 }
 
 }  // namespace kvadrilon

@@ -30,7 +30,8 @@ std::vector<StatisticsKey> StatisticsKeys() {
     std::vector<StatisticsKey> keys;
     for (const int type : Types) {
         keys.push_back({type, std::nullopt});
-        for (const Difficulty d : Difficulties) keys.push_back({type, d});
+        for (const Difficulty d : Difficulties)
+            if (HasDifficulty(type, d)) keys.push_back({type, d});
     }
     return keys;
 }
@@ -38,7 +39,8 @@ std::vector<StatisticsKey> StatisticsKeys() {
 int GameStatistics::Slot(const StatisticsKey& key) {
     const int type = key.type == 4 ? 0 : key.type == 6 ? 1 : key.type == 8 ? 2 : -1;
     if (type < 0) return -1;
-    return type * 4 + (key.difficulty ? 1 + static_cast<int>(*key.difficulty) : 0);
+    if (key.difficulty && !HasDifficulty(key.type, *key.difficulty)) return -1;
+    return type * Rows + (key.difficulty ? 1 + static_cast<int>(*key.difficulty) : 0);
 }
 
 void GameStatistics::GameStarted(const StatisticsKey& key) {

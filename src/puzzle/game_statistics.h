@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ struct StatisticsKey {
     bool operator==(const StatisticsKey&) const = default;
 };
 
-// The twelve rows, for each type the free games first, then easy to hard.
+// The rows, for each type the free games first, then easy to expert (type 8
+// has no expert puzzles).
 std::vector<StatisticsKey> StatisticsKeys();
 
 // The figures of a game at its finish.
@@ -67,8 +69,9 @@ public:
     bool operator==(const GameStatistics&) const = default;
 
 private:
+    static constexpr int Rows = 1 + static_cast<int>(std::size(Difficulties));
     static int Slot(const StatisticsKey& key);
-    GameRecord records_[12];
+    GameRecord records_[3 * Rows];
 };
 
 }  // namespace kvadrilon

@@ -1,10 +1,13 @@
 // Numbered puzzles: a start position with some chips laid (the givens) and
-// perhaps some 777 cells, proven solvable.  The type, the difficulty and the
-// number alone decide the puzzle, on every machine: it is laid out from a
-// complete board drawn from the puzzle's own random numbers, and the solver
-// only proves and measures it.  Its answers are facts (solvable or not,
-// asked without a time limit), so neither the threads nor the clock nor a
-// faster solver can change a puzzle.
+// perhaps one or two 777 cells, whose completion is the only one and which
+// reasoning fills at exactly its level.  The type, the difficulty and the
+// number alone decide the puzzle, on every machine: a complete board is
+// drawn from the puzzle's own random numbers, and its givens are dropped in
+// an order drawn from them too, one after the other, as long as reasoning
+// up to the level's hardest technique still fills the board.  Reasoning
+// that fills the board proves its completion unique, so every dropped
+// given keeps the puzzle a puzzle.  Integers only, one thread: nothing but
+// the identity can change a puzzle.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +30,16 @@ struct PuzzleIdentity {
     bool operator==(const PuzzleIdentity&) const = default;
 };
 
+// A type, a level the type has (HasDifficulty) and a number in range.
 bool IsPuzzleIdentity(const PuzzleIdentity& identity);
+
+struct PuzzleFigures {
+    int givens = 0;        // chips laid at the start
+    int neutralCells = 0;  // 777 cells
+    int openCells = 0;     // cells to fill
+    Technique grade = Technique::SingleCell;
+    int boardsTried = 1;  // complete boards drawn until one graded at the level
+};
 
 struct Puzzle {
     PuzzleIdentity identity;
@@ -35,15 +47,11 @@ struct Puzzle {
     TStock stock{};
     std::vector<int> givenCells;    // cell indices, ascending
     std::vector<int> neutralCells;  // cell indices, ascending
-    CellCodes completion{};         // the complete board it was laid out from, 777 on the neutral cells
-    DifficultyFigures figures;
+    CellCodes completion{};         // its one completion, 777 on the neutral cells
+    PuzzleFigures figures;
 };
 
 // The puzzle of an identity (IsPuzzleIdentity must hold).
 Puzzle MakePuzzle(const PuzzleIdentity& identity);
-
-// How many of the legal moves from a start position are drawn and proven
-// one by one for its figures.
-inline constexpr int SampledMoves = 20;
 
 }  // namespace kvadrilon

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDate>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
@@ -95,6 +96,11 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     options.ReportEvaluationEnd = ReportEvaluationEndSetting();
     form_.Game().SetLiveCheck(CheckSolvabilitySetting());
     form_.Style.LegibleDigits = LegibleDigitsSetting();
+    // «Задача дня» is the puzzle of the player's own calendar day.
+    form_.Today = [] {
+        const QDate today = QDate::currentDate();
+        return CivilDate{today.year(), today.month(), today.day()};
+    };
     searchTimer_ = new QTimer(this);
     searchTimer_->setInterval(33);
     connect(searchTimer_, &QTimer::timeout, this, [this] { Handle([this] { form_.Poll(); }); });
@@ -292,6 +298,7 @@ void Form1Window::BuildMenu() {
     AddItem(n1, form_.N3, QStringLiteral("N3"), &TForm1::N3Click);
     AddItem(n1, form_.N6, QStringLiteral("N6"), &TForm1::N6Click);
     AddItem(n1, form_.N19, QStringLiteral("N19"), &TForm1::N19Click);
+    AddItem(n1, form_.N22, QStringLiteral("N22"), &TForm1::N22Click);
     AddItem(n1, form_.N5, QStringLiteral("N5"), &TForm1::N5Click);
 
     QMenu* n10 = mainMenu1->addMenu(GameText(form_.N10.Caption));
@@ -319,9 +326,9 @@ void Form1Window::BuildMenu() {
     QAction* n18 = AddItem(n9, form_.N18, QStringLiteral("N18"), &TForm1::N18Click);
     n18->setCheckable(true);
     connect(n18, &QAction::triggered, this, [this] { SetReportEvaluationEndSetting(form_.N18.Checked); });
-    QAction* n21 = AddItem(n9, form_.N21, QStringLiteral("N21"), &TForm1::N21Click);
-    n21->setCheckable(true);
-    connect(n21, &QAction::triggered, this, [this] { SetLegibleDigitsSetting(form_.N21.Checked); });
+    QAction* n23 = AddItem(n9, form_.N23, QStringLiteral("N23"), &TForm1::N23Click);
+    n23->setCheckable(true);
+    connect(n23, &QAction::triggered, this, [this] { SetLegibleDigitsSetting(form_.N23.Checked); });
 
     BuildLanguageMenu(n9);
 
@@ -329,6 +336,7 @@ void Form1Window::BuildMenu() {
     menus_.emplace_back(&form_.N13, n13);
     n13->setObjectName(QStringLiteral("N13"));
     AddItem(n13, form_.N14, QStringLiteral("N14"), &TForm1::N14Click);
+    AddItem(n13, form_.N21, QStringLiteral("N21"), &TForm1::N21Click);
     QAction* n15 = AddItem(n13, form_.N15, QStringLiteral("N15"), &TForm1::N15Click);
     n15->setCheckable(true);
     connect(n15, &QAction::triggered, this, [this] { SetCheckSolvabilitySetting(form_.N15.Checked); });

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "qt/menu_access_keys.h"
@@ -22,6 +23,8 @@ QString Tr(const char* russian) { return QCoreApplication::translate("NewPuzzle"
 constexpr int FirstNumber = 1;
 constexpr int LastNumber = 999999;
 constexpr int Types[] = {4, 6, 8};
+// The level that type 8 has not.
+constexpr int ExpertLevel = 3;
 
 }  // namespace
 
@@ -37,9 +40,15 @@ NewPuzzleDialog::NewPuzzleDialog(const PuzzleChoice& proposed, QWidget* parent) 
     level_ = new QComboBox(this);
     level_->setObjectName(QStringLiteral("Level"));
     for (const char* level : {QT_TRANSLATE_NOOP("NewPuzzle", "Лёгкая"), QT_TRANSLATE_NOOP("NewPuzzle", "Средняя"),
-                              QT_TRANSLATE_NOOP("NewPuzzle", "Трудная")})
+                              QT_TRANSLATE_NOOP("NewPuzzle", "Трудная"), QT_TRANSLATE_NOOP("NewPuzzle", "Мастер")})
         level_->addItem(Tr(level));
     level_->setCurrentIndex(proposed.Level >= 0 && proposed.Level < level_->count() ? proposed.Level : 0);
+    noExpert_ = new QLabel(
+        Tr(QT_TRANSLATE_NOOP("NewPuzzle", "У типа 8 нет уровня «Мастер»: его задачи решаются без хода вперёд.")),
+        this);
+    noExpert_->setObjectName(QStringLiteral("NoExpertLevel"));
+    noExpert_->setWordWrap(true);
+    connect(type_, &QComboBox::currentIndexChanged, this, &NewPuzzleDialog::OfferTheTypesLevels);
 
     number_ = new QSpinBox(this);
     number_->setObjectName(QStringLiteral("Number"));
@@ -84,7 +93,9 @@ NewPuzzleDialog::NewPuzzleDialog(const PuzzleChoice& proposed, QWidget* parent) 
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(noExpert_);
     layout->addWidget(buttons);
+    OfferTheTypesLevels();
     layout->setSizeConstraint(QLayout::SetFixedSize);
     number_->setFocus();
     number_->selectAll();
@@ -94,6 +105,14 @@ PuzzleChoice NewPuzzleDialog::Choice() const {
     // A number still being typed counts as it stands, within the box's range.
     number_->interpretText();
     return {type_->currentData().toInt(), level_->currentIndex(), number_->value()};
+}
+
+void NewPuzzleDialog::OfferTheTypesLevels() {
+    const bool expert = type_->currentData().toInt() != 8;
+    if (auto* levels = qobject_cast<QStandardItemModel*>(level_->model()))
+        levels->item(ExpertLevel)->setEnabled(expert);
+    if (!expert && level_->currentIndex() == ExpertLevel) level_->setCurrentIndex(ExpertLevel - 1);
+    noExpert_->setVisible(!expert);
 }
 
 void NewPuzzleDialog::ProposeAnotherNumber() {

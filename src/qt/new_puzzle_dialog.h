@@ -9,6 +9,7 @@
 #include "toolkit/platform.h"
 
 class QComboBox;
+class QLabel;
 class QSpinBox;
 
 namespace kvadrilon::qt {
@@ -24,10 +25,13 @@ public:
 
 private:
     void ProposeAnotherNumber();
+    // Type 8 has no «Мастер»: the level is not offered, and the dialog says why.
+    void OfferTheTypesLevels();
 
     QComboBox* type_ = nullptr;
     QComboBox* level_ = nullptr;
     QSpinBox* number_ = nullptr;
+    QLabel* noExpert_ = nullptr;
 };
 
 // The choice made, or nothing when the dialog is cancelled.

@@ -34,6 +34,7 @@ QString KindText(const std::optional<Difficulty>& difficulty) {
         case Difficulty::Easy: return Tr(QT_TRANSLATE_NOOP("Statistics", "Лёгкая"));
         case Difficulty::Medium: return Tr(QT_TRANSLATE_NOOP("Statistics", "Средняя"));
         case Difficulty::Hard: return Tr(QT_TRANSLATE_NOOP("Statistics", "Трудная"));
+        case Difficulty::Expert: return Tr(QT_TRANSLATE_NOOP("Statistics", "Мастер"));
     }
     return {};
 }
@@ -109,8 +110,12 @@ void StatisticsDialog::Fill(const GameStatistics& statistics) {
                                         Figure(record.fewestUndos)};
         for (int column = 0; column < Columns; ++column)
             table_->setItem(row, column, Item(texts[column], column == KindColumn ? Qt::AlignLeft : Qt::AlignHCenter));
-        // The type once for its rows: the free games and the three difficulties.
-        if (!key.difficulty) table_->setSpan(row, TypeColumn, 1 + std::size(Difficulties), 1);
+        // The type once for its rows: the free games and the levels it has.
+        if (!key.difficulty) {
+            int span = 1;
+            while (row + span < static_cast<int>(keys.size()) && keys[row + span].type == key.type) ++span;
+            table_->setSpan(row, TypeColumn, span, 1);
+        }
     }
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "control/cell_text.h"
@@ -220,6 +222,36 @@ TEST(RememberedPlay, AResumedGameCountsItsFinishOnceAndNeverItsStart) {
         EXPECT_EQ(game.events.lines, counted ? std::vector<std::string>{}
                                              : std::vector<std::string>{"finished 8 after 605 s"});
     }
+}
+
+// A game kept before the puzzles were graded by reasoning: its puzzle's
+// number now makes another puzzle, but the kept givens are what it was
+// started with, and they come back as they were.
+TEST(RememberedPlay, APuzzleOfTheOldKindResumesWithItsOwnGivens) {
+    RememberedGame kept;
+    kept.type = 8;
+    kept.puzzle = PuzzleIdentity{8, Difficulty::Hard, 999999};
+    for (const auto& [cell, chip] : std::vector<std::pair<int, int>>{
+             {5, 421}, {6, 412}, {8, 344}, {9, 443}, {10, 342}, {13, 321}, {16, 434}, {17, 433},
+             {18, 432}, {22, 211}, {25, 423}, {26, 422}, {27, 322}, {29, 122}, {32, 414}, {36, 223},
+             {38, 222}, {48, 214}, {49, 213}, {54, 242}, {56, 113}, {57, 114}, {62, 142}}) {
+        LayMove(kept.board, kept.stock, TMove{cell, chip});
+        kept.givenCells.push_back(cell);
+    }
+    LayMove(kept.board, kept.stock, TMove{50, NeutralCell});
+    kept.record = StatisticsKey{8, Difficulty::Hard};
+    kept.figures.hints = 2;
+    const RememberedGameRead read = DecodeRememberedGame(EncodeRememberedGame(kept));
+    ASSERT_TRUE(std::holds_alternative<RememberedGame>(read));
+    ClockedGame game;
+    ASSERT_TRUE(game.G().Resume(std::get<RememberedGame>(read)));
+    EXPECT_EQ(game.G().Board(), kept.board);
+    EXPECT_EQ(game.G().PuzzleInPlay(), kept.puzzle);
+    EXPECT_TRUE(game.G().FixedCell(5));
+    EXPECT_TRUE(game.G().FixedCell(50));
+    EXPECT_FALSE(game.G().FixedCell(0));
+    EXPECT_EQ(game.G().RecordKey(), kept.record);
+    EXPECT_EQ(game.G().Figures().Hints, 2);
 }
 
 }  // namespace

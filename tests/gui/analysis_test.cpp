@@ -6,6 +6,8 @@
 #include <QLabel>
 
 #include "gui_support.h"
+#include "i18n/language.h"
+#include "puzzle/puzzle.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -50,6 +52,53 @@ TEST_F(AnalysisTest, FindingASolutionOffersItOnTheReplayButton) {
     QTest::mouseClick(replay, Qt::LeftButton);
     EXPECT_EQ(FreeChipCount(Form().Game().Stock()), 62);
     EXPECT_TRUE(Child<QAction>("N11")->isEnabled()) << "the move can be taken back";
+}
+
+TEST_F(AnalysisTest, TheNextStepLeadsAHardPuzzleToItsEndInEitherLanguage) {
+    const struct {
+        i18n::Language language;
+        const char* item;
+        const char* first;  // how the sentences of the first steps begin
+    } languages[] = {
+        {i18n::Language::Russian, "Следующий шаг", "На "},
+        {i18n::Language::English, "Next step", "Only "},
+    };
+    const Puzzle puzzle = MakePuzzle({4, Difficulty::Hard, 77});
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.item);
+        i18n::SetLanguage(l.language);
+        QCoreApplication::processEvents();
+        auto* next = Child<QAction>("N21");
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(Caption(next->text()), QString::fromUtf8(l.item));
+        EXPECT_EQ(next->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+        Window().Handle([&] { Form().Game().StartPuzzle(puzzle); });
+        bool sawAStrike = false;
+        for (int k = 0; k < 1000 && !Form().Game().Filled(); ++k) {
+            Key(Qt::Key_H, Qt::ControlModifier);
+            // A look one move ahead would answer in the background.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !Form().Polling(); }, 60000));
+            const QString said = LabelText("Label1");
+            ASSERT_FALSE(said.isEmpty());
+            const MessageId id = Form().Game().Verdict().Id;
+            ASSERT_NE(id, MessageId::ReasoningStalls) << said.toStdString();
+            if (id != MessageId::StepOnlyChipOfCell && id != MessageId::StepOnlyCellOfChip) {
+                sawAStrike = true;
+                continue;
+            }
+            if (id == MessageId::StepOnlyChipOfCell) {
+                EXPECT_TRUE(said.startsWith(QString::fromUtf8(l.first))) << said.toStdString();
+            }
+            // The step's chip taken from the stock and laid on its framed cell.
+            const ReplayFrame frame = Form().Game().StepFrame();
+            ClickChip(frame.Chip);
+            ClickCell("Image1", frame.Column, frame.Row);
+        }
+        EXPECT_TRUE(Form().Game().Filled());
+        EXPECT_TRUE(sawAStrike);
+        Window().Handle([&] { Form().N6Click(); });
+    }
+    i18n::SetLanguage(i18n::Language::Russian);
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ QString LiveText(Solvability verdict) {
         case Solvability::Completable: return QStringLiteral("Позицию можно завершить");
         case Solvability::Dead: return QStringLiteral("Позицию уже не завершить");
         case Solvability::Undecided: return QStringLiteral("Решаемость не установлена");
+        case Solvability::Unknown: return QString();  // no check: a puzzle starts without it
         default: return QStringLiteral("?");
     }
 }

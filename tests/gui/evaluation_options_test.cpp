@@ -37,7 +37,7 @@ TEST_F(EvaluationOptionsTest, BothAreCheckedAtFirstAndKeptForTheNextStart) {
 // «Чёткие цифры»: off at first, the images drawn anew in the other style at
 // once and back again, kept for the next start.
 TEST_F(EvaluationOptionsTest, LegibleDigitsAreOffAtFirstRedrawTheImagesAndAreKept) {
-    auto* legible = Child<QAction>("N21");
+    auto* legible = Child<QAction>("N23");
     ASSERT_NE(legible, nullptr);
     EXPECT_EQ(Caption(legible->text()), QStringLiteral("Чёткие цифры"));
     EXPECT_TRUE(legible->isCheckable());
@@ -57,7 +57,7 @@ TEST_F(EvaluationOptionsTest, LegibleDigitsAreOffAtFirstRedrawTheImagesAndAreKep
         EXPECT_NE(image->Canvas.Pixels(), before);
     {
         qt::Form1Window next(Folder());
-        EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("N21"))->isChecked());
+        EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("N23"))->isChecked());
         EXPECT_TRUE(next.Form().Style.LegibleDigits);
     }
     legible->trigger();

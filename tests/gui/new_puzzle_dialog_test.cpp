@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 #include "gui_support.h"
 #include "i18n/language.h"
@@ -108,6 +109,8 @@ TEST_F(NewPuzzleDialogTest, ProposesTheChosenTypeAndANumberAndStartsTheChosenPuz
                 const auto* label = qobject_cast<QLabel*>(widget);
                 const auto* button = qobject_cast<QPushButton*>(widget);
                 if (!label && !button) continue;
+                // A note that names no field (type 8 has no expert level) takes no key.
+                if (label && !label->buddy()) continue;
                 const QString text = label ? label->text() : button->text();
                 const QKeySequence key = QKeySequence::mnemonic(text);
                 EXPECT_FALSE(key.isEmpty()) << text.toStdString();
@@ -146,6 +149,30 @@ TEST_F(NewPuzzleDialogTest, ProposesTheChosenTypeAndANumberAndStartsTheChosenPuz
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
         EXPECT_TRUE(answers.boxes.empty()) << "an untouched position asks nothing";
     }
+}
+
+TEST_F(NewPuzzleDialogTest, TypeEightOffersNoExpertLevelAndSaysWhy) {
+    qt::NewPuzzleDialog dialog({8, 3, 5}, &Window());
+    auto* type = In<QComboBox>(dialog, "Type");
+    auto* level = In<QComboBox>(dialog, "Level");
+    auto* note = In<QLabel>(dialog, "NoExpertLevel");
+    ASSERT_TRUE(type && level && note);
+    EXPECT_EQ(level->count(), 4);
+    EXPECT_EQ(level->itemText(3), QStringLiteral("Мастер"));
+    const auto* levels = qobject_cast<QStandardItemModel*>(level->model());
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(level->currentIndex(), 2) << "the expert level proposed for type 8 gives way to the hard one";
+    EXPECT_FALSE(levels->item(3)->isEnabled());
+    EXPECT_TRUE(note->isVisibleTo(&dialog));
+    EXPECT_EQ(note->text(), QStringLiteral("У типа 8 нет уровня «Мастер»: его задачи решаются без хода вперёд."));
+    type->setCurrentIndex(type->findData(6));
+    EXPECT_TRUE(levels->item(3)->isEnabled());
+    EXPECT_FALSE(note->isVisibleTo(&dialog));
+    level->setCurrentIndex(3);
+    EXPECT_EQ(dialog.Choice().Level, 3);
+    EXPECT_EQ(dialog.Choice().Type, 6);
+    type->setCurrentIndex(type->findData(8));
+    EXPECT_EQ(dialog.Choice().Level, 2);
 }
 
 TEST_F(NewPuzzleDialogTest, CancelChangesNothing) {

@@ -3,6 +3,8 @@
 // languages, every text in full.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
@@ -23,7 +25,7 @@ namespace {
 using Row = std::vector<QString>;
 
 // The rows of StatisticsKeys(): the type's free games first, then easy to hard.
-constexpr int FourFree = 0, FourMedium = 2, SixHard = 7, EightFree = 8, EightEasy = 9;
+constexpr int FourFree = 0, FourMedium = 2, SixHard = 8, EightFree = 10, EightEasy = 11;
 
 class StatisticsDialogTest : public ::testing::Test, public WindowFixture {
 protected:
@@ -126,7 +128,7 @@ TEST_F(StatisticsDialogTest, ShowsTheRecordsOfTheSettingsInEitherLanguage) {
         ASSERT_TRUE(OpenFromTheMenu([&](qt::StatisticsDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(l.caption));
             const QTableWidget& table = *dialog.Table();
-            ASSERT_EQ(table.rowCount(), 12);
+            ASSERT_EQ(table.rowCount(), 14);
             ASSERT_EQ(table.columnCount(), static_cast<int>(l.headers.size()));
             for (int column = 0; column < table.columnCount(); ++column)
                 EXPECT_EQ(table.horizontalHeaderItem(column)->text(), l.headers[column]);
@@ -134,9 +136,10 @@ TEST_F(StatisticsDialogTest, ShowsTheRecordsOfTheSettingsInEitherLanguage) {
             EXPECT_EQ(RowTexts(table, SixHard), l.sixHard);
             EXPECT_EQ(RowTexts(table, EightEasy), l.eightEasy);
             EXPECT_EQ(RowTexts(table, EightFree), l.eightFree);
-            // The type stands once beside its four rows.
-            for (const auto& [row, type] : {std::pair{0, "4"}, {4, "6"}, {8, "8"}}) {
-                EXPECT_EQ(table.rowSpan(row, 0), 4);
+            // The type stands once beside its rows: five, and four for type 8,
+            // which has no expert puzzles.
+            for (const auto& [row, type, span] : {std::tuple{0, "4", 5}, {5, "6", 5}, {10, "8", 4}}) {
+                EXPECT_EQ(table.rowSpan(row, 0), span);
                 EXPECT_EQ(table.item(row, 0)->text(), QString::fromLatin1(type));
             }
             EXPECT_EQ(table.editTriggers(), QAbstractItemView::NoEditTriggers);

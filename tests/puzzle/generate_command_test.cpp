@@ -32,9 +32,8 @@ TEST(GenerateCommand, JsonHoldsTheLibrarysPuzzle) {
                     "\", \"chip\": " + std::to_string(Cell(p.board, CellX(p.givenCells[k]), CellY(p.givenCells[k]))) +
                     "}";
     expected +=
-        "], \"neutral_cells\": [\"3:2\"], \"figures\": {\"givens\": 38, \"neutral_cells\": 1, \"open_cells\": 25, "
-        "\"legal_moves\": 81, \"sampled_moves\": 20, \"safe_moves\": 7, \"safe_share\": 0.350}, "
-        "\"measured_difficulty\": \"medium\", \"generate_ns\": ";
+        "], \"neutral_cells\": [\"4:2\", \"4:4\"], \"figures\": {\"givens\": 26, \"neutral_cells\": 2, "
+        "\"open_cells\": 36}, \"grade\": \"partner\", \"completions\": 1, \"generate_ns\": ";
     EXPECT_EQ(r.output.substr(0, expected.size()), expected);
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);
     EXPECT_EQ(r.output.substr(r.output.size() - 2), "}\n");
@@ -78,6 +77,7 @@ TEST(GenerateCommand, BadArgumentsEndWithStatusTwo) {
              "--neighbourhood 6 --difficulty easy --number -5",
              "--neighbourhood 6 --difficulty easy --number 5 extra",
              "--neighbourhood 6 --difficulty easy --number 5 --colour red",
+             "--neighbourhood 8 --difficulty expert --number 5",
          })
         EXPECT_EQ(RunCli(arguments).status, 2) << arguments;
 }

@@ -1,17 +1,21 @@
 // Numbered puzzles: the random numbers against the published algorithm, the
 // complete boards they are laid out from, a few puzzles pinned chip for
-// chip, and a sample of puzzles checked with the independent completion
-// checker.
+// chip, and a spread of puzzles checked with a completion count and a
+// completion checker of their own.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "completion_checker.h"
+#include "completion_counter.h"
 #include "files/position_file.h"
 #include "model/move.h"
 #include "puzzle/complete_board.h"
+#include "puzzle/completion_count.h"
+#include "puzzle/daily_puzzle.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/puzzle_random.h"
+#include "puzzle/reasoning.h"
 #include "puzzle/seed_boards.h"
 #include "solver/solve_position.h"
 
@@ -108,39 +112,34 @@ std::string Givens(const Puzzle& p) {
     return text;
 }
 
-std::string Figures(const DifficultyFigures& f) {
-    return std::to_string(f.givens) + " " + std::to_string(f.neutralCells) + " " + std::to_string(f.openCells) + " " +
-           std::to_string(f.legalMoves) + " " + std::to_string(f.sampledMoves) + " " + std::to_string(f.safeMoves);
-}
-
 // A puzzle must never change: these were shared as numbers.
 TEST(Puzzle, PinnedPuzzlesStayTheSame) {
     struct Case {
         PuzzleIdentity identity;
         const char* givens;
-        const char* figures;  // givens, 777 cells, open cells, legal, sampled, safe
+        Technique grade;
     } cases[] = {
         {{4, Difficulty::Easy, 1},
-         "1=114 2=223 3=314 4=414 5=424 6=434 7=444 9=113 10=213 11=313 12=413 14=423 15=433 16=224 17=123 18=112 "
-         "20=312 21=412 23=432 25=133 27=111 28=211 29=311 31=421 33=142 34=131 36=222 37=221 38=321 39=431 40=144 "
-         "41=243 44=333 45=322 46=331 47=441 48=234 49=244 50=233 51=343 52=442 53=332 54=241 56=324 57=334 59=443 "
-         "60=342 61=242 62=141 63=231 | 777:",
-         "50 0 14 22 20 14"},
+         "0=331 1=421 2=411 5=312 7=414 8=441 9=431 10=321 11=221 14=213 19=231 20=121 22=113 24=422 27=232 28=131 "
+         "31=114 34=332 37=132 38=123 41=433 42=342 47=133 49=434 52=343 55=243 57=334 59=443 61=234 62=233 | 777: 23",
+         Technique::SinglePlace},
         {{6, Difficulty::Medium, 2024},
-         "0=441 1=442 2=431 3=421 4=411 6=412 9=341 10=331 11=321 13=312 14=413 16=241 18=232 19=221 20=211 "
-         "21=322 23=424 31=434 32=242 35=212 36=323 37=432 39=444 40=133 44=333 48=124 49=113 50=213 51=324 "
-         "52=234 53=244 54=233 55=243 56=114 58=314 60=134 62=143 63=142 | 777: 17",
-         "38 1 25 81 20 7"},
+         "0=441 3=221 5=111 8=442 9=341 10=331 15=412 17=242 20=113 28=114 32=131 33=232 34=223 35=124 36=224 39=323 "
+         "47=322 48=143 50=244 55=321 56=144 57=234 58=343 59=443 60=333 61=422 | 777: 25 27",
+         Technique::Partner},
         {{8, Difficulty::Hard, 999999},
-         "5=421 6=412 8=344 9=443 10=342 13=321 16=434 17=433 18=432 22=211 25=423 26=422 27=322 29=122 32=414 "
-         "36=223 38=222 48=214 49=213 54=242 56=113 57=114 62=142 | 777: 50",
-         "23 1 40 415 20 2"},
+         "0=441 6=244 9=331 10=241 14=234 19=132 23=124 25=343 29=213 40=334 49=324 51=322 53=321 54=221 56=414 "
+         "63=111 | 777:",
+         Technique::Subsets},
+        {{4, Difficulty::Expert, 7},
+         "3=444 6=313 8=324 13=332 15=413 20=441 31=411 32=134 34=133 38=221 39=321 42=142 45=121 48=233 50=243 "
+         "54=112 62=123 | 777: 21",
+         Technique::OneMoveAhead},
     };
     for (const Case& c : cases) {
         const Puzzle p = MakePuzzle(c.identity);
         EXPECT_EQ(Givens(p), c.givens) << c.identity.number;
-        EXPECT_EQ(Figures(p.figures), c.figures) << c.identity.number;
-        EXPECT_EQ(MeasuredDifficulty(p.figures), c.identity.difficulty) << c.identity.number;
+        EXPECT_EQ(p.figures.grade, c.grade) << c.identity.number;
         // The start position is exactly the givens and the 777 cells.
         TBoard board{};
         TStock stock = FullStock();
@@ -150,35 +149,51 @@ TEST(Puzzle, PinnedPuzzlesStayTheSame) {
     }
 }
 
+// A spread of numbers of every type and level: one completion, counted by
+// a plain search that knows nothing of the reasoning; that completion is
+// the board the puzzle was made from; the grade is the level's; every
+// given is needed at the level's technique.
+TEST(Puzzle, SpreadHasOneCompletionAndGradesAtItsLevel) {
 #ifdef KV_SANITIZED
-constexpr int SampleNumbers = 1;
+    const int numbers[] = {1};
 #else
-constexpr int SampleNumbers = 3;
+    const int numbers[] = {1, 4711, 999999};
 #endif
-
-TEST(Puzzle, SampleIsSolvableAndKeepsItsPlan) {
     for (const int type : {4, 6, 8})
-        for (const Difficulty difficulty : Difficulties)
-            for (int number = 1; number <= SampleNumbers; ++number) {
-                const PuzzleIdentity identity{type, difficulty, number * 7919};
+        for (const Difficulty difficulty : Difficulties) {
+            if (!HasDifficulty(type, difficulty)) continue;
+            for (const int number : numbers) {
+                const PuzzleIdentity identity{type, difficulty, number};
                 const Puzzle p = MakePuzzle(identity);
                 SCOPED_TRACE(std::to_string(type) + " " + std::string(DifficultyName(difficulty)) + " " +
-                             std::to_string(identity.number));
+                             std::to_string(number));
                 EXPECT_EQ(p.identity, identity);
-                // Solvable twice over: by the board it came from, and by the solver.
+                // The search of the puzzle layer counts every puzzle; the
+                // plain search, which knows no reasoning, confirms the easy
+                // and medium ones (beyond them it takes too long).
+                const CompletionCount counted = CountCompletions(type, p.board, 2);
+                EXPECT_EQ(counted.count, 1);
+                EXPECT_TRUE(counted.exact);
+                if (difficulty == Difficulty::Easy || difficulty == Difficulty::Medium) {
+                    EXPECT_EQ(testing::CountCompletionsPlainly(type, p.board, p.stock, 2), 1);
+                }
                 EXPECT_EQ(testing::CompletionProblem(type, p.board, p.stock, AsCompletion(p.completion, p.board)), "");
-                const SolveResult solved = SolvePosition(type, p.board, p.stock);
-                EXPECT_EQ(testing::CompletionProblem(type, p.board, p.stock, solved), "");
-
-                const DifficultyPlan& plan = PlanOf(type, difficulty);
-                EXPECT_GE(p.figures.givens, plan.givensFrom - GivensReach);
-                EXPECT_LE(p.figures.givens, plan.givensTo + GivensReach);
+                EXPECT_EQ(Grade(ReasoningBoard(type, p.board)), p.figures.grade);
+                EXPECT_EQ(DifficultyOf(p.figures.grade), difficulty);
+                EXPECT_LE(p.neutralCells.size(), 2u);
                 EXPECT_EQ(p.figures.givens, static_cast<int>(p.givenCells.size()));
-                EXPECT_EQ(p.figures.neutralCells, static_cast<int>(p.neutralCells.size()));
                 EXPECT_EQ(p.figures.givens + p.figures.neutralCells + p.figures.openCells, 64);
-                EXPECT_EQ(p.figures.sampledMoves, std::min(SampledMoves, p.figures.legalMoves));
                 for (const int n : p.neutralCells) EXPECT_EQ(Cell(p.board, CellX(n), CellY(n)), NeutralCell);
+                // Minimal for its level: without any one given, reasoning up
+                // to the level's technique no longer fills the board.
+                for (const int g : p.givenCells) {
+                    TBoard fewer = p.board;
+                    Cell(fewer, CellX(g), CellY(g)) = 0;
+                    ReasoningBoard reasoning(type, fewer);
+                    EXPECT_NE(Settle(reasoning, HardestTechnique(difficulty)), ReasoningOutcome::Finished) << g;
+                }
             }
+        }
 }
 
 TEST(Puzzle, IdentitiesOutsideTheRangesAreRefused) {
@@ -186,31 +201,53 @@ TEST(Puzzle, IdentitiesOutsideTheRangesAreRefused) {
         PuzzleIdentity identity;
         bool valid;
     } cases[] = {
-        {{4, Difficulty::Easy, 1}, true},     {{8, Difficulty::Hard, 999999}, true},
-        {{6, Difficulty::Medium, 0}, false},  {{6, Difficulty::Medium, 1000000}, false},
-        {{5, Difficulty::Easy, 10}, false},   {{4, static_cast<Difficulty>(3), 10}, false},
+        {{4, Difficulty::Easy, 1}, true},      {{8, Difficulty::Hard, 999999}, true},
+        {{6, Difficulty::Expert, 5}, true},    {{8, Difficulty::Expert, 5}, false},
+        {{6, Difficulty::Medium, 0}, false},   {{6, Difficulty::Medium, 1000000}, false},
+        {{5, Difficulty::Easy, 10}, false},    {{4, static_cast<Difficulty>(4), 10}, false},
         {{6, Difficulty::Medium, -5}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsPuzzleIdentity(c.identity), c.valid) << c.identity.type << " " << c.identity.number;
 }
 
-TEST(Difficulty, NamesAndShares) {
+TEST(Difficulty, NamesAndTheGradesOfEachLevel) {
     for (const Difficulty d : Difficulties) EXPECT_EQ(ParseDifficulty(DifficultyName(d)), d);
-    for (const char* name : {"", "Easy", "hard ", "trudnaya", "3"}) EXPECT_FALSE(ParseDifficulty(name)) << name;
-    struct Case {
-        int sampled, safe, share;
-        Difficulty level;
-    } cases[] = {
-        {20, 9, 450, Difficulty::Easy}, {20, 8, 400, Difficulty::Medium}, {20, 5, 250, Difficulty::Medium},
-        {20, 4, 200, Difficulty::Hard}, {3, 1, 333, Difficulty::Medium},  {3, 2, 667, Difficulty::Easy},
-        {0, 0, 1000, Difficulty::Easy}, {8, 2, 250, Difficulty::Medium},
-    };
-    for (const Case& c : cases) {
-        DifficultyFigures f;
-        f.sampledMoves = c.sampled, f.safeMoves = c.safe;
-        EXPECT_EQ(f.SafeShare(), c.share) << c.safe << "/" << c.sampled;
-        EXPECT_EQ(MeasuredDifficulty(f), c.level) << c.safe << "/" << c.sampled;
+    // The names kept games and records have always used still read.
+    EXPECT_EQ(ParseDifficulty("hard"), Difficulty::Hard);
+    EXPECT_EQ(ParseDifficulty("expert"), Difficulty::Expert);
+    for (const char* name : {"", "Easy", "hard ", "trudnaya", "3", "master"}) EXPECT_FALSE(ParseDifficulty(name)) << name;
+    for (const Technique t : Techniques) {
+        const Difficulty d = DifficultyOf(t);
+        EXPECT_LE(EasiestTechnique(d), t);
+        EXPECT_GE(HardestTechnique(d), t);
+    }
+    EXPECT_EQ(DifficultyOf(Technique::SinglePlace), Difficulty::Easy);
+    EXPECT_EQ(DifficultyOf(Technique::OneMoveAhead), Difficulty::Expert);
+}
+
+TEST(DailyPuzzle, TheWeekSetsTheLevelAndTheTypesGoRound) {
+    EXPECT_EQ(DaysSinceEpoch({1970, 1, 1}), 0);
+    EXPECT_EQ(DaysSinceEpoch({2000, 3, 1}), 11017);
+    EXPECT_EQ(DaysSinceEpoch({1969, 12, 31}), -1);
+    EXPECT_EQ(DaysSinceEpoch({2024, 2, 29}) + 1, DaysSinceEpoch({2024, 3, 1}));
+    // Monday 4 January 2027 to Sunday the 10th, and the Sunday after.
+    const Difficulty week[] = {Difficulty::Easy, Difficulty::Easy,  Difficulty::Medium, Difficulty::Medium,
+                               Difficulty::Hard, Difficulty::Hard, Difficulty::Expert};
+    for (int day = 4; day <= 10; ++day) {
+        const PuzzleIdentity today = DailyPuzzle({2027, 1, day});
+        EXPECT_EQ(today.difficulty, week[day - 4]) << day;
+        EXPECT_TRUE(IsPuzzleIdentity(today)) << day;
+        EXPECT_EQ(DailyPuzzle({2027, 1, day}), today) << "the same for everyone";
+        if (day < 9) {
+            EXPECT_EQ(DailyPuzzle({2027, 1, day + 1}).type, today.type == 8 ? 4 : today.type + 2) << day;
+        }
+    }
+    EXPECT_NE(DailyPuzzle({2027, 1, 10}).type, DailyPuzzle({2027, 1, 17}).type) << "Sundays take 4 and 6 in turn";
+    EXPECT_NE(DailyPuzzle({2027, 1, 4}).number, DailyPuzzle({2027, 1, 5}).number);
+    for (int day = 1; day <= 366; ++day) {
+        const PuzzleIdentity identity = DailyPuzzle({2028, 1 + (day - 1) / 31 % 12, 1 + (day - 1) % 28});
+        EXPECT_TRUE(IsPuzzleIdentity(identity)) << day;
     }
 }
 

@@ -83,11 +83,29 @@ TEST(Statistics, BrokenSettingsAreMendedOrPassedOver) {
     }
 }
 
-TEST(Statistics, TwelveRows) {
+TEST(Statistics, RowsOfEveryTypeAndItsLevels) {
+    // Free, easy, medium, hard and expert for 4 and 6; type 8 has no expert.
     const auto keys = StatisticsKeys();
-    ASSERT_EQ(keys.size(), 12u);
+    ASSERT_EQ(keys.size(), 14u);
     EXPECT_EQ(keys.front(), FreeFour);
+    EXPECT_EQ(keys[4], (StatisticsKey{4, Difficulty::Expert}));
     EXPECT_EQ(keys.back(), (StatisticsKey{8, Difficulty::Hard}));
+    GameStatistics s;
+    s.GameStarted({8, Difficulty::Expert});
+    EXPECT_TRUE(s.ToSettings().empty());
+}
+
+TEST(Statistics, RecordsKeptBeforeTheExpertLevelStillRead) {
+    const GameStatistics s = GameStatistics::FromSettings({{"type6/hard/started", "3"},
+                                                           {"type6/hard/finished", "2"},
+                                                           {"type6/hard/best_seconds", "95"},
+                                                           {"type4/easy/started", "1"},
+                                                           {"type8/expert/started", "4"}});
+    EXPECT_EQ(s.Record({6, Difficulty::Hard}).started, 3);
+    EXPECT_EQ(s.Record({6, Difficulty::Hard}).finished, 2);
+    EXPECT_EQ(s.Record({6, Difficulty::Hard}).bestSeconds, 95);
+    EXPECT_EQ(s.Record({4, Difficulty::Easy}).started, 1);
+    EXPECT_EQ(s.Record({8, Difficulty::Expert}), GameRecord{}) << "a row no type 8 game can have";
 }
 
 }  // namespace
