@@ -742,6 +742,10 @@ Evaluations: %5</translation>
         <source>Игра продолжена с прошлого раза</source>
         <translation>Game resumed from last time</translation>
     </message>
+    <message>
+        <source>Проверка… %1 с</source>
+        <translation>Checking… %1 s</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

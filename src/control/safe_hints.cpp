@@ -10,6 +10,7 @@
 
 #include "control/game.h"
 #include "model/move.h"
+#include "solver/solver_threads.h"
 
 namespace kvadrilon {
 
@@ -80,11 +81,12 @@ void Game::StartHintMarks() {
     markOut_ = out;
     const TBoard position = board_;
     const TStock chips = stock_;
-    const double longest = options_.CheckSeconds;
+    const double longest = options_.MarkSeconds;
     marker_ = std::make_unique<Worker>();
     try {
         marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, position, chips,
                         longest](WorkerChannel& channel) {
+            LowerThreadPriority();
             TChipSet left = open;
             for (const double seconds : {std::min(FirstLookSeconds, longest), longest}) {
                 for (TChipSet rest = left; rest != 0; rest &= rest - 1) {
