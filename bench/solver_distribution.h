@@ -3,9 +3,10 @@
 // that fits), and turned complete boards with all but a few chips lifted, so
 // that no kept board or table answers them as they lie.  Every verdict is
 // checked apart from the solver: a completion by the completion checker, a
-// dead verdict by the reference (a plainer encoding searched by one SAT
-// searcher) after the timed runs.  Then the verdicts a game remembers: a chip
-// added to each dead position, the next move of each completion.
+// dead verdict against every turned kept board and by the reference (a
+// plainer encoding searched by one SAT searcher) after the timed runs.  Then
+// the verdicts a game remembers: a chip added to each dead position, the
+// next move of each completion.
 //
 // KV_SOLVER_SAMPLES (2): positions per type and chip count;
 // KV_SOLVER_REFERENCE_SECONDS (120, 0 for none): the reference's limit.
@@ -107,7 +108,24 @@ inline std::vector<Sample> Samples() {
     return samples;
 }
 
-// The dead verdicts, each asked of the reference, several at once.
+// Whether some kept complete board, turned by a symmetry of the type, holds
+// every chip of the position where it lies: a completion that a dead verdict
+// would contradict.
+inline bool KeptBoardCompletes(const Sample& s) {
+    bool completes = false;
+    ForEachKnownLayout(s.type, [&](const ChipLayout& layout) {
+        for (int c = 0; c < 64; ++c) {
+            const int v = Cell(s.position.board, CellX(c), CellY(c));
+            if (IsChipCode(v) && layout[c] != ChipIndex(v)) return false;
+        }
+        completes = true;
+        return true;
+    });
+    return completes;
+}
+
+// The dead verdicts, each held against the kept boards and asked of the
+// reference, several at once.
 inline void CheckDeadVerdicts(std::vector<Sample>& samples, double seconds) {
     std::vector<Sample*> dead;
     for (Sample& s : samples)
@@ -116,6 +134,10 @@ inline void CheckDeadVerdicts(std::vector<Sample>& samples, double seconds) {
     auto work = [&] {
         for (std::size_t i; (i = next++) < dead.size();) {
             Sample& s = *dead[i];
+            if (KeptBoardCompletes(s)) {
+                s.check = "WRONG: a kept board completes it";
+                continue;
+            }
             const auto verdict = seconds > 0
                                      ? testing::ReferenceDecide(s.type, s.position.board, s.position.stock, seconds)
                                      : testing::ReferenceVerdict::Undecided;

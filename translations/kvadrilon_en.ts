@@ -896,6 +896,10 @@ Evaluations: %5</translation>
         <source>Следующий шаг</source>
         <translation>Next step</translation>
     </message>
+    <message>
+        <source>Проверка… %1 с</source>
+        <translation>Checking… %1 s</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

@@ -136,13 +136,17 @@ struct GameOptions {
     // After every change of the position a check of whether it can still be
     // completed runs on a worker of its own (while the player wants it).
     bool LiveChecks = false;
-    // The time a solve of "Найти решение" may take, and a live check.
+    // The time a solve of "Найти решение" may take, and the longest look at
+    // one chip of the hint board's marks.  The live check has no limit: it
+    // goes on until it decides or the position changes.
     double SolveSeconds = 120;
-    double CheckSeconds = 20;
+    double MarkSeconds = 20;
     // A check that has not answered within this time shows that it is
     // thinking; a quicker answer replaces the last verdict directly, so the
-    // label does not flicker.
+    // label does not flicker.  From CountedSeconds on, the label counts the
+    // whole seconds the check has taken.
     double ThinkingSeconds = 0.3;
+    double CountedSeconds = 2;
     // The time in seconds, on a clock that only goes forward; empty: the
     // steady clock.  The game's time and the thinking delay read it.
     std::function<double()> Clock;
@@ -377,7 +381,15 @@ private:
     // The live check, the verdicts known and the finished board (game_verdicts.cpp).
     double Now() const;
     void PollCheck();
+    void ShowCheckingTime();
     void SetSolvability(Solvability verdict);
+    // What the game has proven of a position, kept for that very position.
+    std::optional<SolveStatus> ProvenVerdict(const TBoard& board, const TStock& stock);
+    // Starts the checker on a position; false when no thread starts.
+    bool StartChecker(const TBoard& board, const TStock& stock);
+    // Once the position is dead: checks the positions behind it, from this
+    // many steps back on, nearest first, until one is proven completable.
+    void LookBack(std::size_t steps);
     void RetireChecker();
     void Retire(std::unique_ptr<Worker>& worker);
     void JoinRetired();
@@ -454,6 +466,7 @@ private:
     double checkStarted_ = 0;
     std::unique_ptr<Worker> checker_;
     std::shared_ptr<SolveResult> checkOut_;
+    std::size_t lookingBack_ = 0;  // the checker's position lies this many steps back; 0: the current one
     std::vector<std::unique_ptr<Worker>> retired_;  // stopped checks, joined once they have returned
     TPosition checked_;                             // the position and type the live check was last started for
     int checkedType_ = 0;

@@ -80,6 +80,7 @@ enum class MessageId {
     UsedChipNowhere,  // the chip
     // the live check's label
     LiveChecking,
+    LiveCheckingSeconds,  // the whole seconds it has taken
     PositionFinished,
     SolvabilityUndecided,
     // the finished board: the label below the board, and the congratulation

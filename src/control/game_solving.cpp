@@ -73,8 +73,18 @@ void Game::FinishSolve() {
     if (options_.LiveChecks && liveCheck_ && !filled_) {
         switch (result.status) {
             case SolveStatus::Solved: SetSolvability(Solvability::Completable); break;
-            case SolveStatus::Impossible: SetSolvability(Solvability::Dead); break;
-            case SolveStatus::Unknown: SetSolvability(Solvability::Undecided); break;
+            case SolveStatus::Impossible:
+                SetSolvability(Solvability::Dead);
+                LookBack(1);
+                break;
+            case SolveStatus::Unknown: {
+                // The solve gave up, the check does not: it goes on, counting
+                // its time from the solve's start.
+                const double started = checkStarted_;
+                CheckSolvability();
+                if (solvability_ == Solvability::Checking) checkStarted_ = started;
+                break;
+            }
         }
     }
     if (offered) replay_ = ReplayKind::Solution;

@@ -9,6 +9,7 @@
 #include "control/game.h"
 #include "control/time_text.h"
 #include "model/relations.h"
+#include "solver/solver_threads.h"
 
 namespace kvadrilon {
 
@@ -108,6 +109,7 @@ void Game::CheckSolvability() {
     checked_ = CurrentPosition();
     checkedType_ = neighbourhood_;
     RetireChecker();
+    lookingBack_ = 0;
     if (filled_) {
         SetSolvability(Solvability::Complete);
         return;
@@ -116,56 +118,110 @@ void Game::CheckSolvability() {
         SetSolvability(Solvability::Unknown);
         return;
     }
-    if (const std::optional<KnownVerdict> known = verdicts_->Recall(neighbourhood_, board_, stock_)) {
-        // Kept as proven for this very position, for the way back.
-        if (known->Completed) {
-            SolveResult completed;
-            completed.status = SolveStatus::Solved;
-            completed.board = *known->Completed;
-            verdicts_->Remember(neighbourhood_, board_, stock_, completed);
+    if (const std::optional<SolveStatus> known = ProvenVerdict(board_, stock_)) {
+        if (*known == SolveStatus::Impossible) {
+            SetSolvability(Solvability::Dead);
+            LookBack(1);
+        } else {
+            SetSolvability(Solvability::Completable);
         }
-        SetSolvability(known->Status == SolveStatus::Impossible ? Solvability::Dead : Solvability::Completable);
         return;
     }
     checkStarted_ = Now();
     SetSolvability(Solvability::Checking);
+    // No thread to spare: the question stays open, and nothing is left
+    // running to be polled for.
+    if (!StartChecker(board_, stock_)) SetSolvability(Solvability::Undecided);
+}
+
+std::optional<SolveStatus> Game::ProvenVerdict(const TBoard& board, const TStock& stock) {
+    const std::optional<KnownVerdict> known = verdicts_->Recall(neighbourhood_, board, stock);
+    if (!known) return std::nullopt;
+    // Kept as proven for this very position, for the way back.
+    if (known->Completed) {
+        SolveResult completed;
+        completed.status = SolveStatus::Solved;
+        completed.board = *known->Completed;
+        verdicts_->Remember(neighbourhood_, board, stock, completed);
+    }
+    return known->Status;
+}
+
+bool Game::StartChecker(const TBoard& board, const TStock& stock) {
     auto out = std::make_shared<SolveResult>();
     checkOut_ = out;
-    const int type = neighbourhood_;
-    const TBoard position = board_;
-    const TStock chips = stock_;
-    const double seconds = options_.CheckSeconds;
     checker_ = std::make_unique<Worker>();
     try {
-        checker_->Start(
-            [out, book = verdicts_, search = options_.Search, type, position, chips, seconds](WorkerChannel& channel) {
-                SolveLimits limits;
-                limits.timeLimitSeconds = seconds;
-                limits.stop = &channel.StopFlag();
-                *out = book->Solve(type, position, chips, limits, search);
-            });
+        checker_->Start([out, book = verdicts_, search = options_.Search, type = neighbourhood_, board,
+                         stock](WorkerChannel& channel) {
+            // The check waits for the window and the evaluation, and has no
+            // time limit: only a change of the position stops it.
+            LowerThreadPriority();
+            SolveLimits limits;
+            limits.stop = &channel.StopFlag();
+            *out = book->Solve(type, board, stock, limits, search);
+        });
     } catch (const std::system_error&) {
-        // No thread to spare: the question stays open, and nothing is left
-        // running to be polled for.
         checker_.reset();
-        SetSolvability(Solvability::Undecided);
+        return false;
     }
+    return true;
+}
+
+void Game::LookBack(std::size_t steps) {
+    const std::size_t done = history_.Done();
+    for (std::size_t k = steps; k <= done; ++k) {
+        const TPosition& position = history_.StepAt(done - k).Before;
+        const std::optional<SolveStatus> proven = verdicts_->Lookup(neighbourhood_, position.Cells);
+        if (proven == SolveStatus::Solved) return;
+        if (proven == SolveStatus::Impossible) continue;
+        TBoard board{};
+        TStock stock{};
+        RestorePosition(position, board, stock);
+        if (const std::optional<SolveStatus> known = ProvenVerdict(board, stock)) {
+            if (*known == SolveStatus::Impossible) continue;
+            Tell(&GameListener::HistoryChanged);
+            return;
+        }
+        if (StartChecker(board, stock)) lookingBack_ = k;
+        return;
+    }
+}
+
+void Game::ShowCheckingTime() {
+    // Whole seconds, so that the label changes once a second at most.
+    const double spent = Now() - checkStarted_;
+    GameMessage text = liveVerdict_;
+    if (spent >= options_.CountedSeconds)
+        text = GameMessage(MessageId::LiveCheckingSeconds, {std::to_string(static_cast<std::int64_t>(spent))});
+    else if (spent >= options_.ThinkingSeconds)
+        text = LiveText(Solvability::Checking);
+    if (text == liveVerdict_) return;
+    liveVerdict_ = text;
+    Tell(&GameListener::SolvabilityChanged);
 }
 
 void Game::PollCheck() {
     JoinRetired();
     // The check, or a solve that answers for it, has thought for a moment.
-    if (solvability_ == Solvability::Checking && liveVerdict_.Id != MessageId::LiveChecking &&
-        Now() - checkStarted_ >= options_.ThinkingSeconds) {
-        liveVerdict_ = LiveText(Solvability::Checking);
-        Tell(&GameListener::SolvabilityChanged);
-    }
+    if (solvability_ == Solvability::Checking) ShowCheckingTime();
     if (!checker_ || !checker_->Done()) return;
     checker_->Join();
     checker_.reset();
+    if (lookingBack_ > 0) {
+        // A position behind the current one: the way back now knows it.
+        const std::size_t steps = lookingBack_;
+        lookingBack_ = 0;
+        if (checkOut_->status == SolveStatus::Solved) Tell(&GameListener::HistoryChanged);
+        else if (checkOut_->status == SolveStatus::Impossible) LookBack(steps + 1);
+        return;
+    }
     switch (checkOut_->status) {
         case SolveStatus::Solved: SetSolvability(Solvability::Completable); break;
-        case SolveStatus::Impossible: SetSolvability(Solvability::Dead); break;
+        case SolveStatus::Impossible:
+            SetSolvability(Solvability::Dead);
+            LookBack(1);
+            break;
         case SolveStatus::Unknown: SetSolvability(Solvability::Undecided); break;
     }
 }

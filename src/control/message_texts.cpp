@@ -121,6 +121,7 @@ const MessageText Texts[] = {
                        "но не лежит ни на одной клетке."),
      {}},
     {M::LiveChecking, QT_TRANSLATE_NOOP("Game", "Проверка…"), {}},
+    {M::LiveCheckingSeconds, QT_TRANSLATE_NOOP("Game", "Проверка… %1 с"), {}},
     {M::PositionFinished, QT_TRANSLATE_NOOP("Game", "Позиция завершена"), {}},
     {M::SolvabilityUndecided, QT_TRANSLATE_NOOP("Game", "Решаемость не установлена"), {}},
     {M::BoardFilled, QT_TRANSLATE_NOOP("Game", "Доска заполнена!"), {}},

@@ -11,6 +11,7 @@
 
 #include "control/game.h"
 #include "model/move.h"
+#include "solver/solver_threads.h"
 
 namespace kvadrilon {
 
@@ -104,11 +105,12 @@ void Game::StartHintMarks() {
     const std::vector<int> order = MarkingOrder(open, takenIndex_);
     const TBoard position = board_;
     const TStock chips = stock_;
-    const double longest = options_.CheckSeconds;
+    const double longest = options_.MarkSeconds;
     marker_ = std::make_unique<Worker>();
     try {
         marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, order, position, chips,
                         longest](WorkerChannel& channel) {
+            LowerThreadPriority();
             TChipSet left = open;
             for (const double seconds : {std::min(FirstLookSeconds, longest), longest}) {
                 for (const int chip : order) {

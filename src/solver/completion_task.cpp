@@ -1,6 +1,8 @@
 #include "solver/completion_task.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "model/relations.h"
 #include "model/rules.h"
@@ -70,6 +72,34 @@ void NarrowDomains(CompletionTask& task, const int openAt[64]) {
     }
 }
 
+// Finds a chip for open cell o among those not yet seen on this path, moving
+// the chips of other cells along where that frees one (an augmenting path).
+bool Match(const CompletionTask& task, int o, int owner[64], TChipSet& seen) {
+    for (TChipSet left = task.domains[o] & ~seen; left != 0; left &= left - 1) {
+        const int chip = std::countr_zero(left);
+        seen |= ChipSetOf(chip);
+        if (owner[chip] < 0 || Match(task, owner[chip], owner, seen)) {
+            owner[chip] = o;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether every open cell can have a chip of its own domain, all distinct.  A
+// search finds the lack of such a matching only by counting, as in a
+// pigeonhole, which is slow for it; a matching of 64 cells takes
+// microseconds.
+bool EveryCellMatched(const CompletionTask& task) {
+    int owner[64];
+    std::fill(std::begin(owner), std::end(owner), -1);
+    for (std::size_t o = 0; o < task.openCells.size(); ++o) {
+        TChipSet seen = 0;
+        if (!Match(task, static_cast<int>(o), owner, seen)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock,
@@ -110,6 +140,7 @@ CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& s
     }
     task.tooFewChips = static_cast<int>(task.openCells.size()) > ChipCount(task.freeChips);
     NarrowDomains(task, openAt);
+    task.tooFewForCells = !task.tooFewChips && !EveryCellMatched(task);
     return task;
 }
 

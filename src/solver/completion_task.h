@@ -26,12 +26,15 @@ struct CompletionTask {
     bool strandedChip = false;
     // A laid chip lies where no complete board holds it.
     bool deadPlacement = false;
+    // The open cells cannot all take distinct chips of their domains: some
+    // of them together have fewer chips to choose from than they number.
+    bool tooFewForCells = false;
     // Per cell, the chips that no complete board holds there; null when they
     // do not say anything of this position (it has NeutralCells, or the
     // tables are off).  A task made from this one inherits them.
     const std::array<TChipSet, 64>* deadPlacements = nullptr;
 
-    bool Dead() const { return clashingChips || tooFewChips || strandedChip || deadPlacement; }
+    bool Dead() const { return clashingChips || tooFewChips || strandedChip || deadPlacement || tooFewForCells; }
 };
 
 // The position must keep the invariants (CheckPosition).  With

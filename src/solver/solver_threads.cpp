@@ -1,11 +1,20 @@
 #include "solver/solver_threads.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 namespace kvadrilon {
 
@@ -15,6 +24,20 @@ std::atomic<bool> threadsFail{false};
 std::atomic<bool> memoryFails{false};
 
 }  // namespace
+
+void LowerThreadPriority() {
+#if defined(__linux__)
+    // A nice value is a thread's own on Linux, and a new thread starts with
+    // its creator's.  Ten steps give it about a tenth of a core's share
+    // against a thread of the window.
+    constexpr int Steps = 10;
+    const auto thread = static_cast<id_t>(syscall(SYS_gettid));
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, thread);
+    if (errno != 0) return;
+    setpriority(PRIO_PROCESS, thread, std::min(19, nice + Steps));
+#endif
+}
 
 void SetSolverThreadsFail(bool fail) { threadsFail = fail; }
 void SetSolverMemoryFails(bool fail) { memoryFails = fail; }

@@ -14,6 +14,12 @@ namespace kvadrilon {
 // thrown again here, after every task has ended.
 void RunSolverTasks(int count, const std::function<void(int)>& task);
 
+// Lowers the calling thread's scheduling priority, and with it that of every
+// thread it starts from then on, which inherit it: for a search in the
+// background that must leave the cores to the window and to an evaluation
+// whenever they want them.  Does nothing where the system refuses.
+void LowerThreadPriority();
+
 // Test seam: while set, no solver thread starts, as when the process has
 // reached its thread limit.
 void SetSolverThreadsFail(bool fail);

@@ -45,6 +45,71 @@ TEST(LiveVerdict, TheLastVerdictStaysForAMomentThenTheLabelSaysItIsChecking) {
     EXPECT_EQ(g.Label108(), "Позицию можно завершить");
 }
 
+TEST(LiveVerdict, TheCheckHasNoTimeLimitAndCountsItsSecondsPastTwo) {
+    CheckedGame g;
+    g.search.Set(HeldSearch::Answer::OutOfTime);
+    Settle(g.game);
+    g.search.Set(HeldSearch::Answer::Hold);
+    SetPosition(g.game, TwelveLifted());
+    g.Play().CheckSolvability();
+    const struct {
+        double after;
+        const char* text;
+    } steps[] = {{1.9, "Проверка…"}, {2.0, "Проверка… 2 с"}, {2.9, "Проверка… 2 с"},
+                 {3.0, "Проверка… 3 с"}, {3600, "Проверка… 3600 с"}};
+    double now = 0;
+    for (const auto& step : steps) {
+        g.clock.Advance(step.after - now);
+        now = step.after;
+        g.game.form.Poll();
+        EXPECT_EQ(g.Label108(), step.text) << step.after;
+    }
+    EXPECT_EQ(g.Play().SolvabilityVerdict(), Solvability::Checking) << "an hour is no reason to give up";
+    EXPECT_LT(g.search.TimeLimit(), 0) << "the check's search runs without a limit";
+    g.search.Set(HeldSearch::Answer::Solver);
+    Settle(g.game);
+    EXPECT_EQ(g.Label108(), "Позицию можно завершить");
+}
+
+// Two moves made before any check answered, the second one killing the
+// position: the positions behind it are then checked, nearest first, and
+// the way back goes to the nearest one that is completable.
+TEST(LiveVerdict, TheWayBackLearnsTheVerdictsOfThePositionsBehind) {
+    const auto off = [](TestPosition p, int q) {
+        const TChipSet fits =
+            CandidateChips(4, p.stock, p.board, CellX(q), CellY(q)) & ~ChipSetOf(ChipIndex(OriginalChip(q)));
+        return fits == 0 ? 0 : ChipCode(LowestChip(fits));
+    };
+    const struct {
+        const char* name;
+        bool firstMoveKeeps;
+        std::size_t steps;
+    } cases[] = {{"the first move keeps it completable", true, 1}, {"both moves kill it", false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckedGame g;
+        SetPosition(g.game, TwelveLifted());
+        g.game.Play("stock 0");
+        TestPosition p{g.Play().Board(), g.Play().Stock()};
+        const std::int32_t first = c.firstMoveKeeps ? OriginalChip(1) : off(p, 1);
+        ASSERT_NE(first, 0);
+        g.game.Play("take " + std::to_string(first) + "; board 0 1");
+        p = {g.Play().Board(), g.Play().Stock()};
+        const std::int32_t second = off(p, 2);
+        ASSERT_NE(second, 0);
+        g.game.Play("take " + std::to_string(second) + "; board 0 2");
+        EXPECT_EQ(g.Play().StepsBackToSolvable(), 0u) << "nothing is proven yet";
+        g.search.Set(HeldSearch::Answer::Agrees);
+        Settle(g.game);
+        EXPECT_EQ(g.Label108(), "Позицию уже не завершить");
+        EXPECT_EQ(g.Play().StepsBackToSolvable(), c.steps);
+        EXPECT_TRUE(g.game.form.N16.Enabled);
+        g.game.form.N16Click();
+        EXPECT_EQ(g.Label108(), "Позицию можно завершить");
+        EXPECT_EQ(g.Play().Figures().Undos, static_cast<int>(c.steps));
+    }
+}
+
 TEST(LiveVerdict, EachAnswerHasItsText) {
     const struct {
         TestPosition position;
@@ -122,9 +187,12 @@ TEST(LiveVerdict, ASolveShowsItIsWorkingAndItsStopButtonSaysSo) {
     g.game.form.Poll();
     EXPECT_EQ(g.Label108(), "Проверка…") << "the solve answers for the check";
     g.game.form.Button10Click();
-    Settle(g.game);
+    while (g.game.form.Game().Searching()) g.game.form.Poll();
     EXPECT_EQ(g.game.form.Label1.Caption, "Поиск решения прерван");
-    EXPECT_EQ(g.Label108(), "Решаемость не установлена");
+    EXPECT_EQ(g.Label108(), "Проверка…") << "the check goes on without the solve";
+    g.search.Set(HeldSearch::Answer::Solver);
+    Settle(g.game);
+    EXPECT_EQ(g.Label108(), "Позицию можно завершить");
 
     g.search.Set(HeldSearch::Answer::OutOfTime);
     g.game.Play("evaluate; depth 1; board 0 0");

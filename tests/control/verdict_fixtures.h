@@ -18,22 +18,28 @@
 
 namespace kvadrilon::testing {
 
+inline SolveResult AgreesWithTheCompleteBoard(int, const TBoard& board, const TStock&, const SolveLimits&);
+
 // The search behind the game's checks, held until the test releases it; a
-// released search answers as the solver does, or Unknown as a search whose
-// time ran out.  A stop ends a held search with Unknown.
+// released search answers as the solver does, as AgreesWithTheCompleteBoard
+// does, or Unknown as a search whose time ran out.  A stop ends a held
+// search with Unknown.  The limits of the latest call are kept.
 class HeldSearch {
 public:
-    enum class Answer { Hold, Solver, OutOfTime };
+    enum class Answer { Hold, Solver, Agrees, OutOfTime };
 
     PositionSearch Function() {
         return [state = state_](int type, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
             ++state->calls;
             std::unique_lock lock(state->mutex);
+            state->timeLimit = limits.timeLimitSeconds;
             while (state->answer == Answer::Hold && !(limits.stop && limits.stop->load()))
                 state->changed.wait_for(lock, std::chrono::milliseconds(2));
             const Answer answer = state->answer;
             lock.unlock();
-            if (answer != Answer::Solver || (limits.stop && limits.stop->load())) return SolveResult{};
+            if (limits.stop && limits.stop->load()) return SolveResult{};
+            if (answer == Answer::Agrees) return AgreesWithTheCompleteBoard(type, board, stock, limits);
+            if (answer != Answer::Solver) return SolveResult{};
             return SolvePosition(type, board, stock, limits);
         };
     }
@@ -45,6 +51,10 @@ public:
         state_->changed.notify_all();
     }
     int Calls() const { return state_->calls.load(); }
+    double TimeLimit() const {
+        std::lock_guard lock(state_->mutex);
+        return state_->timeLimit;
+    }
 
 private:
     struct State {
@@ -52,6 +62,7 @@ private:
         std::condition_variable changed;
         Answer answer = Answer::Hold;
         std::atomic<int> calls{0};
+        double timeLimit = 0;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -3,6 +3,14 @@
 // the program.
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "completion_checker.h"
 #include "model/move.h"
 #include "solver/complete_boards.h"
@@ -76,6 +84,27 @@ TEST(SolverFaults, OutOfMemoryAnswersUnknown) {
     EXPECT_EQ(r.status, SolveStatus::Unknown);
     EXPECT_FALSE(r.fault);
 }
+
+#if defined(__linux__)
+int OwnNice() { return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))); }
+
+// A check in the background lowers its worker, and every searcher thread it
+// starts runs as low: the window and an evaluation go first.
+TEST(SolverThreads, ALoweredThreadStartsItsThreadsAsLow) {
+    int before = 0, lowered = 0, started = 0;
+    std::thread worker([&] {
+        before = OwnNice();
+        LowerThreadPriority();
+        lowered = OwnNice();
+        std::thread searcher([&] { started = OwnNice(); });
+        searcher.join();
+    });
+    worker.join();
+    EXPECT_TRUE(lowered > before || lowered == 19) << before << " to " << lowered;
+    EXPECT_EQ(started, lowered);
+    EXPECT_EQ(OwnNice(), before) << "the caller's other threads keep their priority";
+}
+#endif
 
 }  // namespace
 }  // namespace kvadrilon::testing

@@ -51,7 +51,10 @@ TEST(VerdictMemory, WhatThePositionShowsByItselfIsAnsweredAtOnce) {
         Laid({{8, 111}, {1, 122}, {26, 112}, {42, 121}, {4, 211}, {20, 212}, {36, 221}, {52, 222}});
     // 222 where no complete board of type 8 holds it.
     const TestPosition corner = Laid({{0, 222}});
-    for (const auto& [type, p] : {std::pair{4, noChip}, {8, corner}}) {
+    // 1:4 lies between 111, 133 and 322, and 1:6 between 133, 211 and 323:
+    // each can take only 222, though neither runs out of chips by itself.
+    const TestPosition oneChipForTwo = Laid({{2, 111}, {4, 133}, {11, 322}, {6, 211}, {13, 323}});
+    for (const auto& [type, p] : {std::pair{4, noChip}, {8, corner}, {4, oneChipForTwo}}) {
         const auto known = memory.Recall(type, p.board, p.stock);
         ASSERT_TRUE(known) << type;
         EXPECT_EQ(known->status, SolveStatus::Impossible);
