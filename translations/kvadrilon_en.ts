@@ -742,6 +742,18 @@ Evaluations: %5</translation>
         <source>Игра продолжена с прошлого раза</source>
         <translation>Game resumed from last time</translation>
     </message>
+    <message>
+        <source>Позиция изменена и не записана. Записать её, прежде чем начать задачу заново?</source>
+        <translation>The position has been changed and not saved. Save it before starting the puzzle again?</translation>
+    </message>
+    <message>
+        <source>Начать задачу заново</source>
+        <translation>Restart the puzzle</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>
@@ -947,6 +959,18 @@ Create it?</translation>
     <message>
         <source>Игра не запомнена в файле «%1»: %2</source>
         <translation>The game could not be kept in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Время игры остановлено, доски скрыты.</source>
+        <translation>The game's clock is stopped and the boards are hidden.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Go on</translation>
     </message>
 </context>
 </TS>

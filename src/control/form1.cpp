@@ -44,6 +44,11 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N6.ShortCut = 113;  // F2
     N19.Caption = "Новая задача…";
     N19.ShortCut = 16462;  // Ctrl+N
+    N41.Caption = "Начать задачу заново";
+    N41.Enabled = false;
+    N42.Caption = "Пауза";
+    N42.ShortCut = 16464;      // Ctrl+P
+    N42.SecondShortCut = 19;  // Pause
     N5.Caption = "Выход";
     N5.ShortCut = 16472;  // Ctrl+X
     N10.Caption = "Правка";
@@ -124,6 +129,7 @@ GameMessage CounterMessage(const kvadrilon::Game& game) {
 void TForm1::PositionChanged() {
     DrawBoards(Image1.Canvas, Image2.Canvas, game_.Neighbourhood(), game_.Board(), game_.Stock());
     Label110.Caption = Text(CounterMessage(game_));
+    N41.Enabled = game_.PuzzleInPlay().has_value();
 }
 
 // A dropped chip (a new game, a walk in the history, a hint step) is no
@@ -273,6 +279,23 @@ void TForm1::N19Click() {
         puzzle = MakePuzzle(*identity);
     }
     game_.StartPuzzle(puzzle);
+}
+
+void TForm1::N41Click() {
+    if (game_.Searching() || !game_.PuzzleInPlay()) return;
+    // As for a new puzzle, the history is cut at the start.
+    if (!OfferToSave(MessageId::SaveBeforeRestart)) return;
+    game_.RestartPuzzle();
+}
+
+void TForm1::N42Click() {
+    N42.Checked = !N42.Checked;
+    game_.SetPaused(N42.Checked || away_);
+}
+
+void TForm1::SetAway(bool away) {
+    away_ = away;
+    game_.SetPaused(N42.Checked || away_);
 }
 
 void TForm1::N17Click() {

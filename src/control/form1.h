@@ -55,6 +55,11 @@ public:
     TMenuItem N1, N2, N3, N4, N5, N6, N7, N8, N9, tip4, tip6, tip8;
     // In "Файл" after "Заново": "Новая задача…".
     TMenuItem N19;
+    // In "Файл" after "Новая задача…": "Начать задачу заново", enabled while
+    // a puzzle is in play.
+    TMenuItem N41;
+    // In "Файл": "Пауза", checked while the player has paused the game.
+    TMenuItem N42;
     // "Правка" with "Отменить", "Повторить" and "Вернуться к решаемой позиции".
     TMenuItem N10, N11, N12, N16;
     // "Анализ" with "Найти решение" and "Проверять решаемость".
@@ -101,6 +106,16 @@ public:
     // "Новая задача…": the dialog proposes the type chosen, the level chosen
     // last and a random number; its choice starts that numbered puzzle.
     void N19Click();
+    // "Начать задачу заново": the puzzle in play from its start, after
+    // offering to save a changed position.
+    void N41Click();
+    // "Пауза": stops the game's clock, or lets it go on.
+    void N42Click();
+    // The window is minimised or the program is not in front: the clock
+    // stops as for "Пауза" until the player is back.
+    void SetAway(bool away);
+    // The clock stands for either reason; the window hides the boards.
+    bool Paused() const { return game_.Paused(); }
     void N7Click();   // help
     void N20Click();  // "Статистика"
     void N11Click();  // "Отменить": takes the last step of the position back
@@ -162,6 +177,8 @@ private:
     // the question whether to save it first.  True to go on (saved or not
     // wanted), false to stay; a failed save throws.
     bool OfferToSave(MessageId question);
+
+    bool away_ = false;
 
     // The level the puzzle dialog proposes: the one chosen last.
     int puzzleLevel_ = 1;

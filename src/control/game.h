@@ -196,6 +196,10 @@ public:
     // type in force; its cells stay as it gave them, and the history starts
     // at its start.  "Заново" and a load end it.
     void StartPuzzle(const Puzzle& puzzle);
+    // "Начать задачу заново": the puzzle in play from its start, its givens
+    // and 777 cells as it gave them, the clock at nought; a new attempt for
+    // the records.  Without a puzzle in play it does nothing.
+    void RestartPuzzle();
     // The game as it stands, to be kept across runs: empty when there is
     // nothing worth keeping (the empty board of a new free game, or a
     // finished board).
@@ -207,6 +211,11 @@ public:
     // it, a finished board or an empty free one) is refused: false, and
     // nothing changes.
     bool Resume(const RememberedGame& game);
+    // The game's clock stops while it is paused (the player's "Пауза", or
+    // the window out of the player's sight) and goes on from where it stood:
+    // the time played leaves every pause out.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
     // "Найти решение".
     void Solve();
     // Stops a running search or solve; it ends as after a Cancel.
@@ -342,6 +351,8 @@ private:
     void SolutionStep();
     // The live check, the verdicts known and the finished board (game_verdicts.cpp).
     double Now() const;
+    // The clock of the time played: Now(), standing still while paused (game_clock.cpp).
+    double PlayClock() const;
     void PollCheck();
     void SetSolvability(Solvability verdict);
     void RetireChecker();
@@ -418,6 +429,8 @@ private:
     bool congratulate_ = false;
     GameFigures figures_;
     double figuresStarted_ = 0;
+    bool paused_ = false;
+    double pausedAt_ = 0;
 
     std::optional<StatisticsKey> recordKey_;
     bool recordFinishCounted_ = false;

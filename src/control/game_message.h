@@ -62,6 +62,7 @@ enum class MessageId {
     EvaluationDone,
     SaveBeforeQuitting,
     SaveBeforeNewPuzzle,
+    SaveBeforeRestart,
     // the search's confirmation: the variants, rounded down to thousands
     ChainFoundGoOn,
     ManyVariantsGoOn,

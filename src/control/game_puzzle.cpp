@@ -28,6 +28,25 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     Redraw();
 }
 
+// The start is what the fixed cells hold, so a puzzle brought back from the
+// last run restarts as well as one made in this run, with no need to lay it
+// out again.
+void Game::RestartPuzzle() {
+    if (Searching() || !puzzle_) return;
+    Puzzle start;
+    start.stock = FullStock();
+    start.identity = *puzzle_;
+    TPosition position{{}, FullStock()};
+    const TPosition now = CurrentPosition();
+    for (int q = 0; q < 64; ++q) {
+        if (!FixedCell(q)) continue;
+        position.Cells[q] = now.Cells[q];
+        if (IsChipCode(now.Cells[q])) position.Stock[ChipIndex(now.Cells[q])] = UsedChip;
+    }
+    RestorePosition(position, start.board, start.stock);
+    StartPuzzle(start);
+}
+
 void Game::EndPuzzle() {
     if (!puzzle_) return;
     puzzle_.reset();

@@ -67,7 +67,7 @@ bool Game::Resume(const RememberedGame& game) {
     // The clock goes on from the time already played.
     figures_ = {static_cast<double>(game.figures.seconds), game.figures.moves, game.figures.undos, game.figures.hints,
                 game.figures.evaluations};
-    figuresStarted_ = Now() - figures_.Seconds;
+    figuresStarted_ = PlayClock() - figures_.Seconds;
     // Its start was counted in the run that started it.
     ResumeRecord(game.record, game.recordFinishCounted);
     Redraw();

@@ -186,12 +186,12 @@ void Game::ReturnToSolvable() {
 
 void Game::StartFigures() {
     figures_ = {};
-    figuresStarted_ = Now();
+    figuresStarted_ = PlayClock();
 }
 
 GameFigures Game::Figures() const {
     GameFigures figures = figures_;
-    if (!filled_) figures.Seconds = Now() - figuresStarted_;
+    if (!filled_) figures.Seconds = PlayClock() - figuresStarted_;
     return figures;
 }
 
@@ -200,7 +200,7 @@ void Game::NoteFilled() {
     if (filled == filled_) return;
     filled_ = filled;
     if (!filled) return;
-    figures_.Seconds = Now() - figuresStarted_;
+    figures_.Seconds = PlayClock() - figuresStarted_;
     NoteRecordFinish();
     // A finished board is a completed position: the history can come back to it.
     SolveResult done;

@@ -68,6 +68,9 @@ const MessageText Texts[] = {
     {M::SaveBeforeNewPuzzle,
      QT_TRANSLATE_NOOP("Game", "Позиция изменена и не записана. Записать её перед новой задачей?"),
      {}},
+    {M::SaveBeforeRestart,
+     QT_TRANSLATE_NOOP("Game", "Позиция изменена и не записана. Записать её, прежде чем начать задачу заново?"),
+     {}},
     // The confirmation keeps the line breaks and the blanks of the original
     // message box; the translations lay their lines out themselves.
     {M::ChainFoundGoOn,
