@@ -754,6 +754,14 @@ Evaluations: %5</translation>
         <source>Пауза</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Отменено: пометка %1 на %2</source>
+        <translation>Undone: mark of %1 on %2</translation>
+    </message>
+    <message>
+        <source>Повторено: пометка %1 на %2</source>
+        <translation>Redone: mark of %1 on %2</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>
@@ -966,7 +974,7 @@ Create it?</translation>
     </message>
     <message>
         <source>Время игры остановлено, доски скрыты.</source>
-        <translation>The game's clock is stopped and the boards are hidden.</translation>
+        <translation>The game&apos;s clock is stopped and the boards are hidden.</translation>
     </message>
     <message>
         <source>Продолжить</source>

@@ -148,6 +148,7 @@ void TForm1::TypeChosen() {
 
 void TForm1::HintBoardChanged() {
     const HintBoardView& view = game_.HintBoard();
+    PencilMarksChanged();
     ClearImage(Image3.Canvas);
     if (view.Grid) DrawGrid(Image3.Canvas);
     for (int i = 0; i < 64; ++i)
@@ -208,6 +209,11 @@ void TForm1::SolvabilityChanged() {
 }
 
 void TForm1::HintMarksChanged() { Image3Marks = game_.HintMarks(); }
+
+void TForm1::PencilMarksChanged() {
+    const int cell = game_.HintCell();
+    Image3Struck = cell < 0 ? 0 : game_.Marks()[cell] & game_.HintBoard().Chips;
+}
 
 void TForm1::Progress(int position) {
     ProgressBar1.Position = position;
@@ -319,7 +325,8 @@ void TForm1::tip4Click() { game_.ChooseType(4); }
 void TForm1::tip6Click() { game_.ChooseType(6); }
 void TForm1::tip8Click() { game_.ChooseType(8); }
 
-// Every mouse button acts alike, so the button and the shift state are not read.
+// On the board and the stock every mouse button acts alike, so the button
+// and the shift state are not read.
 void TForm1::Image1MouseDown(TMouseButton, int, int x, int y) {
     if (OnImage(x, y)) game_.ClickBoard(PlaceOf(x), PlaceOf(y), Edit1.Text);
 }
@@ -328,8 +335,13 @@ void TForm1::Image2MouseDown(TMouseButton, int, int x, int y) {
     if (OnImage(x, y)) game_.ClickStock(PlaceOf(x) * 8 + PlaceOf(y));
 }
 
-void TForm1::Image3MouseDown(TMouseButton, int, int x, int y) {
-    if (OnImage(x, y)) game_.ClickHintBoard(PlaceOf(x) * 8 + PlaceOf(y));
+// The right button on the hint board strikes a candidate out or brings it
+// back; it lays nothing.
+void TForm1::Image3MouseDown(TMouseButton button, int, int x, int y) {
+    if (!OnImage(x, y)) return;
+    const int k = PlaceOf(x) * 8 + PlaceOf(y);
+    if (button == TMouseButton::Right) game_.StrikeCandidate(k);
+    else game_.ClickHintBoard(k);
 }
 
 // --- files --------------------------------------------------------------

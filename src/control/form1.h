@@ -72,6 +72,9 @@ public:
     // By chip index: how the window marks the chips the hint board offers,
     // over the image (the image itself stays as the rule draws it).
     std::array<HintMark, 64> Image3Marks{};
+    // The chips of the hint board the player has struck out for its cell
+    // (pencil marks), drawn greyed over the image, which stays as drawn.
+    TChipSet Image3Struck = 0;
 
     // The designer name of the result label of chip k ("Label2", "Label4", ...).
     static std::string ResultLabelName(int k);
@@ -165,6 +168,7 @@ private:
     void WorkChanged() override;
     void SolvabilityChanged() override;
     void HintMarksChanged() override;
+    void PencilMarksChanged() override;
     void Progress(int position) override;
     void Message(const GameMessage& message) override;
     bool Confirm(const GameMessage& question) override;

@@ -114,6 +114,7 @@ void Game::KeepStep(StepKind kind, const TPosition& before) {
     for (int q = 0; q < 64; ++q)
         if (before.Cells[q] != after.Cells[q])
             step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
+    ClearMarksFor(step);
     history_.Record(step);
     if (kind == StepKind::Lay) ++figures_.Moves;
     NoteRecordMove(kind);
@@ -131,6 +132,7 @@ GameMessage StepMessage(const HistoryStep& step, bool back) {
         case StepKind::Lift: return {back ? MessageId::UndoneLift : MessageId::RedoneLift, {chip, cell}};
         case StepKind::NewGame: return {back ? MessageId::UndoneNewGame : MessageId::RedoneNewGame};
         case StepKind::Load: return {back ? MessageId::UndoneLoad : MessageId::RedoneLoad};
+        case StepKind::Mark: return {back ? MessageId::UndoneMark : MessageId::RedoneMark, {chip, cell}};
     }
     return {};
 }
@@ -140,7 +142,8 @@ GameMessage StepMessage(const HistoryStep& step, bool back) {
 void Game::Undo() {
     if (Searching()) return;
     const HistoryStep* step = history_.Undo();
-    if (step != nullptr) ++figures_.Undos;
+    // A pencil mark taken back takes back no move.
+    if (step != nullptr && step->Kind != StepKind::Mark) ++figures_.Undos;
     WalkHistory(step, true);
 }
 
@@ -150,6 +153,13 @@ void Game::Redo() {
 
 void Game::WalkHistory(const HistoryStep* step, bool back) {
     if (step == nullptr) return;
+    WalkMarks(*step, back);
+    // A mark leaves the position, and what was offered for it, as it is.
+    if (step->Kind == StepKind::Mark) {
+        SetVerdict(StepMessage(*step, back));
+        Tell(&GameListener::HistoryChanged);
+        return;
+    }
     RestorePosition(back ? step->Before : step->After, board_, stock_);
     // Across a new game or a load the position is another game's, and the
     // figures started afresh there: it counts in the records no more.  Laid
@@ -164,6 +174,7 @@ void Game::WalkHistory(const HistoryStep* step, bool back) {
     hintPending_ = 0;
     hintChips_.fill(0);
     hintBoard_ = {0, true};
+    hintCell_ = -1;
     Tell(&GameListener::HintBoardChanged);
     SetVerdict(StepMessage(*step, back));
     Tell(&GameListener::HistoryChanged);

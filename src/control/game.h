@@ -104,6 +104,8 @@ public:
     virtual void SolvabilityChanged() {}
     // HintMarks().
     virtual void HintMarksChanged() {}
+    // Marks(): the player's pencil marks.
+    virtual void PencilMarksChanged() {}
     // The search's progress, 0..100.
     virtual void Progress(int /*position*/) {}
     // Requests to the player: a plain message, the search's question (true to
@@ -182,6 +184,11 @@ public:
     void ClickStock(int k);
     void ClickBoard(int x, int y, const std::string& depthText);
     void ClickHintBoard(int k);
+    // A pencil mark: chip k, offered on the hint board for the empty cell it
+    // shows, is struck out as a candidate for that cell, or brought back if
+    // it was struck.  A step of the history, and no aid; laying a chip on
+    // the cell clears its marks.  Anything else does nothing.
+    void StrikeCandidate(int k);
     // "Сделать оценёный ход": the next step of the offered chain or solution.
     void ReplayStep();
     void Undo();
@@ -252,6 +259,9 @@ public:
     std::int32_t HintPending() const { return hintPending_; }
     const std::array<std::int32_t, 64>& HintChips() const { return hintChips_; }
     const HintBoardView& HintBoard() const { return hintBoard_; }
+    // The cell whose candidates the hint board shows, or -1.
+    int HintCell() const { return hintCell_; }
+    const PencilMarks& Marks() const { return pencilMarks_; }
     // The last evaluated chain and the step played last.
     std::int32_t ChainStep() const { return chainStep_; }
     const std::array<TChipSet, 64>& ChainSets() const { return chainSets_; }
@@ -322,6 +332,10 @@ private:
     void SetTakenChip(std::int32_t code);
     void WithdrawReplay();
     void KeepStep(StepKind kind, const TPosition& before);
+    // The marks a step of the history changed, as they were before it or after (game_marks.cpp).
+    void WalkMarks(const HistoryStep& step, bool back);
+    // A step that laid a chip or started afresh clears marks: noted in it.
+    void ClearMarksFor(HistoryStep& step);
     void MarkKept() { kept_ = CurrentPosition(); }
     void WalkHistory(const HistoryStep* step, bool back);
     // A new game or a load ends a puzzle: an undo past it gives its position
@@ -386,6 +400,8 @@ private:
     std::int32_t hintPending_ = 0;
     std::array<std::int32_t, 64> hintChips_{};
     HintBoardView hintBoard_{0, true};
+    int hintCell_ = -1;
+    PencilMarks pencilMarks_{};
     std::int32_t chainStep_ = 0;
     std::array<TChipSet, 64> chainSets_{};
     std::array<std::int32_t, 64> chainCells_{};

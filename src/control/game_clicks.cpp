@@ -82,7 +82,8 @@ void Game::HintStep() {
     hintPending_ = 1;
     if (EvaluateMode() != 1) SetStatus(MessageId::StatusHint);
     hintBoard_ = {};
-    if (Cell(board_, curX_, curY_) == 0) {
+    hintCell_ = Cell(board_, curX_, curY_) == 0 ? CellIndex(curX_, curY_) : -1;
+    if (hintCell_ >= 0) {
         hintChips_.fill(0);
         const TChipSet offer = CandidateChips(neighbourhood_, stock_, board_, curX_, curY_);
         for (int i = 0; i < 64; ++i)

@@ -36,6 +36,8 @@ enum class MessageId {
     RedoneNewGame,
     UndoneLoad,
     RedoneLoad,
+    UndoneMark,  // the chip, the cell
+    RedoneMark,
     ChainCellTaken,
     ChainChipUsed,
     ChainChipMisfits,

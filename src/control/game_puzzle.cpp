@@ -16,8 +16,11 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     fixedCells_ = 0;
     for (int q = 0; q < 64; ++q)
         if (CurrentPosition().Cells[q] != 0) fixedCells_ |= std::uint64_t{1} << q;
-    // Undo goes back to the puzzle's start and no further.
+    // Undo goes back to the puzzle's start and no further; the marks of the
+    // game left go with it.
     history_ = PositionHistory{};
+    pencilMarks_ = {};
+    Tell(&GameListener::PencilMarksChanged);
     Tell(&GameListener::HistoryChanged);
     chosenType_ = puzzle.identity.type;
     Tell(&GameListener::TypeChosen);

@@ -85,6 +85,7 @@ void Game::FinishSolve() {
     const SolveMove& first = solution_.front();
     const int x = CellX(first.cell), y = CellY(first.cell);
     hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y), false};
+    hintCell_ = first.cell;
     Tell(&GameListener::HintBoardChanged);
     frame_ = {x, y, ChipIndex(first.chip)};
     Tell(&GameListener::ReplayOffered);

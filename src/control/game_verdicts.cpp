@@ -172,13 +172,17 @@ void Game::ReturnToSolvable() {
     if (Searching()) return;
     const std::size_t steps = StepsBackToSolvable();
     if (steps == 0) return;
+    int moves = 0;
     for (std::size_t k = 1; k < steps; ++k) {
         const HistoryStep* step = history_.Undo();
         // As an undo past a new game or a load does (WalkHistory).
         if (step->Kind == StepKind::NewGame || step->Kind == StepKind::Load) LeaveRecord();
+        WalkMarks(*step, true);
+        moves += step->Kind != StepKind::Mark ? 1 : 0;
     }
-    figures_.Undos += static_cast<int>(steps);
-    WalkHistory(history_.Undo(), true);
+    const HistoryStep* last = history_.Undo();
+    figures_.Undos += moves + (last->Kind != StepKind::Mark ? 1 : 0);
+    WalkHistory(last, true);
     SetVerdict({MessageId::ReturnedToSolvable, {}, static_cast<std::int64_t>(steps)});
 }
 

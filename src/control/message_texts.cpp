@@ -33,6 +33,8 @@ const MessageText Texts[] = {
     {M::RedoneNewGame, QT_TRANSLATE_NOOP("Game", "Повторено: новая игра"), {}},
     {M::UndoneLoad, QT_TRANSLATE_NOOP("Game", "Отменено: загрузка позиции"), {}},
     {M::RedoneLoad, QT_TRANSLATE_NOOP("Game", "Повторено: загрузка позиции"), {}},
+    {M::UndoneMark, QT_TRANSLATE_NOOP("Game", "Отменено: пометка %1 на %2"), {}},
+    {M::RedoneMark, QT_TRANSLATE_NOOP("Game", "Повторено: пометка %1 на %2"), {}},
     {M::ChainCellTaken, QT_TRANSLATE_NOOP("Game", "Ход цепочки невозможен: клетка %1 занята"), {}},
     {M::ChainChipUsed, QT_TRANSLATE_NOOP("Game", "Ход цепочки невозможен: фишка %1 уже на доске"), {}},
     {M::ChainChipMisfits, QT_TRANSLATE_NOOP("Game", "Ход цепочки невозможен: %1 не подходит к %2"), {}},

@@ -177,6 +177,8 @@ void Form1Window::BuildControls() {
     images_[0] = AddImage(form_.Image1, QStringLiteral("Image1"), 16, 24, &TForm1::Image1MouseDown);
     images_[1] = AddImage(form_.Image2, QStringLiteral("Image2"), 320, 24, &TForm1::Image2MouseDown);
     images_[2] = AddImage(form_.Image3, QStringLiteral("Image3"), 16, 296, &TForm1::Image3MouseDown);
+    connect(images_[2], &ImageView::strikePressed, this,
+            [this](int x, int y) { Handle([&] { form_.Image3MouseDown(TMouseButton::Right, 16, x, y); }); });
 
     const struct {
         TLabel& control;
@@ -447,6 +449,7 @@ void Form1Window::CopyControls() {
                    : form_.Image3Marks[k] == HintMark::Kills ? CellMark::Cross
                                                              : CellMark::None;
     images_[2]->SetMarks(marks);
+    images_[2]->SetStruck(form_.Image3Struck);
     for (ImageView* image : images_) image->Refresh();
 }
 
