@@ -762,6 +762,18 @@ Evaluations: %5</translation>
         <source>Повторено: пометка %1 на %2</source>
         <translation>Redone: mark of %1 on %2</translation>
     </message>
+    <message>
+        <source>Поздравляем! Доска заполнена без подсказок.
+
+Время: %1
+Ходов: %2
+Отмен: %3</source>
+        <translation>Congratulations! The board is full, with no aid.
+
+Time: %1
+Moves: %2
+Undos: %3</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

@@ -94,6 +94,7 @@ void Game::NewGame() {
     KeepStep(StepKind::NewGame, before);
     MarkKept();
     StartFigures();
+    loaded_.reset();
     AwaitFreeRecord();
     Redraw();
 }
@@ -218,6 +219,7 @@ void Game::Load(const std::optional<std::string>& path) {
         KeepStep(StepKind::Load, before);
         MarkKept();
         StartFigures();
+        loaded_ = CurrentPosition();
         // A loaded position is no game of the records, neither its start nor
         // its finish: a board saved one chip short would make any record.
         LeaveRecord();

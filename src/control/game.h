@@ -46,12 +46,21 @@ enum class Solvability { Unknown, Checking, Completable, Dead, Complete, Undecid
 // not known (yet), keeps the position completable, or makes it dead.
 enum class HintMark : std::uint8_t { None, Keeps, Kills };
 
+// What helps the player, each counted in the game's figures: a finish with
+// none of them is a clean finish.  A look at the candidates of a cell is no
+// aid, nor are the player's own pencil marks.  The live check and the hint
+// board's marks count in a numbered puzzle only, once each per attempt.
+enum class Aid { Solve, NextStep, Evaluation, Replay, LiveCheck, SafeMarks };
+
 // What the game counts from its start, a new game or a load: the time it has
-// been played and the player's moves (chips laid), undos, hints (hint steps
-// and solves) and evaluations.
+// been played and the player's moves (chips laid), undos (a chip the player
+// laid and took back with "Удаление" among them), hints (every aid but the
+// evaluations) and evaluations.
 struct GameFigures {
     double Seconds = 0;
     int Moves = 0, Undos = 0, Hints = 0, Evaluations = 0;
+
+    int Aids() const { return Hints + Evaluations; }
 };
 
 // Every cell that can hold a chip holds one and every chip fits its
@@ -225,6 +234,9 @@ public:
     bool Paused() const { return paused_; }
     // "Найти решение".
     void Solve();
+    // Counts an aid in the figures (game_aids.cpp): every command that helps
+    // the player calls it once for each help it gives.
+    void CountAid(Aid aid);
     // Stops a running search or solve; it ends as after a Cancel.
     void Stop();
     void StopAndWait();
@@ -386,6 +398,7 @@ private:
     void StartHintMarks();
     void StopHintMarks();
     void PollHintMarks();
+    void ShowHintMarks(const std::array<HintMark, 64>& marks);
 
     GameOptions options_;
     std::vector<GameListener*> listeners_;
@@ -445,6 +458,11 @@ private:
     bool congratulate_ = false;
     GameFigures figures_;
     double figuresStarted_ = 0;
+    // The aids counted once per attempt that have been counted, by bit of Aid.
+    unsigned aidsOnce_ = 0;
+    // The position last loaded: its chips, taken back in a free game, are no
+    // moves of the player's undone.
+    std::optional<TPosition> loaded_;
     bool paused_ = false;
     double pausedAt_ = 0;
 

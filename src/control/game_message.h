@@ -88,6 +88,8 @@ enum class MessageId {
     // with the time ("1:05"), the moves, the undos, the hints, the evaluations
     BoardFilled,
     Congratulation,
+    // the same for a finish with no aid: the time, the moves, the undos
+    CleanCongratulation,
     // back to the latest completable position: counted, the steps undone
     ReturnedToSolvable,
     // the label below the board once a game kept from the last run is back

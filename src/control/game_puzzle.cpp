@@ -27,6 +27,7 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     MarkKept();
     // The puzzle's time and counts run from its start.
     StartFigures();
+    loaded_.reset();
     StartRecord({puzzle.identity.type, puzzle.identity.difficulty});
     Redraw();
 }

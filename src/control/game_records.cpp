@@ -42,7 +42,7 @@ void Game::NoteRecordMove(StepKind kind) {
 void Game::NoteRecordFinish() {
     if (!recordKey_ || recordFinishCounted_) return;
     recordFinishCounted_ = true;
-    const FinishedGame finished{static_cast<std::int64_t>(figures_.Seconds), figures_.Hints, figures_.Undos};
+    const FinishedGame finished{static_cast<std::int64_t>(figures_.Seconds), figures_.Aids(), figures_.Undos};
     Tell(&GameListener::RecordFinished, *recordKey_, finished);
 }
 

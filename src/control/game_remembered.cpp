@@ -74,6 +74,8 @@ bool Game::Resume(const RememberedGame& game) {
     figures_ = {static_cast<double>(game.figures.seconds), game.figures.moves, game.figures.undos, game.figures.hints,
                 game.figures.evaluations};
     figuresStarted_ = PlayClock() - figures_.Seconds;
+    aidsOnce_ = 0;
+    loaded_.reset();
     // Its start was counted in the run that started it.
     ResumeRecord(game.record, game.recordFinishCounted);
     Redraw();

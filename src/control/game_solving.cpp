@@ -11,7 +11,7 @@ void Game::Solve() {
     if (Searching()) return;
     WithdrawReplay();
     ReadNeighbourhood();
-    ++figures_.Hints;
+    CountAid(Aid::Solve);
     job_ = Job::Solve;
     // A dead position, or one that a completion found before still fits, is
     // answered without a search.

@@ -50,6 +50,7 @@ double Game::Now() const {
 
 void Game::SetSolvability(Solvability verdict) {
     solvability_ = verdict;
+    if (verdict == Solvability::Completable || verdict == Solvability::Dead) CountAid(Aid::LiveCheck);
     // A new check keeps the last verdict shown until it has thought for a
     // moment (PollCheck); with nothing shown yet it says so at once.
     if (verdict != Solvability::Checking || liveVerdict_.Id == MessageId::None) liveVerdict_ = LiveText(verdict);
@@ -190,6 +191,7 @@ void Game::ReturnToSolvable() {
 
 void Game::StartFigures() {
     figures_ = {};
+    aidsOnce_ = 0;
     figuresStarted_ = PlayClock();
 }
 
@@ -220,9 +222,9 @@ void Game::Congratulate() {
     if (!congratulate_) return;
     congratulate_ = false;
     const GameFigures f = Figures();
-    Tell(&GameListener::Message,
-         GameMessage(MessageId::Congratulation, {TimeText(f.Seconds), std::to_string(f.Moves), std::to_string(f.Undos),
-                                                 std::to_string(f.Hints), std::to_string(f.Evaluations)}));
+    const MessageId id = f.Aids() == 0 ? MessageId::CleanCongratulation : MessageId::Congratulation;
+    Tell(&GameListener::Message, GameMessage(id, {TimeText(f.Seconds), std::to_string(f.Moves), std::to_string(f.Undos),
+                                                  std::to_string(f.Hints), std::to_string(f.Evaluations)}));
 }
 
 }  // namespace kvadrilon

@@ -35,6 +35,12 @@ HintMark MarkOf(SolveStatus status) {
 
 }  // namespace
 
+void Game::ShowHintMarks(const std::array<HintMark, 64>& marks) {
+    hintMarks_ = marks;
+    Tell(&GameListener::HintMarksChanged);
+    if (marks != std::array<HintMark, 64>{}) CountAid(Aid::SafeMarks);
+}
+
 void Game::StopHintMarks() {
     Retire(marker_);
     markOut_.reset();
@@ -69,10 +75,7 @@ void Game::StartHintMarks() {
             marks[chip] = MarkOf(known->Status);
         else open |= ChipSetOf(chip);
     }
-    if (marks != hintMarks_) {
-        hintMarks_ = marks;
-        Tell(&GameListener::HintMarksChanged);
-    }
+    if (marks != hintMarks_) ShowHintMarks(marks);
     if (open == 0) return;
 
     auto out = std::make_shared<MarkWork>();
@@ -118,10 +121,7 @@ void Game::PollHintMarks() {
         std::lock_guard lock(markOut_->mutex);
         marks = markOut_->marks;
     }
-    if (marks != hintMarks_) {
-        hintMarks_ = marks;
-        Tell(&GameListener::HintMarksChanged);
-    }
+    if (marks != hintMarks_) ShowHintMarks(marks);
     if (marker_ && marker_->Done()) {
         marker_->Join();
         marker_.reset();

@@ -28,11 +28,14 @@ struct StatisticsKey {
 // The twelve rows, for each type the free games first, then easy to hard.
 std::vector<StatisticsKey> StatisticsKeys();
 
-// The figures of a game at its finish.
+// The figures of a game at its finish: its time, its aids (the evaluations
+// among them) and its undos.  With no aid it is a clean finish.
 struct FinishedGame {
     std::int64_t seconds = 0;
     int hints = 0;
     int undos = 0;
+
+    bool Clean() const { return hints == 0; }
 };
 
 struct GameRecord {

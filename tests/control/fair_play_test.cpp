@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "files/position_file.h"
 #include "model/rules.h"
 #include "verdict_fixtures.h"
 
@@ -17,9 +20,11 @@ std::string KeyText(const StatisticsKey& key) {
 
 struct RecordLog : GameListener {
     std::vector<std::string> lines;
+    std::vector<FinishedGame> finishes;
     void RecordStarted(const StatisticsKey& key) override { lines.push_back("started " + KeyText(key)); }
     void RecordFinished(const StatisticsKey& key, const FinishedGame& g) override {
         lines.push_back("finished " + KeyText(key) + ": " + std::to_string(g.seconds) + " s");
+        finishes.push_back(g);
     }
 };
 
@@ -53,8 +58,27 @@ struct Parts {
     RecordLog log;
 };
 
+// A search that knows the one completion of FourOpen.
+SolveResult AgreesWithFourOpen(int, const TBoard& board, const TStock&, const SolveLimits&) {
+    const TestPosition complete = CompleteBoard(4);
+    SolveResult result;
+    result.status = SolveStatus::Solved;
+    result.board = complete.board;
+    for (int q = 0; q < 64; ++q) {
+        const std::int32_t chip = Cell(board, CellX(q), CellY(q));
+        if (chip != 0 && chip != NeutralCell && chip != Cell(complete.board, CellX(q), CellY(q)))
+            result.status = SolveStatus::Impossible;
+    }
+    return result;
+}
+
 struct FairGame : Parts, Game {
-    FairGame() : Game({}, [this](TForm1& form) { form.Game().Options().Clock = clock.Function(); }) {
+    explicit FairGame(bool liveChecks = false)
+        : Game({}, [this, liveChecks](TForm1& form) {
+              form.Game().Options().Clock = clock.Function();
+              form.Game().Options().LiveChecks = liveChecks;
+              form.Game().Options().Search = AgreesWithFourOpen;
+          }) {
         form.Game().AddListener(&log);
     }
     kvadrilon::Game& G() { return form.Game(); }
@@ -162,6 +186,72 @@ TEST(Pause, AGameKeptWhilePausedKeepsTheTimePlayed) {
     const std::optional<RememberedGame> kept = game.G().Remembered();
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->figures.seconds, 70);
+}
+
+// What the congratulation says and the records are told, for games finished
+// with and without aids.
+TEST(Aids, EveryAidIsCountedAndAFinishWithNoneIsClean) {
+    const std::string all = LayBack(Open[0]) + LayBack(Open[1]) + LayBack(Open[2]) + LayBack(Open[3]);
+    const struct {
+        const char* name;
+        bool liveChecks;
+        std::string script;
+        std::string congratulation;
+        int hints, undos, evaluations;
+    } cases[] = {
+        {"clean, with looks at the candidates and a pencil mark", false,
+         "hint; board 0 3; board 3 3; board 0 3; hintboard_right " + std::to_string(ChipIndex(OriginalChip(Open[0]))) +
+             ";" + all,
+         "Поздравляем! Доска заполнена без подсказок.\n\nВремя: 0:30\nХодов: 4\nОтмен: 0", 0, 0, 0},
+        {"an evaluation", false, "evaluate; depth 01; board 0 3;" + all,
+         "Поздравляем! Доска заполнена.\n\nВремя: 0:30\nХодов: 4\nОтмен: 0\nПодсказок: 0\nОценок: 1", 0, 0, 1},
+        {"«Удаление» of a laid chip, and a given refused", false,
+         LayBack(Open[0]) + "delete; board " + std::to_string(CellX(Open[0])) + " " + std::to_string(CellY(Open[0])) +
+             "; board 0 0;" + all,
+         "Поздравляем! Доска заполнена без подсказок.\n\nВремя: 0:30\nХодов: 5\nОтмен: 1", 0, 1, 0},
+        {"the live check in the puzzle", true, LayBack(Open[0]) + "|" + all.substr(LayBack(Open[0]).size()),
+         "Поздравляем! Доска заполнена.\n\nВремя: 0:30\nХодов: 4\nОтмен: 0\nПодсказок: 1\nОценок: 0", 1, 0, 0},
+        {"the evaluated chain replayed", false, "evaluate; depth 04; board 0 3; replay; replay; replay; replay",
+         "Поздравляем! Доска заполнена.\n\nВремя: 0:30\nХодов: 4\nОтмен: 0\nПодсказок: 4\nОценок: 1", 4, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FairGame game(c.liveChecks);
+        game.G().StartPuzzle(FourOpen());
+        game.clock.Advance(30);
+        // The live check's verdict comes between the parts.
+        for (std::size_t at = 0; at <= c.script.size();) {
+            const std::size_t bar = std::min(c.script.find('|', at), c.script.size());
+            game.Play(c.script.substr(at, bar - at));
+            Settle(game);
+            at = bar + 1;
+        }
+        ASSERT_TRUE(game.G().Filled());
+        EXPECT_EQ(Congratulation(game.platform), c.congratulation);
+        ASSERT_EQ(game.log.finishes.size(), 1u);
+        EXPECT_EQ(game.log.finishes[0].hints, c.hints + c.evaluations);
+        EXPECT_EQ(game.log.finishes[0].undos, c.undos);
+    }
+}
+
+// A chip of a loaded position is none of the player's moves: taken back in
+// a free game, it is no undo.
+TEST(Aids, TakingBackALoadedChipIsNoUndo) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvadrilon-aids-test";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "four.pos").string();
+    TestPosition p = CompleteBoard(4);
+    Lift(p, {Open[0], Open[1], Open[2], Open[3]});
+    ASSERT_EQ(SavePositionFile(file, p.board, p.stock).code, 0);
+    FairGame game;
+    game.platform.openAnswers = {file};
+    game.form.N4Click();
+    const int q = 20;
+    const std::string cell = std::to_string(CellX(q)) + " " + std::to_string(CellY(q));
+    game.Play("delete; board " + cell + ";" + LayBack(q) + LayBack(Open[0]) + "delete; board " +
+              std::to_string(CellX(Open[0])) + " " + std::to_string(CellY(Open[0])));
+    EXPECT_EQ(game.G().Figures().Undos, 1) << "the player's own chip taken back, not the loaded one";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

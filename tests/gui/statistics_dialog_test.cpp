@@ -175,7 +175,12 @@ TEST_F(StatisticsDialogTest, TheGamesOfTheWindowAreKeptAtOnce) {
 
     std::vector<int> lifted;
     const Puzzle puzzle = NearlyDonePuzzle(lifted);
-    Window().Handle([&] { Form().Game().StartPuzzle(puzzle); });
+    // The live check off: in a puzzle it is an aid, and whether its verdict
+    // comes between two clicks is the machine's business.
+    Window().Handle([&] {
+        Form().Game().SetLiveCheck(false);
+        Form().Game().StartPuzzle(puzzle);
+    });
     const TestPosition complete = CompleteBoard(4);
     for (const int q : lifted) {
         ClickChip(ChipIndex(Cell(complete.board, CellX(q), CellY(q))));
