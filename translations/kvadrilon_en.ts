@@ -927,6 +927,42 @@ Undos: %3</translation>
         <source>Сбросить всю статистику?</source>
         <translation>Reset all the statistics?</translation>
     </message>
+    <message>
+        <source>Без подсказок</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Лучшее без подсказок</source>
+        <translation>Best clean time</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Подсказок</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Открыть задачу</source>
+        <translation>Open the puzzle</translation>
+    </message>
+    <message>
+        <source>Решённых задач пока нет</source>
+        <translation>No puzzle solved yet</translation>
+    </message>
+    <message>
+        <source>Решённые задачи, последняя первой:</source>
+        <translation>Puzzles solved, the latest first:</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -276,13 +276,18 @@ void TForm1::N19Click() {
     const std::optional<PuzzleIdentity> identity = IdentityOf(*choice);
     if (!identity) return;
     puzzleLevel_ = choice->Level;
+    OpenPuzzle(*identity);
+}
+
+void TForm1::OpenPuzzle(const PuzzleIdentity& identity) {
+    if (game_.Searching() || !IsPuzzleIdentity(identity)) return;
     // Unlike "Заново", a puzzle's start cuts the history: no undo leads back
     // to the position left.
     if (!OfferToSave(MessageId::SaveBeforeNewPuzzle)) return;
     Puzzle puzzle;
     {
         const BusyWindow busy(platform_);
-        puzzle = MakePuzzle(*identity);
+        puzzle = MakePuzzle(identity);
     }
     game_.StartPuzzle(puzzle);
 }

@@ -109,6 +109,10 @@ public:
     // "Новая задача…": the dialog proposes the type chosen, the level chosen
     // last and a random number; its choice starts that numbered puzzle.
     void N19Click();
+    // A numbered puzzle from its start, after offering to save a changed
+    // position: the puzzle dialog's choice, or one solved before that the
+    // records' list opens again.
+    void OpenPuzzle(const PuzzleIdentity& identity);
     // "Начать задачу заново": the puzzle in play from its start, after
     // offering to save a changed position.
     void N41Click();

@@ -18,13 +18,19 @@ std::string KeyText(const StatisticsKey& key) {
     return std::to_string(key.type) + " " + (key.difficulty ? std::string(DifficultyName(*key.difficulty)) : "free");
 }
 
+// The record events as lines, and the records they make.
 struct RecordLog : GameListener {
     std::vector<std::string> lines;
     std::vector<FinishedGame> finishes;
-    void RecordStarted(const StatisticsKey& key) override { lines.push_back("started " + KeyText(key)); }
+    GameStatistics statistics;
+    void RecordStarted(const StatisticsKey& key) override {
+        lines.push_back("started " + KeyText(key));
+        statistics.GameStarted(key);
+    }
     void RecordFinished(const StatisticsKey& key, const FinishedGame& g) override {
         lines.push_back("finished " + KeyText(key) + ": " + std::to_string(g.seconds) + " s");
         finishes.push_back(g);
+        statistics.GameFinished(key, g);
     }
 };
 
@@ -231,7 +237,38 @@ TEST(Aids, EveryAidIsCountedAndAFinishWithNoneIsClean) {
         ASSERT_EQ(game.log.finishes.size(), 1u);
         EXPECT_EQ(game.log.finishes[0].hints, c.hints + c.evaluations);
         EXPECT_EQ(game.log.finishes[0].undos, c.undos);
+        const int aids = c.hints + c.evaluations;
+        const bool clean = aids == 0;
+        EXPECT_EQ(game.log.statistics.Record({4, Difficulty::Easy}),
+                  (GameRecord{1, 1, 30, aids, c.undos, clean ? 1 : 0,
+                              clean ? std::optional<std::int64_t>(30) : std::nullopt}));
+        const PuzzleRecord* solved = game.log.statistics.Solved(FourOpen().identity);
+        ASSERT_NE(solved, nullptr);
+        EXPECT_EQ(solved->firstSeconds, 30);
+        EXPECT_EQ(solved->firstHints, aids);
     }
+}
+
+// Solved clean, started again and solved faster with an evaluation: the
+// first finish stays the puzzle's and its level's; the restart is one more
+// game started.
+TEST(Aids, APuzzleFinishedTwiceKeepsItsFirstFinish) {
+    const std::string all = LayBack(Open[0]) + LayBack(Open[1]) + LayBack(Open[2]) + LayBack(Open[3]);
+    FairGame game;
+    game.G().StartPuzzle(FourOpen());
+    game.clock.Advance(50);
+    game.Play(all);
+    game.form.N41Click();
+    game.clock.Advance(20);
+    game.Play("evaluate; depth 01; board 0 3;" + all);
+    ASSERT_EQ(game.log.finishes.size(), 2u);
+    EXPECT_EQ(Congratulation(game.platform).rfind("Поздравляем! Доска заполнена без подсказок.", 0), 0u);
+    const GameStatistics& s = game.log.statistics;
+    EXPECT_EQ(s.Record({4, Difficulty::Easy}), (GameRecord{2, 1, 50, 0, 0, 1, 50}));
+    ASSERT_EQ(s.SolvedPuzzles().size(), 1u);
+    EXPECT_EQ(s.SolvedPuzzles()[0].firstSeconds, 50);
+    EXPECT_EQ(s.SolvedPuzzles()[0].firstHints, 0);
+    EXPECT_EQ(s.SolvedPuzzles()[0].bestCleanSeconds, 50) << "the second finish was not clean";
 }
 
 // A chip of a loaded position is none of the player's moves: taken back in
