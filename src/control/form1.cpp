@@ -47,7 +47,7 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N41.Caption = "Начать задачу заново";
     N41.Enabled = false;
     N42.Caption = "Пауза";
-    N42.ShortCut = 16464;      // Ctrl+P
+    N42.ShortCut = 16464;     // Ctrl+P
     N42.SecondShortCut = 19;  // Pause
     N5.Caption = "Выход";
     N5.ShortCut = 16472;  // Ctrl+X

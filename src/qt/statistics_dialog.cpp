@@ -35,10 +35,14 @@ enum Column {
 };
 
 const char* const Headers[Columns] = {
-    QT_TRANSLATE_NOOP("Statistics", "Тип"),          QT_TRANSLATE_NOOP("Statistics", "Игра"),
-    QT_TRANSLATE_NOOP("Statistics", "Начато"),       QT_TRANSLATE_NOOP("Statistics", "Завершено"),
-    QT_TRANSLATE_NOOP("Statistics", "Лучшее время"), QT_TRANSLATE_NOOP("Statistics", "Меньше подсказок"),
-    QT_TRANSLATE_NOOP("Statistics", "Меньше отмен"), QT_TRANSLATE_NOOP("Statistics", "Без подсказок"),
+    QT_TRANSLATE_NOOP("Statistics", "Тип"),
+    QT_TRANSLATE_NOOP("Statistics", "Игра"),
+    QT_TRANSLATE_NOOP("Statistics", "Начато"),
+    QT_TRANSLATE_NOOP("Statistics", "Завершено"),
+    QT_TRANSLATE_NOOP("Statistics", "Лучшее время"),
+    QT_TRANSLATE_NOOP("Statistics", "Меньше подсказок"),
+    QT_TRANSLATE_NOOP("Statistics", "Меньше отмен"),
+    QT_TRANSLATE_NOOP("Statistics", "Без подсказок"),
     QT_TRANSLATE_NOOP("Statistics", "Лучшее без подсказок"),
 };
 
@@ -46,8 +50,8 @@ const char* const Headers[Columns] = {
 enum SolvedColumn { SolvedType, SolvedLevel, SolvedNumber, SolvedTime, SolvedHints, SolvedColumns };
 
 const char* const SolvedHeaders[SolvedColumns] = {
-    QT_TRANSLATE_NOOP("Statistics", "Тип"),   QT_TRANSLATE_NOOP("Statistics", "Уровень"),
-    QT_TRANSLATE_NOOP("Statistics", "Номер"), QT_TRANSLATE_NOOP("Statistics", "Время"),
+    QT_TRANSLATE_NOOP("Statistics", "Тип"),       QT_TRANSLATE_NOOP("Statistics", "Уровень"),
+    QT_TRANSLATE_NOOP("Statistics", "Номер"),     QT_TRANSLATE_NOOP("Statistics", "Время"),
     QT_TRANSLATE_NOOP("Statistics", "Подсказок"),
 };
 
@@ -195,8 +199,7 @@ void StatisticsDialog::FillSolved(const GameStatistics& statistics) {
                                               QString::number(p.identity.number), TimeOf(p.firstSeconds),
                                               QString::number(p.firstHints)};
         for (int column = 0; column < SolvedColumns; ++column) {
-            QTableWidgetItem* item =
-                Item(texts[column], column == SolvedLevel ? Qt::AlignLeft : Qt::AlignHCenter);
+            QTableWidgetItem* item = Item(texts[column], column == SolvedLevel ? Qt::AlignLeft : Qt::AlignHCenter);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             solved_->setItem(row, column, item);
         }
@@ -215,7 +218,8 @@ void StatisticsDialog::FillSolved(const GameStatistics& statistics) {
     const int rowHeight = puzzles.empty() ? 0 : solved_->rowHeight(0);
     // Room for the scroll bar when the list is longer than it shows.
     const int bar = static_cast<int>(puzzles.size()) > SolvedRowsShown
-                        ? solved_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+                        ? solved_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                        : 0;
     solved_->setFixedSize(solved_->horizontalHeader()->length() + frame + bar,
                           solved_->horizontalHeader()->height() + rows * rowHeight + frame);
 }

@@ -132,7 +132,8 @@ TEST(Restart, AFinishedPuzzleStartsAgainAndCountsItsFinishAgain) {
     EXPECT_EQ(game.platform.Count("AskSaveChanges"), 1);
     game.clock.Advance(20);
     game.Play(all);
-    EXPECT_EQ(game.log.lines, (Lines{"started 4 easy", "finished 4 easy: 50 s", "started 4 easy", "finished 4 easy: 20 s"}));
+    EXPECT_EQ(game.log.lines,
+              (Lines{"started 4 easy", "finished 4 easy: 50 s", "started 4 easy", "finished 4 easy: 20 s"}));
 }
 
 TEST(Restart, APuzzleBroughtBackFromTheLastRunStartsAgainFromItsGivens) {

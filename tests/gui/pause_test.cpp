@@ -38,7 +38,8 @@ TEST_F(PauseTest, TheMenuItemStopsTheClockAndHidesTheBoardsUntilThePlayerGoesOn)
     Advance(10);
     QAction* pause = Child<QAction>("N42");
     ASSERT_NE(pause, nullptr);
-    EXPECT_EQ(pause->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
+    EXPECT_EQ(pause->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
     Key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(pause->isChecked());
     EXPECT_TRUE(BoardsHidden());

@@ -245,7 +245,8 @@ TEST_F(StatisticsDialogTest, ThePuzzlesSolvedAreListedAndOneOpensAgain) {
     s.GameFinished({4, Difficulty::Easy}, {65, 0, 2, second});
     s.GameFinished({6, Difficulty::Hard}, {20, 0, 0, first});  // again, and faster
     for (const auto& [language, rows, title] :
-         {std::tuple{i18n::Language::English, std::vector<Row>{{"4", "Easy", "77", "1:05", "0"}, {"6", "Hard", "12345", "12:34", "3"}},
+         {std::tuple{i18n::Language::English,
+                     std::vector<Row>{{"4", "Easy", "77", "1:05", "0"}, {"6", "Hard", "12345", "12:34", "3"}},
                      "Puzzles solved, the latest first:"},
           std::tuple{i18n::Language::Russian,
                      std::vector<Row>{{"4", "Лёгкая", "77", "1:05", "0"}, {"6", "Трудная", "12345", "12:34", "3"}},
@@ -267,7 +268,8 @@ TEST_F(StatisticsDialogTest, ThePuzzlesSolvedAreListedAndOneOpensAgain) {
             ASSERT_EQ(table.rowCount(), 2);
             for (int row = 0; row < 2; ++row) {
                 Row texts;
-                for (int column = 0; column < table.columnCount(); ++column) texts.push_back(table.item(row, column)->text());
+                for (int column = 0; column < table.columnCount(); ++column)
+                    texts.push_back(table.item(row, column)->text());
                 EXPECT_EQ(texts, rows[row]);
             }
             ExpectEverythingShows(table);

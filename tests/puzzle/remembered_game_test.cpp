@@ -194,9 +194,9 @@ TEST(RememberedGame, PencilMarksReadBackAndBrokenOnesAreRefused) {
     EXPECT_EQ(EncodeRememberedGame(PuzzleGame()).find("marks"), std::string::npos) << "no marks, no line";
 
     const std::string at = "\nposition ";
-    for (const char* line : {"marks 64:111", "marks -1:111", "marks 5:555", "marks 5:110", "marks 5:0", "marks 5:213 5:213",
-                             "marks 5:213 5:111", "marks 6:111 5:111", "marks 3:111", "marks 63:111", "marks 5",
-                             "marks 5:", "marks :111", "marks 5:1.1e2", "marks 5-111"}) {
+    for (const char* line : {"marks 64:111", "marks -1:111", "marks 5:555", "marks 5:110", "marks 5:0",
+                             "marks 5:213 5:213", "marks 5:213 5:111", "marks 6:111 5:111", "marks 3:111",
+                             "marks 63:111", "marks 5", "marks 5:", "marks :111", "marks 5:1.1e2", "marks 5-111"}) {
         std::string bad = EncodeRememberedGame(PuzzleGame());
         bad.insert(bad.find(at) + 1, std::string(line) + "\n");
         const auto refused = DecodeRememberedGame(bad);

@@ -83,9 +83,7 @@ TEST(Statistics, BrokenSettingsAreMendedOrPassedOver) {
     }
 }
 
-FinishedGame Of(const PuzzleIdentity& puzzle, std::int64_t seconds, int aids) {
-    return {seconds, aids, 0, puzzle};
-}
+FinishedGame Of(const PuzzleIdentity& puzzle, std::int64_t seconds, int aids) { return {seconds, aids, 0, puzzle}; }
 
 // Each puzzle keeps its first finish; solved again it betters only its own
 // best clean time, and its level's row counts it once, by its first finish.
