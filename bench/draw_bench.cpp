@@ -31,6 +31,21 @@ void BM_DrawBoards(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBoards)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
 
+// The same with «Чёткие цифры»: a digit colour chosen per chip, strokes two
+// pixels wide, the open cells hatched.
+void BM_DrawBoardsLegible(benchmark::State& state) {
+    const int type = static_cast<int>(state.range(0));
+    const testing::TestPosition p = BusyPosition(type);
+    TCanvas board, stock;
+    const DrawingStyle legible{true};
+    for (auto _ : state) {
+        DrawBoards(board, stock, type, p.board, p.stock, legible);
+        benchmark::DoNotOptimize(board.Pixels().data());
+        benchmark::DoNotOptimize(stock.Pixels().data());
+    }
+}
+BENCHMARK(BM_DrawBoardsLegible)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
+
 void BM_DrawBoardsLiteral(benchmark::State& state) {
     const int type = static_cast<int>(state.range(0));
     const testing::TestPosition p = BusyPosition(type);

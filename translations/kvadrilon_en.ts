@@ -43,26 +43,6 @@
         <translation>unknown command “%1”</translation>
     </message>
     <message>
-        <source>kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] --board OUT.png --stock OUT.png
-
-Рисует доску и запас позиции из FILE.pos так, как их показывает окно, в два файла PNG 240 на 240.
-Каждый файл записывается целиком или остаётся прежним.
-  --neighbourhood 4|6|8  тип соседства (4)
-  --board OUT.png        файл для доски
-  --stock OUT.png        файл для запаса
-  --help, --version      справка, версия
-</source>
-        <translation>kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] --board OUT.png --stock OUT.png
-
-Draws the board and the stock of the position in FILE.pos as the window shows them, into two
-240 by 240 PNG files. Each file is written whole or left as it was.
-  --neighbourhood 4|6|8  the neighbourhood type (4)
-  --board OUT.png        the file for the board
-  --stock OUT.png        the file for the stock
-  --help, --version      help, version
-</translation>
-    </message>
-    <message>
         <source>картинка записалась бы на место файла позиции %1</source>
         <translation>the image would overwrite the position file %1</translation>
     </message>
@@ -297,6 +277,32 @@ the start position has and what share of those checked leaves the puzzle solvabl
     <message>
         <source>номер задачи — от 1 до 999999, а не «%1»</source>
         <translation>the puzzle number is 1 to 999999, not “%1”</translation>
+    </message>
+    <message>
+        <source>kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] [--legible] --board OUT.png --stock OUT.png
+
+Рисует доску и запас позиции из FILE.pos так, как их показывает окно, в два файла PNG 240 на 240.
+Каждый файл записывается целиком или остаётся прежним.
+  --neighbourhood 4|6|8  тип соседства (4)
+  --legible              чёткие цифры: чёрные или белые, толщиной в два пикселя
+  --board OUT.png        файл для доски
+  --stock OUT.png        файл для запаса
+  --help, --version      справка, версия
+</source>
+        <translation>kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] [--legible] --board OUT.png --stock OUT.png
+
+Draws the board and the stock of the position in FILE.pos as the window shows them, into two
+240 by 240 PNG files. Each file is written whole or left as it was.
+  --neighbourhood 4|6|8  the neighbourhood type (4)
+  --legible              legible digits: black or white, two pixels wide
+  --board OUT.png        the file for the board
+  --stock OUT.png        the file for the stock
+  --help, --version      help, version
+</translation>
+    </message>
+    <message>
+        <source>параметр %1 указан больше одного раза</source>
+        <translation>option %1 is given more than once</translation>
     </message>
 </context>
 <context>
@@ -773,6 +779,21 @@ Evaluations: %5</translation>
 Time: %1
 Moves: %2
 Undos: %3</translation>
+    </message>
+    <message>
+        <source>Ход %1 на %2 сделал позицию незавершимой</source>
+        <translation>Move %1 on %2 made the position unsolvable</translation>
+    </message>
+    <message numerus="yes">
+        <source>Назад до хода %1 на %2: отменено шагов — %n</source>
+        <translation>
+            <numerusform>Back before %1 on %2: %n step undone</numerusform>
+            <numerusform>Back before %1 on %2: %n steps undone</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Чёткие цифры</source>
+        <translation>Legible digits</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,17 @@ std::optional<int> AnswerStandardOptions(const QCommandLineParser& parser, const
         QTextStream(stdout) << VersionLine() << "\n";
         return 0;
     }
+    // The parser would take the last of two values silently; which one was
+    // meant is the user's to say.
+    const QStringList found = parser.optionNames();
+    for (const QString& name : found) {
+        if (found.count(name) < 2) continue;
+        // The help's first line names the command: "kvadrilon-cli render ...".
+        const QString command = QString::fromUtf8(help).section(QLatin1Char(' '), 1, 1);
+        const QString option = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        return UsageError(command.toUtf8().constData(),
+                          Tr(QT_TRANSLATE_NOOP("Cli", "параметр %1 указан больше одного раза")).arg(option), help);
+    }
     return std::nullopt;
 }
 

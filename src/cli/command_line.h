@@ -19,7 +19,8 @@ QString VersionLine();
 void AddStandardOptions(QCommandLineParser& parser);
 
 // After a successful parse: the status to end with when --help or --version
-// was given, having printed the command's help or the version.
+// was given, having printed the command's help or the version, or when an
+// option was given more than once, having told so with the usage.
 std::optional<int> AnswerStandardOptions(const QCommandLineParser& parser, const char* help);
 
 // Prints "kvadrilon-cli COMMAND: problem" and the usage lines of help on

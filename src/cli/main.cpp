@@ -72,15 +72,22 @@ int main(int argc, char** argv) {
             ++i;
             continue;
         }
+        if (language) {
+            SetLanguage(SystemLanguage(), false);
+            return WrongUse(
+                Tr(QT_TRANSLATE_NOOP("Cli", "параметр %1 указан больше одного раза")).arg(QStringLiteral("--lang")));
+        }
         language = ParseLanguage(code);
         if (!language) {
             // Said in the language the run would have had without the option.
-            SetLanguage(StartLanguage(std::nullopt), false);
+            SetLanguage(SystemLanguage(), false);
             return WrongUse(Tr(QT_TRANSLATE_NOOP("Cli", "--lang: нет языка «%2»; есть %1"))
                                 .arg(AvailableLanguages().join(QLatin1String(", ")), ShownName(code)));
         }
     }
-    SetLanguage(StartLanguage(language), false);
+    // The system's language unless --lang says otherwise, as the manual page
+    // has it: a script's output does not change with the game's menu.
+    SetLanguage(language ? *language : SystemLanguage(), false);
     TranslateParserMessages();
     if (arguments.size() < 2) return WrongUse(Tr(QT_TRANSLATE_NOOP("Cli", "не указана команда")));
     const QString first = arguments.at(1);

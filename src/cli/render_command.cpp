@@ -28,11 +28,12 @@ using i18n::GameText;
 
 const char RenderHelp[] = QT_TRANSLATE_NOOP(
     "Cli",
-    "kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] --board OUT.png --stock OUT.png\n"
+    "kvadrilon-cli render FILE.pos [--neighbourhood 4|6|8] [--legible] --board OUT.png --stock OUT.png\n"
     "\n"
     "Рисует доску и запас позиции из FILE.pos так, как их показывает окно, в два файла PNG 240 на 240.\n"
     "Каждый файл записывается целиком или остаётся прежним.\n"
     "  --neighbourhood 4|6|8  тип соседства (4)\n"
+    "  --legible              чёткие цифры: чёрные или белые, толщиной в два пикселя\n"
     "  --board OUT.png        файл для доски\n"
     "  --stock OUT.png        файл для запаса\n"
     "  --help, --version      справка, версия\n");
@@ -62,7 +63,9 @@ int RenderCommand(const QStringList& arguments) {
                                          QStringLiteral("file"));
     const QCommandLineOption stockOption(QStringLiteral("stock"), QStringLiteral("PNG file for the stock."),
                                          QStringLiteral("file"));
+    const QCommandLineOption legibleOption(QStringLiteral("legible"), QStringLiteral("Legible digits."));
     parser.addOption(neighbourhoodOption);
+    parser.addOption(legibleOption);
     parser.addOption(boardOption);
     parser.addOption(stockOption);
     AddStandardOptions(parser);
@@ -94,7 +97,9 @@ int RenderCommand(const QStringList& arguments) {
     const Position& position = std::get<Position>(loaded);
 
     TCanvas board, stock;
-    DrawBoards(board, stock, type.toInt(), position.board, position.stock);
+    DrawingStyle style;
+    style.LegibleDigits = parser.isSet(legibleOption);
+    DrawBoards(board, stock, type.toInt(), position.board, position.stock, style);
     // Both images are made before either file is touched; each file is then
     // replaced whole or left as it was.
     QByteArray images[2];

@@ -69,6 +69,7 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N8.Caption = "Тип соседства";
     N17.Caption = "Спрашивать перед долгой оценкой";
     N18.Caption = "Сообщать о завершении оценки";
+    N21.Caption = "Чёткие цифры";
     tip4.Caption = "4";
     tip6.Caption = "6";
     tip8.Caption = "8";
@@ -98,6 +99,7 @@ void TForm1::FormCreate() {
     // The window may have set the two choices from its settings by now.
     N17.Checked = game_.Options().AskBeforeLongEvaluation;
     N18.Checked = game_.Options().ReportEvaluationEnd;
+    N21.Checked = Style.LegibleDigits;
     DrawGrid(Image3.Canvas);
     game_.Start();
 }
@@ -127,7 +129,7 @@ GameMessage CounterMessage(const kvadrilon::Game& game) {
 // --- the controls follow the game ---------------------------------------
 
 void TForm1::PositionChanged() {
-    DrawBoards(Image1.Canvas, Image2.Canvas, game_.Neighbourhood(), game_.Board(), game_.Stock());
+    DrawBoards(Image1.Canvas, Image2.Canvas, game_.Neighbourhood(), game_.Board(), game_.Stock(), Style);
     Label110.Caption = Text(CounterMessage(game_));
     N41.Enabled = game_.PuzzleInPlay().has_value();
 }
@@ -147,12 +149,18 @@ void TForm1::TypeChosen() {
 }
 
 void TForm1::HintBoardChanged() {
-    const HintBoardView& view = game_.HintBoard();
+    hintView_ = game_.HintBoard();
+    hintStock_ = game_.Stock();
     PencilMarksChanged();
+    DrawHintBoard();
+}
+
+// The chips are coloured by the stock of the hint step that offered them.
+void TForm1::DrawHintBoard() {
     ClearImage(Image3.Canvas);
-    if (view.Grid) DrawGrid(Image3.Canvas);
+    if (hintView_.Grid) DrawGrid(Image3.Canvas);
     for (int i = 0; i < 64; ++i)
-        if (Contains(view.Chips, i)) DrawHintChip(Image3.Canvas, i, game_.Stock());
+        if (Contains(hintView_.Chips, i)) DrawHintChip(Image3.Canvas, i, hintStock_, Style);
 }
 
 void TForm1::ReplayOffered() {
@@ -183,7 +191,9 @@ void TForm1::ResultsChanged() {
     for (int k = 0; k < 64; ++k) {
         const std::int32_t v = game_.ChipResults()[k];
         std::string& text = ResultLabels[k].Caption;
-        if (v > 0) text = std::to_string(v);
+        // A fresh start shows the grid as the window's start-up does: empty.
+        if (!game_.Evaluated()) text.clear();
+        else if (v > 0) text = std::to_string(v);
         else if (v == 0) text = "No";
         else if (v == -1) text = "x";
         else text = "Yes";
@@ -213,6 +223,11 @@ void TForm1::HintMarksChanged() { Image3Marks = game_.HintMarks(); }
 void TForm1::PencilMarksChanged() {
     const int cell = game_.HintCell();
     Image3Struck = cell < 0 ? 0 : game_.Marks()[cell] & game_.HintBoard().Chips;
+}
+
+void TForm1::LosingMoveChanged() {
+    const std::optional<TMove>& move = game_.LosingMove();
+    Image1LosingCell = move ? move->Cell : -1;
 }
 
 void TForm1::Progress(int position) {
@@ -320,6 +335,20 @@ void TForm1::N18Click() {
     report = !report;
     N18.Checked = report;
 }
+void TForm1::N21Click() {
+    Style.LegibleDigits = !Style.LegibleDigits;
+    N21.Checked = Style.LegibleDigits;
+    // Only the look changes: the images as they stand, the offered replay's
+    // frames included, drawn again.
+    PositionChanged();
+    DrawHintBoard();
+    if (game_.Replay() != ReplayKind::None) {
+        const ReplayFrame& frame = game_.ReplayFrames();
+        FrameCell(Image1.Canvas, frame.Column, frame.Row);
+        FrameCell(Image3.Canvas, frame.Chip / 8, frame.Chip % 8);
+    }
+}
+
 void TForm1::N11Click() { game_.Undo(); }
 void TForm1::N12Click() { game_.Redo(); }
 void TForm1::N16Click() { game_.ReturnToSolvable(); }
@@ -393,7 +422,8 @@ void TForm1::OpenPosition(const std::string& path) {
 }
 
 bool TForm1::OfferToSave(MessageId question) {
-    if (!game_.Unsaved()) return true;
+    // A finished board is won and kept in the records: nothing is lost.
+    if (!game_.Unsaved() || game_.Filled()) return true;
     switch (platform_.AskSaveChanges(Text(GameMessage(question)))) {
         case TSaveAnswer::Discard: return true;
         case TSaveAnswer::Cancel: return false;
@@ -406,6 +436,7 @@ bool TForm1::FormCloseQuery() {
     // A search still running stops first; its click ends as after a stop.
     game_.StopAndWait();
     try {
+        if (game_.Unsaved() && KeepGame && KeepGame()) return true;
         return OfferToSave(MessageId::SaveBeforeQuitting);
     } catch (const GameError& error) {
         platform_.ShowError(Text(error.Message()));

@@ -17,6 +17,7 @@
 #include "control/game_message.h"
 #include "toolkit/controls.h"
 #include "toolkit/platform.h"
+#include "ui/drawing.h"
 
 namespace kvadrilon {
 
@@ -68,13 +69,25 @@ public:
     TMenuItem N17, N18;
     // In "Помощь": "Статистика", the player's records.
     TMenuItem N20;
+    // In "Опции": "Чёткие цифры", the images drawn with legible digits.
+    TMenuItem N21;
     std::string PositionFolder;
+    // Keeps the game for the next run as the window closes: true when it is
+    // kept, and quitting then loses nothing and asks nothing.  Empty: the
+    // game is not kept.
+    std::function<bool()> KeepGame;
+    // How the three images are drawn; the window may set it from its
+    // settings before FormCreate.
+    DrawingStyle Style;
     // By chip index: how the window marks the chips the hint board offers,
     // over the image (the image itself stays as the rule draws it).
     std::array<HintMark, 64> Image3Marks{};
     // The chips of the hint board the player has struck out for its cell
     // (pencil marks), drawn greyed over the image, which stays as drawn.
     TChipSet Image3Struck = 0;
+    // The cell of the move that lost the game, framed over the board; -1
+    // for none.
+    int Image1LosingCell = -1;
 
     // The designer name of the result label of chip k ("Label2", "Label4", ...).
     static std::string ResultLabelName(int k);
@@ -99,6 +112,7 @@ public:
     void N15Click();       // "Проверять решаемость": the live check on or off
     void N17Click();       // "Спрашивать перед долгой оценкой"
     void N18Click();       // "Сообщать о завершении оценки"
+    void N21Click();       // "Чёткие цифры": the images drawn anew in the other style
     void N3Click();        // "Запись"
     void N4Click();        // "Загрузка"
     // "Загрузка" of a file named without the dialog (the game's command
@@ -145,8 +159,9 @@ public:
     void Label72MouseMove();
 
     // Asked before the window closes: true to close.  With the position
-    // changed since the game was started, saved or loaded, the player is asked
-    // whether to save it first; a cancelled or failed save keeps the window.
+    // changed since the game was started, saved or loaded, and not kept for
+    // the next run (KeepGame), the player is asked whether to save it first;
+    // a cancelled or failed save keeps the window.
     bool FormCloseQuery();
     bool PositionUnsaved() const { return game_.Unsaved(); }
 
@@ -173,6 +188,7 @@ private:
     void SolvabilityChanged() override;
     void HintMarksChanged() override;
     void PencilMarksChanged() override;
+    void LosingMoveChanged() override;
     void Progress(int position) override;
     void Message(const GameMessage& message) override;
     bool Confirm(const GameMessage& question) override;
@@ -187,6 +203,10 @@ private:
     bool OfferToSave(MessageId question);
 
     bool away_ = false;
+    void DrawHintBoard();
+    // What the hint board shows, as it was offered.
+    HintBoardView hintView_{0, true};
+    TStock hintStock_{};
 
     // The level the puzzle dialog proposes: the one chosen last.
     int puzzleLevel_ = 1;

@@ -35,6 +35,12 @@ void Game::Redraw() {
     // follow both.
     NoteFilled();
     const TPosition now = CurrentPosition();
+    // The losing move is the position's under its type: another type may
+    // judge the move otherwise.
+    if (losingMove_ && (!(now == lostPosition_) || neighbourhood_ != lostType_)) {
+        ForgetLosingMove();
+        if (verdict_.Id == MessageId::LosingMove) SetVerdict({});
+    }
     const bool marking = markOut_ || hintMarks_ != std::array<HintMark, 64>{};
     if (marking && (neighbourhood_ != markedType_ || !(now == marked_))) StopHintMarks();
     if (neighbourhood_ != checkedType_ || !(now == checked_)) CheckSolvability();
@@ -81,13 +87,38 @@ void Game::ChooseMode(GameMode mode) {
     SetVerdict({});
 }
 
-// A new game keeps the labels, the hint and the last chain: only the
-// position, the taken chip and the mode start afresh.
+void Game::ClearLeftovers() {
+    SetVerdict({});
+    SetStatus(MessageId::StatusMove);
+    hintPending_ = 0;
+    hintChips_.fill(0);
+    hintBoard_ = {0, true};
+    Tell(&GameListener::HintBoardChanged);
+    StopHintMarks();
+    chipResults_.fill(0);
+    variantCount_ = 0;
+    evaluated_ = false;
+    Tell(&GameListener::ResultsChanged);
+    progress_ = 0;
+    Tell(&GameListener::Progress, 0);
+    ForgetLosingMove();
+}
+
+void Game::ForgetLosingMove() {
+    if (!losingMove_) return;
+    losingMove_.reset();
+    Tell(&GameListener::LosingMoveChanged);
+}
+
+// A new game starts as the window does: the labels, the hint board, the
+// result grid and the progress of the game left would speak of a position
+// that is gone.
 void Game::NewGame() {
     if (Searching()) return;
     WithdrawReplay();
     SetTakenChip(0);
     SetMode(GameMode::Move);
+    ClearLeftovers();
     EndPuzzle();
     const TPosition before = CurrentPosition();
     RestorePosition(TPosition{{}, FullStock()}, board_, stock_);
@@ -213,6 +244,7 @@ void Game::Load(const std::optional<std::string>& path) {
         LoadResult loaded = LoadPositionFile(*path);
         if (const FileError* error = std::get_if<FileError>(&loaded)) throw GameError(FileMessage(*error));
         const Position& position = std::get<Position>(loaded);
+        ClearLeftovers();
         EndPuzzle();
         const TPosition before = CurrentPosition();
         RestorePosition(PositionOf(position.board, position.stock), board_, stock_);

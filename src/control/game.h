@@ -43,8 +43,9 @@ enum class ReplayKind { None, Chain, Solution };
 enum class Solvability { Unknown, Checking, Completable, Dead, Complete, Undecided };
 
 // What laying an offered chip of the hint board on the remembered cell does:
-// not known (yet), keeps the position completable, or makes it dead.
-enum class HintMark : std::uint8_t { None, Keeps, Kills };
+// not known, keeps the position completable, makes it dead, or still being
+// found out (while the marks' search runs).
+enum class HintMark : std::uint8_t { None, Keeps, Kills, Waiting };
 
 // What helps the player, each counted in the game's figures: a finish with
 // none of them is a clean finish.  A look at the candidates of a cell is no
@@ -115,6 +116,8 @@ public:
     virtual void HintMarksChanged() {}
     // Marks(): the player's pencil marks.
     virtual void PencilMarksChanged() {}
+    // LosingMove(): a move that made a completable position dead, or none.
+    virtual void LosingMoveChanged() {}
     // The search's progress, 0..100.
     virtual void Progress(int /*position*/) {}
     // Requests to the player: a plain message, the search's question (true to
@@ -282,6 +285,9 @@ public:
     const ReplayFrame& ReplayFrames() const { return frame_; }
     const std::array<std::int32_t, 64>& ChipResults() const { return chipResults_; }
     std::int64_t VariantCount() const { return variantCount_; }
+    // The result grid holds an evaluation's results; false at a fresh start,
+    // when the grid is empty.
+    bool Evaluated() const { return evaluated_; }
     const GameMessage& Verdict() const { return verdict_; }
     const GameMessage& Status() const { return status_; }
     Solvability SolvabilityVerdict() const { return solvability_; }
@@ -291,6 +297,9 @@ public:
     bool LiveCheck() const { return liveCheck_; }
     // By chip index, for the chips the hint board offers.
     const std::array<HintMark, 64>& HintMarks() const { return hintMarks_; }
+    // The move that turned the position from proven completable to dead,
+    // while the position is the one it made; empty otherwise.
+    const std::optional<TMove>& LosingMove() const { return losingMove_; }
     // Every cell that can hold a chip holds one, and they all fit.
     bool Filled() const { return filled_; }
     GameFigures Figures() const;
@@ -350,6 +359,14 @@ private:
     void ClearMarksFor(HistoryStep& step);
     void MarkKept() { kept_ = CurrentPosition(); }
     void WalkHistory(const HistoryStep* step, bool back);
+    // A fresh start of the position (a new game, a puzzle, a load, a game
+    // brought back): nothing of the position left stays on the screen, the
+    // labels, the hint board, the result grid and the progress as at start-up.
+    void ClearLeftovers();
+    // The live check found the position dead: the move that made it so, if
+    // the position before it was proven completable.
+    void NoteLosingMove();
+    void ForgetLosingMove();
     // A new game or a load ends a puzzle: an undo past it gives its position
     // back as a free game.
     void EndPuzzle();
@@ -424,6 +441,7 @@ private:
     std::size_t solutionStep_ = 0;
     std::array<std::int32_t, 64> chipResults_{};
     std::int64_t variantCount_ = 0;
+    bool evaluated_ = false;
     GameMessage verdict_, status_{MessageId::StatusMove};
     int progress_ = 0;
 
@@ -469,6 +487,10 @@ private:
     std::optional<StatisticsKey> recordKey_;
     bool recordFinishCounted_ = false;
     bool recordAwaited_ = false;
+
+    std::optional<TMove> losingMove_;
+    TPosition lostPosition_;
+    int lostType_ = 0;
 
     std::array<HintMark, 64> hintMarks_{};
     std::unique_ptr<Worker> marker_;

@@ -164,6 +164,7 @@ void Game::FinishEvaluation() {
         curY_ = searchY_;
     }
     chipResults_ = out.ChipResults;
+    evaluated_ = true;
     variantCount_ = out.VariantCount;
     Tell(&GameListener::ResultsChanged);
     SetVerdict(PlainMessage(CellText(curX_, curY_)));

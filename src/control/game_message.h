@@ -94,7 +94,12 @@ enum class MessageId {
     ReturnedToSolvable,
     // the label below the board once a game kept from the last run is back
     GameResumed,
-    Last = GameResumed,
+    // the label below the board: the move (chip, cell) that made a
+    // completable position dead; the way back before that move, counted:
+    // the steps undone
+    LosingMove,
+    ReturnedBeforeMove,
+    Last = ReturnedBeforeMove,
 };
 
 struct GameMessage {

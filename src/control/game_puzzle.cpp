@@ -8,8 +8,7 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     WithdrawReplay();
     SetTakenChip(0);
     SetMode(GameMode::Move);
-    SetStatus(MessageId::StatusMove);
-    SetVerdict({});
+    ClearLeftovers();
     board_ = puzzle.board;
     stock_ = puzzle.stock;
     puzzle_ = puzzle.identity;

@@ -51,11 +51,11 @@ bool Game::Resume(const RememberedGame& game) {
         if (game.marks[q] != 0 && position.Cells[q] != 0) return false;
 
     WithdrawReplay();
-    // The labels stay as the start-up left them but the one below the
-    // board, which tells why the board is not empty.
+    // The labels as the start-up shows them but the one below the board,
+    // which tells why the board is not empty.
     if (takenChip_ != 0) SetTakenChip(0);
     SetMode(GameMode::Move);
-    if (status_.Id != MessageId::StatusMove) SetStatus(MessageId::StatusMove);
+    ClearLeftovers();
     SetVerdict(GameMessage(MessageId::GameResumed));
     board_ = game.board;
     stock_ = game.stock;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "control/cell_text.h"
 #include "control/game.h"
 #include "control/time_text.h"
 #include "model/relations.h"
@@ -55,6 +56,23 @@ void Game::SetSolvability(Solvability verdict) {
     // moment (PollCheck); with nothing shown yet it says so at once.
     if (verdict != Solvability::Checking || liveVerdict_.Id == MessageId::None) liveVerdict_ = LiveText(verdict);
     Tell(&GameListener::SolvabilityChanged);
+    if (verdict == Solvability::Dead) NoteLosingMove();
+}
+
+// Named below the board and framed on it, since the live label alone says
+// that the game is lost but not by which move.
+void Game::NoteLosingMove() {
+    if (losingMove_ || history_.Done() == 0) return;
+    const HistoryStep& last = history_.StepAt(history_.Done() - 1);
+    const TPosition now = CurrentPosition();
+    if (last.Kind != StepKind::Lay || !(last.After == now)) return;
+    if (verdicts_->Lookup(neighbourhood_, last.Before.Cells) != SolveStatus::Solved) return;
+    losingMove_ = last.Move;
+    lostPosition_ = now;
+    lostType_ = neighbourhood_;
+    SetVerdict({MessageId::LosingMove,
+                {std::to_string(last.Move.Chip), CellText(CellX(last.Move.Cell), CellY(last.Move.Cell))}});
+    Tell(&GameListener::LosingMoveChanged);
 }
 
 void Game::Retire(std::unique_ptr<Worker>& worker) {
@@ -181,10 +199,17 @@ void Game::ReturnToSolvable() {
         WalkMarks(*step, true);
         moves += step->Kind != StepKind::Mark ? 1 : 0;
     }
-    const HistoryStep* last = history_.Undo();
-    figures_.Undos += moves + (last->Kind != StepKind::Mark ? 1 : 0);
-    WalkHistory(last, true);
-    SetVerdict({MessageId::ReturnedToSolvable, {}, static_cast<std::int64_t>(steps)});
+    const HistoryStep* first = history_.Undo();
+    figures_.Undos += moves + (first->Kind != StepKind::Mark ? 1 : 0);
+    WalkHistory(first, true);
+    // The first step undone is the one that left the completable position.
+    if (first->Kind == StepKind::Lay) {
+        const std::string chip = std::to_string(first->Move.Chip);
+        const std::string cell = CellText(CellX(first->Move.Cell), CellY(first->Move.Cell));
+        SetVerdict({MessageId::ReturnedBeforeMove, {chip, cell}, static_cast<std::int64_t>(steps)});
+    } else {
+        SetVerdict({MessageId::ReturnedToSolvable, {}, static_cast<std::int64_t>(steps)});
+    }
 }
 
 // --- the finished board ---------------------------------------------------
@@ -205,7 +230,12 @@ void Game::NoteFilled() {
     const bool filled = IsFilled(neighbourhood_, board_);
     if (filled == filled_) return;
     filled_ = filled;
-    if (!filled) return;
+    if (!filled) {
+        // Another type of neighbourhood may find the full board unfinished:
+        // the label would say otherwise than the live check.
+        if (verdict_.Id == MessageId::BoardFilled) SetVerdict({});
+        return;
+    }
     figures_.Seconds = PlayClock() - figuresStarted_;
     NoteRecordFinish();
     // A finished board is a completed position: the history can come back to it.

@@ -139,6 +139,11 @@ const MessageText Texts[] = {
      {"Возврат к решаемой позиции: отменён %n шаг", "Возврат к решаемой позиции: отменено %n шага",
       "Возврат к решаемой позиции: отменено %n шагов"}},
     {M::GameResumed, QT_TRANSLATE_NOOP("Game", "Игра продолжена с прошлого раза"), {}},
+    {M::LosingMove, QT_TRANSLATE_NOOP("Game", "Ход %1 на %2 сделал позицию незавершимой"), {}},
+    {M::ReturnedBeforeMove,
+     QT_TRANSLATE_N_NOOP("Game", "Назад до хода %1 на %2: отменено шагов — %n"),
+     {"Назад до хода %1 на %2: отменён %n шаг", "Назад до хода %1 на %2: отменено %n шага",
+      "Назад до хода %1 на %2: отменено %n шагов"}},
 };
 
 static_assert(std::size(Texts) == static_cast<std::size_t>(MessageId::Last) + 1, "a row for every message");

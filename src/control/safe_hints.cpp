@@ -7,6 +7,7 @@
 #include <bit>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "control/game.h"
 #include "model/move.h"
@@ -24,6 +25,25 @@ namespace {
 // marks appear together rather than one hard chip holding up the rest.
 constexpr double FirstLookSeconds = 1;
 
+// The chips still open in the order a player looks at them: nearest first
+// to the place of the chip taken last (the hint board lays its chips out as
+// the stock does), so that the marks come where the eye already is.
+std::vector<int> MarkingOrder(TChipSet open, int taken) {
+    std::vector<int> order;
+    for (TChipSet rest = open; rest != 0; rest &= rest - 1) order.push_back(std::countr_zero(rest));
+    const auto distance = [taken](int chip) {
+        const int dx = chip / 8 - taken / 8, dy = chip % 8 - taken % 8;
+        return dx * dx + dy * dy;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return distance(a) < distance(b); });
+    return order;
+}
+
+void EndWaiting(std::array<HintMark, 64>& marks) {
+    for (HintMark& mark : marks)
+        if (mark == HintMark::Waiting) mark = HintMark::None;
+}
+
 HintMark MarkOf(SolveStatus status) {
     switch (status) {
         case SolveStatus::Solved: return HintMark::Keeps;
@@ -38,7 +58,12 @@ HintMark MarkOf(SolveStatus status) {
 void Game::ShowHintMarks(const std::array<HintMark, 64>& marks) {
     hintMarks_ = marks;
     Tell(&GameListener::HintMarksChanged);
-    if (marks != std::array<HintMark, 64>{}) CountAid(Aid::SafeMarks);
+    // A chip still waiting for its mark tells nothing yet.
+    for (const HintMark mark : marks)
+        if (mark == HintMark::Keeps || mark == HintMark::Kills) {
+            CountAid(Aid::SafeMarks);
+            break;
+        }
 }
 
 void Game::StopHintMarks() {
@@ -73,7 +98,10 @@ void Game::StartHintMarks() {
         LayMove(board, stock, {cell, ChipCode(chip)});
         if (const std::optional<KnownVerdict> known = verdicts_->Recall(type, board, stock))
             marks[chip] = MarkOf(known->Status);
-        else open |= ChipSetOf(chip);
+        else {
+            open |= ChipSetOf(chip);
+            marks[chip] = HintMark::Waiting;
+        }
     }
     if (marks != hintMarks_) ShowHintMarks(marks);
     if (open == 0) return;
@@ -81,18 +109,19 @@ void Game::StartHintMarks() {
     auto out = std::make_shared<MarkWork>();
     out->marks = marks;
     markOut_ = out;
+    const std::vector<int> order = MarkingOrder(open, takenIndex_);
     const TBoard position = board_;
     const TStock chips = stock_;
     const double longest = options_.CheckSeconds;
     marker_ = std::make_unique<Worker>();
     try {
-        marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, position, chips,
+        marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, order, position, chips,
                         longest](WorkerChannel& channel) {
             TChipSet left = open;
             for (const double seconds : {std::min(FirstLookSeconds, longest), longest}) {
-                for (TChipSet rest = left; rest != 0; rest &= rest - 1) {
+                for (const int chip : order) {
+                    if (!Contains(left, chip)) continue;
                     if (channel.StopFlag().load()) return;
-                    const int chip = std::countr_zero(rest);
                     TBoard board = position;
                     TStock stock = chips;
                     LayMove(board, stock, {cell, ChipCode(chip)});
@@ -111,18 +140,26 @@ void Game::StartHintMarks() {
     } catch (const std::system_error&) {
         // Without a thread the chips stay unmarked.
         marker_.reset();
+        EndWaiting(hintMarks_);
+        markOut_.reset();
+        Tell(&GameListener::HintMarksChanged);
     }
 }
 
 void Game::PollHintMarks() {
     if (!markOut_) return;
+    // Asked before the marks are read, so that a search ending in between
+    // is read once more at the next poll rather than cut short.
+    const bool done = !marker_ || marker_->Done();
     std::array<HintMark, 64> marks;
     {
         std::lock_guard lock(markOut_->mutex);
         marks = markOut_->marks;
     }
+    // The search has given up on what is left: not known.
+    if (done) EndWaiting(marks);
     if (marks != hintMarks_) ShowHintMarks(marks);
-    if (marker_ && marker_->Done()) {
+    if (marker_ && done) {
         marker_->Join();
         marker_.reset();
     }

@@ -47,6 +47,7 @@ namespace {
     QT_TRANSLATE_NOOP("Game", "Проверять решаемость"),
     QT_TRANSLATE_NOOP("Game", "Спрашивать перед долгой оценкой"),
     QT_TRANSLATE_NOOP("Game", "Сообщать о завершении оценки"),
+    QT_TRANSLATE_NOOP("Game", "Чёткие цифры"),
     QT_TRANSLATE_NOOP("Game", "Помощь"),
     QT_TRANSLATE_NOOP("Game", "Вызов инструкции к программе"),
     QT_TRANSLATE_NOOP("Game", "Статистика"),

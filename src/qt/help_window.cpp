@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include "i18n/language.h"
 #include "qt/message_boxes.h"
@@ -46,6 +47,9 @@ TForm2::TForm2(QStringList folders, QWidget* parent)
     memo1_->setReadOnly(true);
     memo1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     PlaceWindow(*this, QRect(195, 205, 717, 498));
+    // Esc closes it as it closes a dialog; closing only hides it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     FormCreate();
 }
 

@@ -11,12 +11,21 @@ namespace kvadrilon::qt {
 namespace {
 
 constexpr int CellSize = 30;
-// The keyboard cursor: a colour that no cell, glyph or frame of the images uses.
-const QColor CursorColour(0xE0, 0x60, 0x00);
-// The marks: a green and a red that stand out from the count colours and
-// from the blue frame of an offered replay, which lies two pixels in.
-const QColor KeepsColour(0x00, 0x70, 0x00);
-const QColor KillsColour(0xE0, 0x00, 0x00);
+// The marks' colours.  A badge is white with a black rim whatever the chip
+// beneath, and its sign takes a colour that no chip of the hint board has
+// (they run from red through the greens to the blues and white): a teal
+// tick, a purple cross, grey dots.  The losing move's frame lies on the
+// board, whose chips take every hue, so it is crimson between a white and
+// a black line and shows on a red chip as on any other.
+const QColor KeepsColour(0x00, 0x70, 0x80);
+const QColor KillsColour(0x90, 0x00, 0xB0);
+const QColor WaitingColour(0x70, 0x70, 0x70);
+const QColor LosingMoveColour(0xC0, 0x00, 0x30);
+
+// The band of a cell below its digits (which end at y = 16, a pixel up
+// and left wider with the legible strokes), in canvas pixels from the
+// cell's corner.
+constexpr QRect BadgeBand(7, 19, 17, 9);
 // A struck candidate: its colour washed towards a light grey, and a slash of
 // mid grey one pixel thin, lighter than the black digits it crosses.
 const QColor StruckGrey(0xD8, 0xD8, 0xD8);
@@ -43,26 +52,52 @@ void ImageView::SetMarks(const std::array<CellMark, 64>& marks) {
 }
 
 void ImageView::PaintMarks(QPainter& painter, qreal perPixel) const {
-    painter.setBrush(Qt::NoBrush);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (int place = 0; place < 64; ++place) {
-        if (marks_[place] == CellMark::None) continue;
-        const QRectF cell(CellSize * (place / 8) * perPixel, CellSize * (place % 8) * perPixel, CellSize * perPixel,
-                          CellSize * perPixel);
-        // Each mark over a white line of its own, so that it shows on a
-        // chip of its own colour too.
-        for (const bool edge : {true, false}) {
-            if (marks_[place] == CellMark::Frame) {
-                painter.setPen(QPen(edge ? QColor(Qt::white) : KeepsColour, (edge ? 4 : 2) * perPixel));
-                painter.drawRect(cell.adjusted(4 * perPixel, 4 * perPixel, -4 * perPixel, -4 * perPixel));
-            } else {
-                painter.setPen(QPen(edge ? QColor(Qt::white) : KillsColour, (edge ? 5 : 3) * perPixel, Qt::SolidLine,
-                                    Qt::RoundCap));
-                const QRectF inner = cell.adjusted(7 * perPixel, 7 * perPixel, -7 * perPixel, -7 * perPixel);
-                painter.drawLine(inner.topLeft(), inner.bottomRight());
-                painter.drawLine(inner.bottomLeft(), inner.topRight());
+        const CellMark mark = marks_[place];
+        if (mark == CellMark::None) continue;
+        // In canvas pixels from here on.
+        painter.save();
+        painter.scale(perPixel, perPixel);
+        painter.translate(CellSize * (place / 8), CellSize * (place % 8));
+        if (mark == CellMark::LosingMove) {
+            // Along the edge, outside the digits (x 4..24, y 4..16 with the
+            // legible strokes): a white line, the colour, a black line, so
+            // that a light or a dark chip beneath leaves one of them clear.
+            painter.setBrush(Qt::NoBrush);
+            const std::pair<QColor, qreal> lines[] = {{Qt::white, 1.5}, {LosingMoveColour, 2.5}, {Qt::black, 3.5}};
+            for (const auto& [colour, inset] : lines) {
+                painter.setPen(QPen(colour, 1));
+                painter.drawRect(QRectF(inset, inset, 30 - 2 * inset, 30 - 2 * inset));
             }
+            painter.restore();
+            continue;
         }
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(BadgeBand).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setBrush(Qt::NoBrush);
+        const QPointF o = BadgeBand.topLeft();
+        switch (mark) {
+            case CellMark::Keeps:
+                painter.setPen(QPen(KeepsColour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                painter.drawPolyline(QPolygonF{o + QPointF(5, 4.5), o + QPointF(7.5, 7), o + QPointF(12, 2.5)});
+                break;
+            case CellMark::Kills:
+                painter.setPen(QPen(KillsColour, 2, Qt::SolidLine, Qt::SquareCap));
+                painter.drawLine(o + QPointF(6, 2.5), o + QPointF(11, 6.5));
+                painter.drawLine(o + QPointF(6, 6.5), o + QPointF(11, 2.5));
+                break;
+            default:
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(WaitingColour);
+                for (const int x : {4, 8, 12}) painter.drawRect(QRect(o.toPoint() + QPoint(x, 4), QSize(2, 2)));
+                break;
+        }
+        painter.restore();
     }
+    painter.restore();
 }
 
 void ImageView::SetStruck(std::uint64_t places) {
@@ -117,11 +152,17 @@ void ImageView::paintEvent(QPaintEvent*) {
     if (struck_ != 0) PaintStruck(painter, perPixel);
     PaintMarks(painter, perPixel);
     if (CursorShown()) {
-        painter.setPen(QPen(CursorColour, 2 * perPixel));
+        // A white line between two black ones, along the cell's edge: it
+        // shows on every chip colour, the white and the near-black too, and
+        // leaves the digits whole.
         painter.setBrush(Qt::NoBrush);
         const QRectF cell(CellSize * cursor_.x() * perPixel, CellSize * cursor_.y() * perPixel, CellSize * perPixel,
                           CellSize * perPixel);
-        painter.drawRect(cell.adjusted(3 * perPixel, 3 * perPixel, -3 * perPixel, -3 * perPixel));
+        const QRectF edge = cell.adjusted(2.5 * perPixel, 2.5 * perPixel, -2.5 * perPixel, -2.5 * perPixel);
+        painter.setPen(QPen(Qt::black, 3 * perPixel));
+        painter.drawRect(edge);
+        painter.setPen(QPen(Qt::white, 1 * perPixel));
+        painter.drawRect(edge);
     }
 }
 

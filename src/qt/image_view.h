@@ -22,10 +22,12 @@
 
 namespace kvadrilon::qt {
 
-// A mark the window draws over a cell of the image, never into the canvas:
-// a green frame (the chip there keeps the game winnable) or a red cross (it
-// loses it).
-enum class CellMark : std::uint8_t { None, Frame, Cross };
+// A mark the window draws over a cell of the image, never into the canvas.
+// On the hint board a badge in the band below the digits: a tick (the chip
+// keeps the game completable), a cross (it loses it) or three dots (not
+// judged yet).  On the board a frame along the cell's edge: the move that
+// lost the game.  None of them touches a digit.
+enum class CellMark : std::uint8_t { None, Keeps, Kills, Waiting, LosingMove };
 
 class ImageView : public QWidget {
     Q_OBJECT

@@ -97,22 +97,27 @@ void KeptGame::Quit() {
     SetWindowPositionSetting(window_.pos());
 }
 
-void KeptGame::Write() {
+bool KeptGame::Keep() { return started_ && Write(); }
+
+bool KeptGame::Write() {
     changes_ = 0;
     const std::optional<RememberedGame> kept = window_.Form().Game().Remembered();
     if (!kept) {
         Forget();
-        return;
+        return true;
     }
-    if (file_.isEmpty()) return;
+    if (file_.isEmpty()) return false;
     forgotten_ = false;
     const QString folder = QFileInfo(file_).absolutePath();
     if (!QDir().mkpath(folder)) {
         Complain(NotKept(QStringLiteral("no folder %1").arg(QDir::toNativeSeparators(folder))));
-        return;
+        return false;
     }
-    if (const int error = SaveRememberedGame(SystemPath(file_), *kept); error != 0)
+    if (const int error = SaveRememberedGame(SystemPath(file_), *kept); error != 0) {
         Complain(NotKept(QString::fromLocal8Bit(std::strerror(error))));
+        return false;
+    }
+    return true;
 }
 
 void KeptGame::Forget() {

@@ -36,9 +36,12 @@ public:
     void Follow();
     // The window closes for good: the game and the window's place are kept.
     void Quit();
+    // Writes the game now: true when it is kept for the next run (or there
+    // is nothing to keep), so that quitting loses nothing.
+    bool Keep();
 
 private:
-    void Write();
+    bool Write();
     void Forget();
     void Complain(const QString& what);
     // The lines on stderr, with the reason in the log's words.

@@ -95,6 +95,7 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     options.AskBeforeLongEvaluation = AskBeforeLongEvaluationSetting();
     options.ReportEvaluationEnd = ReportEvaluationEndSetting();
     form_.Game().SetLiveCheck(CheckSolvabilitySetting());
+    form_.Style.LegibleDigits = LegibleDigitsSetting();
     searchTimer_ = new QTimer(this);
     searchTimer_->setInterval(33);
     connect(searchTimer_, &QTimer::timeout, this, [this] { Handle([this] { form_.Poll(); }); });
@@ -113,6 +114,7 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
         applicationActive_ = state == Qt::ApplicationActive;
         FollowAway();
     });
+    ShowFocusClearly(*surface_);
 
     PlaceWindow(*this, QRect(214, 125, 764, 604));
     resize(width(), std::max(height(), menuBar()->sizeHint().height() + SurfaceHeight));
@@ -334,6 +336,9 @@ void Form1Window::BuildMenu() {
     QAction* n18 = AddItem(n9, form_.N18, QStringLiteral("N18"), &TForm1::N18Click);
     n18->setCheckable(true);
     connect(n18, &QAction::triggered, this, [this] { SetReportEvaluationEndSetting(form_.N18.Checked); });
+    QAction* n21 = AddItem(n9, form_.N21, QStringLiteral("N21"), &TForm1::N21Click);
+    n21->setCheckable(true);
+    connect(n21, &QAction::triggered, this, [this] { SetLegibleDigitsSetting(form_.N21.Checked); });
 
     BuildLanguageMenu(n9);
 
@@ -379,6 +384,7 @@ void Form1Window::SetHelpWindow(TForm2* help) {
 
 KeptGame& Form1Window::KeepGameIn(const QString& file) {
     kept_ = std::make_unique<KeptGame>(*this, file);
+    form_.KeepGame = [this] { return kept_->Keep(); };
     return *kept_;
 }
 
@@ -416,8 +422,16 @@ void Form1Window::CopyControls() {
     // alone altogether until it ends.
     const bool searching = form_.Searching();
     const bool paused = form_.Paused();
+    // The buttons' access keys keep clear of the menu bar's letters, which
+    // Alt+letter reaches as well.  The stop button has Esc.
+    QStringList barTexts, captions;
+    for (const QAction* menu : menuBar()->actions()) barTexts << menu->text();
+    for (const auto& [control, button] : buttons_)
+        if (control != &form_.Button10) captions << GameText(control->Caption);
+    const QStringList marked = MarkAccessKeys(captions, AccessLetters(barTexts));
+    qsizetype next = 0;
     for (const auto& [control, button] : buttons_) {
-        button->setText(GameText(control->Caption));
+        button->setText(control != &form_.Button10 ? marked[next++] : GameText(control->Caption));
         button->setEnabled(control->Enabled && (!searching || control == &form_.Button10) && !paused);
         button->setVisible(control->Visible);
         button->setToolTip(control->ShowHint ? GameText(control->Hint) : QString());
@@ -444,12 +458,20 @@ void Form1Window::CopyControls() {
     progressBar1_->setRange(form_.ProgressBar1.Min, form_.ProgressBar1.Max);
     progressBar1_->setValue(form_.ProgressBar1.Position);
     std::array<CellMark, 64> marks{};
-    for (int k = 0; k < 64; ++k)
-        marks[k] = form_.Image3Marks[k] == HintMark::Keeps   ? CellMark::Frame
-                   : form_.Image3Marks[k] == HintMark::Kills ? CellMark::Cross
-                                                             : CellMark::None;
+    for (int k = 0; k < 64; ++k) {
+        switch (form_.Image3Marks[k]) {
+            case HintMark::None: break;
+            case HintMark::Keeps: marks[k] = CellMark::Keeps; break;
+            case HintMark::Kills: marks[k] = CellMark::Kills; break;
+            case HintMark::Waiting: marks[k] = CellMark::Waiting; break;
+        }
+    }
     images_[2]->SetMarks(marks);
     images_[2]->SetStruck(form_.Image3Struck);
+    std::array<CellMark, 64> boardMarks{};
+    if (form_.Image1LosingCell >= 0 && form_.Image1LosingCell < 64)
+        boardMarks[form_.Image1LosingCell] = CellMark::LosingMove;
+    images_[0]->SetMarks(boardMarks);
     for (ImageView* image : images_) image->Refresh();
 }
 

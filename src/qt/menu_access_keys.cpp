@@ -87,9 +87,21 @@ private:
 
 }  // namespace
 
-QStringList MarkAccessKeys(const QStringList& captions) {
+QStringList MarkAccessKeys(const QStringList& captions) { return MarkAccessKeys(captions, {}); }
+
+QSet<QChar> AccessLetters(const QStringList& marked) {
+    QSet<QChar> letters;
+    for (const QString& text : marked)
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&')) continue;
+            if (text[i + 1] != QLatin1Char('&')) letters << text[i + 1].toLower();
+            ++i;
+        }
+    return letters;
+}
+
+QStringList MarkAccessKeys(const QStringList& captions, QSet<QChar> taken) {
     QStringList marked;
-    QSet<QChar> taken;
     for (const QString& caption : captions) {
         const qsizetype letter = ChooseLetter(caption, taken);
         QString text;

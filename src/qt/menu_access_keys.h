@@ -6,6 +6,7 @@
 // whatever language the captions are in.
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 
 class QMenuBar;
@@ -18,6 +19,12 @@ namespace kvadrilon::qt {
 // the menu has taken; a caption with nothing left keeps no mark.  A literal
 // '&' is doubled.
 QStringList MarkAccessKeys(const QStringList& captions);
+// The same with the letters `taken` (lower case) already in use elsewhere in
+// the window, such as the menu bar's.
+QStringList MarkAccessKeys(const QStringList& captions, QSet<QChar> taken);
+
+// The access letters (lower case) of marked texts.
+QSet<QChar> AccessLetters(const QStringList& marked);
 
 // Marks every menu and item of the bar and keeps them marked while captions
 // change and items come and go; adds F10 to the bar's window.

@@ -2,8 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <utility>
+
+#include "qt/menu_access_keys.h"
+#include "qt/window_style.h"
 
 namespace kvadrilon::qt {
 
@@ -18,19 +24,54 @@ QString BoxText(QString text) {
     return text;
 }
 
+// The buttons' captions are set once the box is shown, since the box sets
+// some of its standard buttons' texts again as it comes up.
+class GameBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        // The interface is Russian whether or not the toolkit's translations
+        // are installed.
+        const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+            {QMessageBox::Ok, QT_TRANSLATE_NOOP("Window", "OK")},
+            {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Window", "Отмена")},
+            {QMessageBox::Yes, QT_TRANSLATE_NOOP("Window", "Да")},
+            {QMessageBox::No, QT_TRANSLATE_NOOP("Window", "Нет")}};
+        // Each button with an access key of its own, in the language in force.
+        QList<QAbstractButton*> shown;
+        QStringList texts;
+        for (const auto& [button, caption] : captions)
+            if (QAbstractButton* b = this->button(button)) {
+                shown << b;
+                texts << QCoreApplication::translate("Window", caption);
+            }
+        const QStringList marked = MarkAccessKeys(texts);
+        for (qsizetype k = 0; k < shown.size(); ++k) shown[k]->setText(marked[k]);
+    }
+};
+
+// A short text makes a narrow box, whose title bar would then cut the
+// program's name («Ква…он»): the box is kept as wide as its title needs,
+// with room for the title bar's icon and buttons.
+void KeepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + TitleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, ApplicationTitle(), BoxText(text), buttons, parent);
-    // The interface is Russian whether or not the toolkit's translations are
-    // installed.
-    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Window", "OK")},
-        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Window", "Отмена")},
-        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Window", "Да")},
-        {QMessageBox::No, QT_TRANSLATE_NOOP("Window", "Нет")}};
-    for (const auto& [button, caption] : captions)
-        if (QAbstractButton* b = box.button(button)) b->setText(QCoreApplication::translate("Window", caption));
+    GameBox box(icon, ApplicationTitle(), BoxText(text), buttons, parent);
+    KeepTitleWhole(box);
     box.setDefaultButton(defaultButton);
+    ShowFocusClearly(box);
     return box.exec();
 }
 

@@ -10,6 +10,10 @@ namespace kvadrilon::qt {
 
 QString ApplicationTitle();
 
+// What a title bar takes besides its text: the window's icon and its
+// buttons, with the desktop's margins.
+inline constexpr int TitleBarRoom = 160;
+
 // The standard error box that reports a failed command.
 void ShowErrorBox(QWidget* parent, const QString& text);
 // A plain message with an OK button.

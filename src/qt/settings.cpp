@@ -32,6 +32,10 @@ bool ReportEvaluationEndSetting() {
 
 void SetReportEvaluationEndSetting(bool on) { ProgramSettings().setValue(QStringLiteral("ReportEvaluationEnd"), on); }
 
+bool LegibleDigitsSetting() { return ProgramSettings().value(QStringLiteral("LegibleDigits"), false).toBool(); }
+
+void SetLegibleDigitsSetting(bool on) { ProgramSettings().setValue(QStringLiteral("LegibleDigits"), on); }
+
 std::optional<int> NeighbourhoodSetting() {
     bool ok = false;
     const int type = ProgramSettings().value(QStringLiteral("Neighbourhood")).toInt(&ok);

@@ -28,6 +28,11 @@ void SetAskBeforeLongEvaluationSetting(bool on);
 bool ReportEvaluationEndSetting();
 void SetReportEvaluationEndSetting(bool on);
 
+// "LegibleDigits": «Чёткие цифры», black or white digits with wide strokes
+// (off by default).
+bool LegibleDigitsSetting();
+void SetLegibleDigitsSetting(bool on);
+
 // "Neighbourhood": the type chosen last, 4, 6 or 8; empty when none was
 // kept or the value is no type.
 std::optional<int> NeighbourhoodSetting();

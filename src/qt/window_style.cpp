@@ -1,6 +1,11 @@
 #include "qt/window_style.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace kvadrilon::qt {
@@ -20,6 +25,33 @@ QFont WindowFont() {
         if (QFontMetrics(font).horizontalAdvance(widest) <= DesignedWidth) break;
     }
     return font;
+}
+
+namespace {
+
+class FocusFrameStyle : public QProxyStyle {
+public:
+    FocusFrameStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(3, 3, -3, -3));
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+void ShowFocusClearly(QWidget& widget) {
+    // One style for the run; the widgets do not own it.
+    static FocusFrameStyle* const style = new FocusFrameStyle;
+    for (QPushButton* button : widget.findChildren<QPushButton*>()) button->setStyle(style);
 }
 
 void PlaceWindow(QWidget& window, const QRect& outer) {

@@ -7,6 +7,8 @@
 namespace kvadrilon {
 namespace {
 
+constexpr TColor UsedCrossGrey = 0xA0A0A0;
+
 // What the warning cross needs of the board, gathered once per redraw: the
 // candidate set of every empty cell, and for each number k of neighbouring
 // chips the union of the candidate sets of the empty cells with exactly k.
@@ -45,59 +47,66 @@ bool BordersChip(int neighbourhood, const TBoard& board, int x, int y) {
     return false;
 }
 
-void DrawStock(TCanvas& image, const TStock& stock, const EmptyCells& cells) {
+void DrawStock(TCanvas& image, const TStock& stock, const EmptyCells& cells, const DrawingStyle& style) {
     const StockMasks masks = MasksOf(stock);
     for (int i = 0; i < 64; ++i) {
         const int column = i / 8, row = i % 8;
         const bool used = stock[i] == UsedChip;
         const std::int32_t code = used ? ChipCode(i) : stock[i];
         const int count = ChipCount(CompatibleChips(stock, masks, code));
-        FillCell(image, column, row, used || count == 1 ? clWhite : CountColour(count));
+        const TColor fill = used || count == 1 ? clWhite : CountColour(count);
+        FillCell(image, column, row, fill);
         // A free chip with few partners and no crowded place to go is about
         // to become impossible to lay.
         if (!used && count + cells.BestNeighbourCount(i) < 4) CrossCell(image, column, row, clRed, 1);
-        DrawGlyph(image, column, row, ChipCode(i));
-        if (used) CrossCell(image, column, row, clBlack, 2);
+        // With legible digits a used chip is crossed out in grey beneath
+        // its digits, which a black cross over the wide strokes would hide.
+        if (used && style.LegibleDigits) CrossCell(image, column, row, UsedCrossGrey, 2);
+        DrawGlyph(image, column, row, ChipCode(i), fill, style);
+        if (used && !style.LegibleDigits) CrossCell(image, column, row, clBlack, 2);
     }
 }
 
-void DrawBoard(TCanvas& image, int neighbourhood, const TBoard& board, const EmptyCells& cells) {
+void DrawBoard(TCanvas& image, int neighbourhood, const TBoard& board, const EmptyCells& cells,
+               const DrawingStyle& style) {
     for (int i = 0; i < 64; ++i) {
         const int x = CellX(i), y = CellY(i);
         const std::int32_t v = Cell(board, x, y);
         if (v == 0) continue;
-        if (v > 10) FillCell(image, x, y, ChipColour(v));
-        DrawGlyph(image, x, y, v);
+        const TColor fill = v > 10 ? ChipColour(v) : clWhite;
+        if (v > 10) FillCell(image, x, y, fill);
+        DrawGlyph(image, x, y, v, fill, style);
     }
     // The open cells come after every laid chip.
     for (int i = 0; i < 64; ++i) {
         const int x = CellX(i), y = CellY(i);
         if (!cells.empty[i] || !BordersChip(neighbourhood, board, x, y)) continue;
         const int n = ChipCount(cells.candidates[i]);
-        FillCell(image, x, y, n == 0 ? clRed : CountColour(n));
+        FillOpenCell(image, x, y, n == 0 ? clRed : CountColour(n), style);
         if (n == 0) CrossCell(image, x, y, clBlack, 2);
     }
 }
 
 }  // namespace
 
-void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, int neighbourhood, const TBoard& board, const TStock& stock) {
+void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, int neighbourhood, const TBoard& board, const TStock& stock,
+                const DrawingStyle& style) {
     ClearImage(boardImage);
     DrawGrid(boardImage);
     ClearImage(stockImage);
     DrawGrid(stockImage);
     const EmptyCells cells(neighbourhood, board, stock);
-    DrawStock(stockImage, stock, cells);
-    DrawBoard(boardImage, neighbourhood, board, cells);
+    DrawStock(stockImage, stock, cells, style);
+    DrawBoard(boardImage, neighbourhood, board, cells, style);
 }
 
-void DrawHintChip(TCanvas& hintImage, int chip, const TStock& stock) {
+void DrawHintChip(TCanvas& hintImage, int chip, const TStock& stock, const DrawingStyle& style) {
     DrawGrid(hintImage);
     if (chip < 0 || chip > 63) return;
     // Unlike the stock, a chip with no partner but itself stays red here.
     const int count = ChipCount(CompatibleChips(stock, ChipCode(chip)));
     FillCell(hintImage, chip / 8, chip % 8, CountColour(count));
-    DrawGlyph(hintImage, chip / 8, chip % 8, ChipCode(chip));
+    DrawGlyph(hintImage, chip / 8, chip % 8, ChipCode(chip), CountColour(count), style);
 }
 
 }  // namespace kvadrilon

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ui/drawing.h"
 
 namespace kvadrilon {
@@ -36,6 +38,39 @@ void FillCell(TCanvas& image, int column, int row, TColor colour) {
     for (int s = 1; s <= 28; ++s) {
         image.MoveTo(x + s, y + 1);
         image.LineTo(x + s, y + 29);
+    }
+}
+
+namespace {
+
+// Three parts white to one of the colour.
+TColor Tint(TColor colour) {
+    TColor tint = 0;
+    for (int shift : {0, 8, 16}) {
+        const TColor v = (colour >> shift) & 0xFF;
+        tint |= (v + (255 - v) * 3 / 4) << shift;
+    }
+    return tint;
+}
+
+}  // namespace
+
+void FillOpenCell(TCanvas& image, int column, int row, TColor colour, const DrawingStyle& style) {
+    if (!style.LegibleDigits) {
+        FillCell(image, column, row, colour);
+        return;
+    }
+    FillCell(image, column, row, Tint(colour));
+    // Hatched rising to the right every six pixels, across the interior
+    // (1..28 each way); the lines are the diagonals x + y = c of the cell.
+    const int x = CellSize * column, y = CellSize * row;
+    image.Pen.Color = colour;
+    image.Pen.Width = 1;
+    for (int c = 6; c <= 54; c += 6) {
+        const int first = std::max(1, c - 28), last = std::min(28, c - 1);
+        image.MoveTo(x + first, y + c - first);
+        // One step past the last point, which LineTo leaves unpainted.
+        image.LineTo(x + last + 1, y + c - last - 1);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "ui/drawing.h"
 
 namespace kvadrilon {
@@ -28,6 +30,26 @@ TColor ChipColour(std::int32_t code) {
     // Red carries the hundreds digit, green the units, blue the tens.
     const TColor red = 15 + 80 * (h - 1), green = 15 + 80 * (u - 1), blue = 15 + 80 * (t - 1);
     return red | (green << 8) | (blue << 16);
+}
+
+namespace {
+
+// The relative luminance of a colour, as contrast ratios are reckoned.
+double Luminance(TColor colour) {
+    const auto channel = [](TColor v) {
+        const double s = static_cast<double>(v & 0xFF) / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour) + 0.7152 * channel(colour >> 8) + 0.0722 * channel(colour >> 16);
+}
+
+}  // namespace
+
+// Whichever of the two gives the larger ratio gives at least 4.58 to 1 on
+// any colour.
+TColor DigitColour(TColor fill) {
+    const double l = Luminance(fill);
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? clBlack : clWhite;
 }
 
 }  // namespace kvadrilon

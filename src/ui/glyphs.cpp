@@ -43,9 +43,15 @@ constexpr GlyphShape Shapes[4][3] = {
 }  // namespace
 
 void DrawGlyph(TCanvas& image, int column, int row, std::int32_t code) {
+    DrawGlyph(image, column, row, code, clWhite, DrawingStyle{});
+}
+
+void DrawGlyph(TCanvas& image, int column, int row, std::int32_t code, TColor fill, const DrawingStyle& style) {
     const int x = 30 * column, y = 30 * row;
-    image.Pen.Color = clBlack;
-    image.Pen.Width = 1;
+    image.Pen.Color = style.LegibleDigits ? DigitColour(fill) : clBlack;
+    // A pen two wide paints each point's square up and to the left, so the
+    // legible shapes stay within a pixel of the plain ones.
+    image.Pen.Width = style.LegibleDigits ? 2 : 1;
     const std::int32_t digits[3] = {code / 100, (code / 10) % 10, code % 10};
     for (int slot = 0; slot < 3; ++slot) {
         // Anything but 1..4 (777, a stray number) leaves its slot empty.
@@ -53,6 +59,12 @@ void DrawGlyph(TCanvas& image, int column, int row, std::int32_t code) {
         const GlyphShape& shape = Shapes[digits[slot] - 1][slot];
         image.MoveTo(x + shape.points[0].x, y + shape.points[0].y);
         for (int p = 1; p < shape.count; ++p) image.LineTo(x + shape.points[p].x, y + shape.points[p].y);
+        // LineTo leaves the end point unpainted; a two-pixel stroke ends
+        // square on it instead of a pixel short.
+        if (style.LegibleDigits) {
+            const GlyphPoint& end = shape.points[shape.count - 1];
+            image.LineTo(x + end.x + 1, y + end.y);
+        }
     }
 }
 

@@ -129,7 +129,7 @@ TEST(Restart, AFinishedPuzzleStartsAgainAndCountsItsFinishAgain) {
     ASSERT_TRUE(game.G().Filled());
     game.form.N41Click();
     EXPECT_FALSE(game.G().Filled());
-    EXPECT_EQ(game.platform.Count("AskSaveChanges"), 1);
+    EXPECT_EQ(game.platform.Count("AskSaveChanges"), 0) << "a filled board is not offered to be saved";
     game.clock.Advance(20);
     game.Play(all);
     EXPECT_EQ(game.log.lines,

@@ -8,6 +8,7 @@
 
 #include "files/position_file.h"
 #include "verdict_fixtures.h"
+#include "temporary_folder.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -37,6 +38,20 @@ void ExpectFinished(const Game& game) {
     EXPECT_EQ(game.form.Label1.Caption, "Доска заполнена!");
     EXPECT_EQ(game.form.Label108.Caption, "Позиция завершена");
     EXPECT_FALSE(game.form.Button9.Visible);
+}
+
+// Under a type that finds the full board unfinished, the label below the
+// board no longer says it is full.
+TEST(FinishedBoard, AnotherTypeThatFindsItUnfinishedLeavesNoStaleLabel) {
+    Game game;
+    SetPosition(game, FourLifted());
+    for (const int q : Lifted) game.Play(LayBack(q));
+    ExpectFinished(game);
+    ASSERT_FALSE(IsFilled(8, game.form.Game().Board())) << "the board of type 4 breaks a diagonal";
+    game.Play("tip8; stock 0");
+    EXPECT_FALSE(game.form.Game().Filled());
+    EXPECT_NE(game.form.Label1.Caption, "Доска заполнена!");
+    EXPECT_NE(game.form.Label108.Caption, "Позиция завершена");
 }
 
 TEST(FinishedBoard, FilledByMovesWithTheGamesFigures) {
@@ -83,8 +98,7 @@ TEST(FinishedBoard, FilledByTheReplayOfAFoundSolution) {
 }
 
 TEST(FinishedBoard, FilledByALoadAndByABoardWithBlockedCells) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvadrilon-finished-test";
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder("finished");
     TestPosition blocked = FourLifted();
     for (const int q : Lifted) Cell(blocked.board, CellX(q), CellY(q)) = NeutralCell;
     const struct {
@@ -100,7 +114,6 @@ TEST(FinishedBoard, FilledByALoadAndByABoardWithBlockedCells) {
         ExpectFinished(game);
         EXPECT_EQ(Congratulations(game).size(), 1u);
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(FinishedBoard, AFullBoardWhoseChipsClashIsNoFinish) {

@@ -10,6 +10,7 @@
 #include "files/position_file.h"
 #include "scripted_game.h"
 #include "test_positions.h"
+#include "temporary_folder.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -96,9 +97,9 @@ TEST(History, WhatDoesNotChangeThePositionIsNoStep) {
     // Modes, a refused move, a removal on an empty cell, a hint, the type, an
     // evaluation and a save change nothing of the position.
     game.Play("take 444; board 3 4; delete; board 7 7; hint; board 5 5; tip8; tip4; evaluate; board 0 0; move");
-    game.platform.saveAnswers.push_back((fs::temp_directory_path() / "kv-history-save.pos").string());
+    const TemporaryFolder folder("history-save");
+    game.platform.saveAnswers.push_back((folder / "saved.pos").string());
     game.form.N3Click();
-    fs::remove(fs::temp_directory_path() / "kv-history-save.pos");
     EXPECT_EQ(game.form.Game().History().Size(), 1u);
 }
 
@@ -220,6 +221,40 @@ TEST(QuitQuestion, OnlyAnUnsavedGameAsksAndEachAnswerDoesWhatItSays) {
     Game game;
     game.Play("take 213; board 2 4; new");
     EXPECT_FALSE(game.form.PositionUnsaved());
+}
+
+TEST(QuitQuestion, AGameKeptForTheNextRunOrAFinishedBoardIsNotAskedAbout) {
+    // Kept or not, as the window's keeping answers.
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept);
+        Game game;
+        int keeps = 0;
+        game.form.KeepGame = [&] {
+            ++keeps;
+            return kept;
+        };
+        game.Play("take 213; board 2 4");
+        game.platform.saveChangesAnswers.push_back(TSaveAnswer::Cancel);
+        EXPECT_EQ(game.form.FormCloseQuery(), kept);
+        EXPECT_EQ(keeps, 1);
+        EXPECT_EQ(game.platform.Count("AskSaveChanges"), kept ? 0 : 1);
+    }
+    // A filled board, unsaved, is left without a question: by quitting and
+    // by a new puzzle alike.
+    Game game;
+    TestPosition last = CompleteBoard(4);
+    const std::int32_t chip = Cell(last.board, 3, 6);
+    Lift(last, {CellIndex(3, 6)});
+    game.Board() = last.board;
+    game.Stock() = last.stock;
+    game.Play("take " + std::to_string(chip) + "; board 3 6");
+    ASSERT_TRUE(game.form.Game().Filled());
+    ASSERT_TRUE(game.form.PositionUnsaved());
+    EXPECT_TRUE(game.form.FormCloseQuery());
+    game.platform.puzzleAnswers = {PuzzleChoice{4, 0, 7}};
+    game.form.N19Click();
+    EXPECT_EQ(game.platform.Count("AskSaveChanges"), 0);
+    EXPECT_TRUE(game.form.Game().PuzzleInPlay());
 }
 
 }  // namespace

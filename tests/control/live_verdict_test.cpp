@@ -145,26 +145,56 @@ TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
     Settle(game);
     const TBoard solvable = game.form.Game().Board();
     // Two moves off the complete board.
+    std::string firstMove;
     for (const int q : {0, 2}) {
         const TChipSet fits =
             CandidateChips(4, game.form.Game().Stock(), game.form.Game().Board(), CellX(q), CellY(q)) &
             ~ChipSetOf(ChipIndex(OriginalChip(q)));
         ASSERT_NE(fits, 0u) << q;
-        game.Play("take " + std::to_string(ChipCode(LowestChip(fits))) + "; board " + std::to_string(CellX(q)) + " " +
-                  std::to_string(CellY(q)));
+        const std::string chip = std::to_string(ChipCode(LowestChip(fits)));
+        const std::string cell = std::to_string(CellX(q) + 1) + ":" + std::to_string(CellY(q) + 1);
+        game.Play("take " + chip + "; board " + std::to_string(CellX(q)) + " " + std::to_string(CellY(q)));
         Settle(game);
         EXPECT_EQ(game.form.Label108.Caption, "Позицию уже не завершить");
         EXPECT_TRUE(game.form.N16.Enabled);
+        if (q == 0) {
+            // The move that lost the game is named below the board and its
+            // cell framed; the next one, on a position lost already, is not.
+            firstMove = chip + " на " + cell;
+            EXPECT_EQ(game.form.Label1.Caption, "Ход " + firstMove + " сделал позицию незавершимой");
+            EXPECT_EQ(game.form.Image1LosingCell, q);
+        } else {
+            EXPECT_EQ(game.form.Label1.Caption, cell);
+            EXPECT_EQ(game.form.Image1LosingCell, -1) << "the frame goes with the next change";
+        }
     }
     const TBoard dead = game.form.Game().Board();
     game.form.N16Click();
     EXPECT_EQ(game.form.Game().Board(), solvable);
-    EXPECT_EQ(game.form.Label1.Caption, "Возврат к решаемой позиции: отменено 2 шага");
+    EXPECT_EQ(game.form.Label1.Caption, "Назад до хода " + firstMove + ": отменено 2 шага");
     EXPECT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
     EXPECT_FALSE(game.form.N16.Enabled);
     EXPECT_EQ(game.form.Game().Figures().Undos, 2);
     game.Play("redo; redo");
     EXPECT_EQ(game.form.Game().Board(), dead) << "ordinary undo steps, redone one by one";
+}
+
+// The losing move is the position's under its type: under another type
+// its name and its frame go.
+TEST(LiveVerdict, TheLosingMoveGoesWithAnotherType) {
+    Game game({}, [](TForm1& form) { form.Game().Options().LiveChecks = true; });
+    game.Play("tip8; take 222; board 3 3");
+    Settle(game);
+    ASSERT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
+    game.Play("take 322; board 4 3");
+    Settle(game);
+    ASSERT_EQ(game.form.Image1LosingCell, CellIndex(4, 3));
+    ASSERT_EQ(game.form.Label1.Caption, "Ход 322 на 5:4 сделал позицию незавершимой");
+    // A click on a chip laid already redraws under the new type and says nothing.
+    game.Play("tip4; stock " + std::to_string(ChipIndex(222)));
+    Settle(game);
+    EXPECT_EQ(game.form.Image1LosingCell, -1);
+    EXPECT_NE(game.form.Label1.Caption, "Ход 322 на 5:4 сделал позицию незавершимой");
 }
 
 }  // namespace

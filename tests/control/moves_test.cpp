@@ -206,10 +206,16 @@ const ClickCase kHintCases[] = {
          EXPECT_EQ(f.Game().Stock()[ChipIndex(333)], 333);
          EXPECT_EQ(f.Game().HintPending(), 0);
      }},
-    {"a hint survives mode changes and a new game", "take 111; board 0 0; hint; board 1 0; move; new; hintboard 112",
+    {"a hint survives mode changes", "take 111; board 0 0; hint; board 1 0; move; hintboard 112",
      [](const TForm1& f) {
          EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 112);
          EXPECT_EQ(f.Game().Stock()[i112], UsedChip);
+     }},
+    {"a new game ends the hint: its board is cleared", "take 111; board 0 0; hint; board 1 0; move; new; hintboard 112",
+     [](const TForm1& f) {
+         EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
+         EXPECT_EQ(f.Game().Stock(), FullStock());
+         EXPECT_EQ(f.Game().HintPending(), 0);
      }},
     {"a hint step that offers takes the chip away", "take 213; hint; board 2 4; move; board 2 4",
      [](const TForm1& f) {
@@ -268,7 +274,7 @@ const ClickCase kTakenChipCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 0);
          EXPECT_EQ(f.Game().Stock(), FullStock());
-         EXPECT_EQ(f.Label1.Caption, "1:1");
+         EXPECT_EQ(f.Label1.Caption, "");
          EXPECT_EQ(f.Game().TakenIndex(), 0);
          EXPECT_EQ(f.Game().ChipPlaced(), 1);
      }},

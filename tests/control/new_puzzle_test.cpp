@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "scripted_game.h"
+#include "temporary_folder.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -73,8 +74,7 @@ TEST(NewPuzzle, ACancelOrAChoiceOutOfRangeChangesNothing) {
 // The puzzle's start cuts the history, so an unsaved position is offered to
 // be saved first, with the answers of the question before quitting.
 TEST(NewPuzzle, AnUnsavedPositionIsOfferedToBeSavedFirst) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvadrilon-new-puzzle-test";
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder("new-puzzle");
     const std::string file = (folder / "left.pos").string();
     const struct {
         const char* name;
@@ -112,7 +112,6 @@ TEST(NewPuzzle, AnUnsavedPositionIsOfferedToBeSavedFirst) {
     game.form.N19Click();
     EXPECT_EQ(game.platform.Count("AskSaveChanges"), 0);
     EXPECT_TRUE(game.form.Game().PuzzleInPlay());
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "files/position_file.h"
 #include "model/rules.h"
 #include "verdict_fixtures.h"
+#include "temporary_folder.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -129,8 +130,7 @@ TEST(Records, APuzzleMadeByTheGeneratorFinishedByItsCompletion) {
 }
 
 TEST(Records, ALoadedPositionCountsNeitherItsStartNorItsFinish) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvadrilon-records-test";
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder("records");
     const std::string path = (folder / "short.pos").string();
     const TestPosition p = FourLifted(4);
     ASSERT_EQ(SavePositionFile(path, p.board, p.stock).code, 0);
@@ -143,7 +143,6 @@ TEST(Records, ALoadedPositionCountsNeitherItsStartNorItsFinish) {
     EXPECT_EQ(game.Congratulations(), 1);
     EXPECT_TRUE(game.log.lines.empty());
     EXPECT_FALSE(game.form.Game().RecordKey());
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Records, AnAbandonedGameCountsItsStartOnlyAndAnUntouchedBoardNothing) {
@@ -175,8 +174,7 @@ TEST(Records, AFinishUndoneAndFilledAgainCongratulatesButCountsOnce) {
 }
 
 TEST(Records, AGameBroughtBackAcrossANewGameOrALoadCountsNoMore) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvadrilon-records-back-test";
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder("records-back");
     const std::string path = (folder / "empty.pos").string();
     ASSERT_EQ(SavePositionFile(path, TBoard{}, FullStock()).code, 0);
     for (const bool load : {false, true}) {
@@ -193,7 +191,6 @@ TEST(Records, AGameBroughtBackAcrossANewGameOrALoadCountsNoMore) {
         EXPECT_TRUE(game.form.Game().Filled());
         EXPECT_EQ(game.log.lines, Lines{"started 4 free"});
     }
-    std::filesystem::remove_all(folder);
     // Laid again, the new game's empty board is a new game once more.
     RecordedGame game;
     game.Play("take 111; board 0 0; new; undo; redo; take 112; board 0 0");

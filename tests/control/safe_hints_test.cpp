@@ -3,6 +3,10 @@
 // a dead position; stopped and cleared by the next click.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "model/move.h"
 #include "verdict_fixtures.h"
 
@@ -83,6 +87,55 @@ TEST(SafeHints, TheNextClickStopsAndClearsThem) {
     search.Set(HeldSearch::Answer::Solver);
     Settle(game);
     for (const HintMark mark : game.form.Image3Marks) EXPECT_EQ(mark, HintMark::None);
+}
+
+TEST(SafeHints, OpenChipsShowTheyAreWaitingAndAreJudgedNearestTheChipTakenFirst) {
+    // A search that answers nothing and notes which chip lies on the
+    // hint's cell, so that both rounds go through every open chip.
+    struct Seen {
+        std::mutex mutex;
+        std::vector<int> chips;
+    };
+    auto seen = std::make_shared<Seen>();
+    const PositionSearch search = [seen](int, const TBoard& board, const TStock&, const SolveLimits&) {
+        if (const std::int32_t chip = Cell(board, 2, 2); chip != 0) {
+            std::lock_guard lock(seen->mutex);
+            seen->chips.push_back(ChipIndex(chip));
+        }
+        return SolveResult{};
+    };
+    Game game = CheckedGame(search);
+    // An open position: one chip beside the hint's cell.
+    SetPosition(game, Laid({{CellIndex(2, 3), 322}}));
+    // Taken before the hint step, in the last column of the stock.
+    const int taken = ChipIndex(434);
+    ASSERT_EQ(game.form.Game().Stock()[taken], ChipCode(taken)) << "a free chip";
+    game.Play("stock " + std::to_string(taken) + "; hint; board 2 2");
+    const TChipSet offer = game.form.Game().HintBoard().Chips;
+    // Every offered chip waits but those known at once to lose the game.
+    TChipSet open = 0;
+    for (int chip = 0; chip < 64; ++chip) {
+        const HintMark mark = game.form.Image3Marks[chip];
+        if (!Contains(offer, chip)) EXPECT_EQ(mark, HintMark::None) << chip;
+        else if (mark == HintMark::Waiting) open |= ChipSetOf(chip);
+        else EXPECT_EQ(mark, HintMark::Kills) << chip;
+    }
+    ASSERT_GT(ChipCount(open), 2);
+    Settle(game);
+    for (int chip = 0; chip < 64; ++chip)
+        if (Contains(open, chip)) EXPECT_EQ(game.form.Image3Marks[chip], HintMark::None) << "not known in the end";
+
+    const auto distance = [taken](int chip) {
+        const int dx = chip / 8 - taken / 8, dy = chip % 8 - taken % 8;
+        return dx * dx + dy * dy;
+    };
+    std::lock_guard lock(seen->mutex);
+    const std::size_t offered = static_cast<std::size_t>(ChipCount(open));
+    ASSERT_EQ(seen->chips.size(), 2 * offered) << "each open chip in both rounds";
+    for (std::size_t k = 1; k < seen->chips.size(); ++k) {
+        if (k == offered) continue;  // the second round starts again nearest
+        EXPECT_LE(distance(seen->chips[k - 1]), distance(seen->chips[k])) << k;
+    }
 }
 
 }  // namespace

@@ -118,8 +118,9 @@ TEST(Modes, CommandsSetTheFlagsAndTexts) {
         {"evaluate; delete", 0, 0, 1, "Режим удаления", ""},
         {"evaluate; hint", 0, 1, 0, "Режим подсказки", ""},
         {"delete; delete", 0, 0, 1, "Режим удаления", ""},
-        {"delete; new", 0, 0, 0, "Режим удаления", ""},
-        {"new", 0, 0, 0, "Режим  хода", "3:5"},
+        // A new game starts the labels afresh, as the window's start-up does.
+        {"delete; new", 0, 0, 0, "Режим хода", ""},
+        {"new", 0, 0, 0, "Режим хода", ""},
         {"delete; new; board 0 0", 0, 0, 0, "Режим  хода", "Неправильный ход"},
         {"evaluate; tip8", 1, 1, 0, "Режим оценки", ""},
     };

@@ -65,6 +65,29 @@ TEST_F(RenderCommandTest, WritesTheTwoImagesPixelForPixel) {
     EXPECT_EQ(boardImage.pixel(60 + 3, 150 + 22), qRgb(0xFF, 0xAF, 0x5F));
 }
 
+TEST_F(RenderCommandTest, LegibleDrawsAsTheWindowsLegibleDigitsDo) {
+    ASSERT_TRUE(dir.isValid());
+    TBoard board{};
+    TStock stock = FullStock();
+    PlaceChip(board, stock, 2, 5, 111, board, stock);
+    ASSERT_EQ(SavePositionFile(Path("game.pos").toStdString(), board, stock).code, 0);
+    ASSERT_EQ(Render({Path("game.pos"), QStringLiteral("--legible"), QStringLiteral("--board"), Path("board.png"),
+                      QStringLiteral("--stock"), Path("stock.png")}),
+              0);
+    const QImage boardImage(Path("board.png")), stockImage(Path("stock.png"));
+    TCanvas expectedBoard, expectedStock, plainBoard, plainStock;
+    DrawBoards(expectedBoard, expectedStock, 4, board, stock, DrawingStyle{true});
+    DrawBoards(plainBoard, plainStock, 4, board, stock);
+    bool differs = false;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x) {
+            ASSERT_EQ(ColourAt(boardImage, x, y), expectedBoard.Pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(ColourAt(stockImage, x, y), expectedStock.Pixel(x, y)) << x << "," << y;
+            differs |= expectedBoard.Pixel(x, y) != plainBoard.Pixel(x, y);
+        }
+    EXPECT_TRUE(differs);
+}
+
 TEST_F(RenderCommandTest, AFileThatDoesNotLoadIsStatusOneAndWritesNothing) {
     ASSERT_TRUE(dir.isValid());
     const QStringList outputs = {QStringLiteral("--board"), Path("b.png"), QStringLiteral("--stock"), Path("s.png")};

@@ -2,6 +2,8 @@
 // uses, and file names that are not valid UTF-8.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "russian_interface.h"
 
 #include <filesystem>
@@ -155,6 +157,56 @@ TEST(CommandLine, AnUnknownLanguageIsToldInTheLanguageTheRunWouldHaveHad) {
     const ProgramRun run = Cli({"solve", "a.pos", "--lang", "xx"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "kvadrilon-cli: --lang: нет языка «xx»; есть ru, en");
+    std::filesystem::remove_all(settings);
+}
+
+TEST(CommandLine, AnOptionGivenTwiceIsRefusedByName) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string first;
+    } cases[] = {
+        {{"generate", "--neighbourhood", "4", "--difficulty", "easy", "--number", "1", "--number", "2"},
+         "kvadrilon-cli generate: option --number is given more than once"},
+        {{"render", "a.pos", "--board", "b.png", "--stock", "s.png", "--board", "c.png"},
+         "kvadrilon-cli render: option --board is given more than once"},
+        {{"evaluate", "a.pos", "--cell", "1:1", "--depth", "2", "--depth", "3"},
+         "kvadrilon-cli evaluate: option --depth is given more than once"},
+        {{"solve", "a.pos", "--json", "--json"}, "kvadrilon-cli solve: option --json is given more than once"},
+        // Told, as an unknown language is, in the system's language.
+        {{"--lang", "en", "solve", "a.pos", "--lang", "en"},
+         "kvadrilon-cli: параметр --lang указан больше одного раза"},
+    };
+    for (auto c : cases) {
+        c.arguments.insert(c.arguments.begin(), {"--lang=en"});
+        if (c.arguments[1] == "--lang") c.arguments.erase(c.arguments.begin());
+        const ProgramRun run = Cli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.first;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.first);
+        EXPECT_NE(run.err.find("usage: kvadrilon-cli"), std::string::npos) << run.err;
+    }
+}
+
+// The language of the texts is the system's unless --lang says otherwise,
+// whatever the game's menu has chosen.
+TEST(CommandLine, TheLanguageIsTheSystemsNotTheGamesChoice) {
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / ("kv-settings-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(settings / "Kvadrilon");
+    std::ofstream(settings / "Kvadrilon" / "kvadrilon.conf") << "[General]\nLanguage=en\n";
+    ASSERT_EQ(::setenv("XDG_CONFIG_HOME", settings.c_str(), 1), 0);
+    const char* const before = std::getenv("LC_ALL");
+    const std::string kept = before ? before : "";
+    for (const char* locale : {"ru_RU.UTF-8", "en_GB.UTF-8"}) {
+        ASSERT_EQ(::setenv("LC_ALL", locale, 1), 0);
+        const ProgramRun run = Cli({"solve"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), locale[0] == 'r'
+                                                             ? "kvadrilon-cli solve: нужен один файл позиции"
+                                                             : "kvadrilon-cli solve: one position file is needed")
+            << locale;
+    }
+    if (before) ::setenv("LC_ALL", kept.c_str(), 1);
+    else ::unsetenv("LC_ALL");
     std::filesystem::remove_all(settings);
 }
 

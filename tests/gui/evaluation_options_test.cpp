@@ -34,6 +34,39 @@ TEST_F(EvaluationOptionsTest, BothAreCheckedAtFirstAndKeptForTheNextStart) {
     EXPECT_TRUE(report->isChecked());
 }
 
+// «Чёткие цифры»: off at first, the images drawn anew in the other style at
+// once and back again, kept for the next start.
+TEST_F(EvaluationOptionsTest, LegibleDigitsAreOffAtFirstRedrawTheImagesAndAreKept) {
+    auto* legible = Child<QAction>("N21");
+    ASSERT_NE(legible, nullptr);
+    EXPECT_EQ(Caption(legible->text()), QStringLiteral("Чёткие цифры"));
+    EXPECT_TRUE(legible->isCheckable());
+    EXPECT_FALSE(legible->isChecked());
+    ClickChip(ChipIndex(111));
+    ClickCell("Image1", 2, 2);
+    Press("Button4");
+    ClickCell("Image1", 2, 3);
+    using Pixels = std::array<TColor, TCanvas::Width * TCanvas::Height>;
+    const Pixels board = Form().Image1.Canvas.Pixels(), stock = Form().Image2.Canvas.Pixels(),
+                 hints = Form().Image3.Canvas.Pixels();
+    legible->trigger();
+    EXPECT_TRUE(legible->isChecked());
+    EXPECT_TRUE(Form().Style.LegibleDigits);
+    for (const auto& [image, before] :
+         {std::pair{&Form().Image1, board}, std::pair{&Form().Image2, stock}, std::pair{&Form().Image3, hints}})
+        EXPECT_NE(image->Canvas.Pixels(), before);
+    {
+        qt::Form1Window next(Folder());
+        EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("N21"))->isChecked());
+        EXPECT_TRUE(next.Form().Style.LegibleDigits);
+    }
+    legible->trigger();
+    EXPECT_FALSE(legible->isChecked());
+    EXPECT_EQ(Form().Image1.Canvas.Pixels(), board) << "drawn as before, bit for bit";
+    EXPECT_EQ(Form().Image2.Canvas.Pixels(), stock);
+    EXPECT_EQ(Form().Image3.Canvas.Pixels(), hints);
+}
+
 // Unboxed, the end of a search is the beep and the label below the board.
 TEST_F(EvaluationOptionsTest, AnUnreportedEndLeavesNoBox) {
     Child<QAction>("N18")->trigger();

@@ -66,7 +66,7 @@ TEST_F(EvaluationTest, AnEvaluationFromTheBoardToTheLastEvaluatedMove) {
     auto* replay = Child<QPushButton>("Button9");
     ASSERT_TRUE(replay->isVisible());
     ASSERT_TRUE(replay->isEnabled());
-    EXPECT_EQ(replay->text(), QStringLiteral("Сделать оценёный ход"));
+    EXPECT_EQ(Caption(replay->text()), QStringLiteral("Сделать оценёный ход"));
     int presses = 0;
     while (replay->isVisible() && presses < 64) {
         QTest::mouseClick(replay, Qt::LeftButton);

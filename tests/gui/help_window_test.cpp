@@ -169,5 +169,23 @@ TEST(HelpFromTheMainWindow, F1ShowsItAgainAfterItWasClosedWithTheSameText) {
     EXPECT_FALSE(help.isVisible()) << "the help goes with the main window";
 }
 
+TEST(HelpFromTheMainWindow, EscClosesItAndF1BringsItBack) {
+    App();
+    QTemporaryDir folder;
+    WriteFile(folder.filePath(QStringLiteral("instruction.txt")), "Текст помощи");
+    WindowFixture main;
+    qt::TForm2 help(QStringList{folder.path()});
+    main.Window().SetHelpWindow(&help);
+    main.Key(Qt::Key_F1);
+    ASSERT_TRUE(help.isVisible());
+    help.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    QTest::keyClick(help.Memo1(), Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_TRUE(main.Window().isVisible());
+    main.Key(Qt::Key_F1);
+    EXPECT_TRUE(help.isVisible());
+}
+
 }  // namespace
 }  // namespace kvadrilon::testing

@@ -114,6 +114,33 @@ TEST(InstructionText, TheShippedInstructionsAreUtf8AndCoverTheGame) {
     }
 }
 
+// What the game added to the rules and the window is described in either
+// language, by the names the window gives it there.
+TEST(InstructionText, BothLanguagesDescribeTheVerdictsTheMarksTheWayBackTheOptionsAndTheKeys) {
+    // The words of each language, apart by '|'.
+    const struct {
+        const char* file;
+        const char* words;
+    } languages[] = {
+        {"/instruction.txt",
+         "Проверка…|Позицию можно завершить|Позицию уже не завершить|Позиция завершена|Решаемость не установлена|"
+         "сделал позицию незавершимой|Вернуться к решаемой позиции|галочка|крестик|три точки|Новая задача|Лёгкая|"
+         "Трудная|Статистика|Спрашивать перед долгой оценкой|Сообщать о завершении оценки|Чёткие цифры|Esc|Alt+|"
+         "Ctrl+Z"},
+        {"/instruction.en.txt",
+         "Checking…|Still solvable|No longer solvable|Position finished|Solvability not established|"
+         "made the position unsolvable|Back to a solvable position|a tick|a cross|three dots|New puzzle|Easy|Hard|"
+         "Statistics|Ask before a long evaluation|Report the end of an evaluation|Legible digits|Esc|Alt+|Ctrl+Z"},
+    };
+    for (const auto& language : languages) {
+        QFile file(QStringLiteral(KV_SOURCE_DATA) + QString::fromLatin1(language.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language.file;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString& word : QString::fromUtf8(language.words).split(QLatin1Char('|')))
+            EXPECT_TRUE(text.contains(word)) << language.file << ": " << word.toStdString();
+    }
+}
+
 TEST(InstructionText, TheBuiltProgramNamesTheFileBesideIt) {
     App();
     QTemporaryDir elsewhere;

@@ -156,12 +156,12 @@ TEST_F(KeptGameTest, TheGameIsWrittenEveryFewMovesAndOnQuittingNotOnACancel) {
     EXPECT_EQ(Kept()->figures.moves, 5);
 
     LayApart(5);
-    Quit(QMessageBox::Cancel);
-    EXPECT_TRUE(Window().isVisible());
-    EXPECT_NE(Kept()->board, Form().Game().Board()) << "a cancelled quit writes nothing";
+    EXPECT_NE(Kept()->board, Form().Game().Board());
     Child<QAction>("tip8")->trigger();
-    Quit(QMessageBox::No);
+    // The game kept loses nothing: quitting asks nothing.
+    Window().close();
     EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(answers.boxes.empty()) << "no quit question";
     ASSERT_TRUE(Kept());
     EXPECT_EQ(Kept()->board, Form().Game().Board());
     EXPECT_EQ(Kept()->type, 8);
@@ -214,9 +214,14 @@ TEST_F(KeptGameTest, AFolderThatCannotBeWrittenCostsOnlyTheKeeping) {
     qt::KeptGame& kept = Window().KeepGameIn(blocker + QStringLiteral("/game.txt"));
     kept.StartGame(false);
     for (int k = 0; k < qt::KeptGame::ChangesBetweenWrites; ++k) LayApart(k);
+    // A game that cannot be kept is asked about, and a cancelled quit
+    // keeps the window.
+    Quit(QMessageBox::Cancel);
+    EXPECT_TRUE(Window().isVisible());
     Quit(QMessageBox::No);
     EXPECT_FALSE(Window().isVisible());
-    EXPECT_TRUE(answers.boxes.size() == 1 && answers.boxes[0].icon == QMessageBox::Question)
+    EXPECT_TRUE(answers.boxes.size() == 2 && answers.boxes[0].icon == QMessageBox::Question &&
+                answers.boxes[1].icon == QMessageBox::Question)
         << "the quit question and no other box";
 }
 

@@ -9,8 +9,10 @@
 #include <QSet>
 
 #include "gui_support.h"
+#include "i18n/game_texts.h"
 #include "i18n/language.h"
 #include "qt/menu_access_keys.h"
+#include "qt/message_boxes.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -95,6 +97,96 @@ TEST_F(MenuAccessKeysTest, EveryMenuAndItemHasItsOwnLetterInBothLanguagesAndTheC
     EXPECT_EQ(bar.mid(0, 5), (QStringList{"&Файл", "&Правка", "&Опции", "&Анализ", "По&мощь"}));
     EXPECT_EQ(Form().N1.Caption, "Файл") << "the game's caption has no mark";
     EXPECT_EQ(Caption(Child<QAction>("N3")->text()), QStringLiteral("Запись"));
+}
+
+TEST_F(MenuAccessKeysTest, TheButtonsHaveLettersOfTheirOwnApartFromTheBarsInBothLanguages) {
+    const char* const names[] = {"Button8", "Button3", "Button4", "Button7", "Button9"};
+    for (const i18n::Language& language : {i18n::Language::Russian, i18n::Language::English}) {
+        SCOPED_TRACE(language.Code().toStdString());
+        i18n::SetLanguage(language);
+        QCoreApplication::processEvents();
+        QSet<QChar> letters;
+        for (QAction* menu : Bar()->actions()) letters << AccessLetter(menu->text());
+        for (const char* name : names) {
+            const QChar letter = AccessLetter(Child<QPushButton>(name)->text());
+            EXPECT_FALSE(letter.isNull()) << name;
+            EXPECT_FALSE(letters.contains(letter)) << name;
+            letters << letter;
+        }
+    }
+    i18n::SetLanguage(i18n::Language::Russian);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form().Button8.Caption, "Ход") << "the game's caption has no mark";
+    // Alt and the letter press the button, which clicks once it has shown
+    // itself pressed: «Удаление», then «Ход».
+    Letter(FocusOfTheWindow(), AccessLetter(Child<QPushButton>("Button3")->text()).toLower(), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Form().Game().Mode() == GameMode::Delete; }));
+    Letter(FocusOfTheWindow(), AccessLetter(Child<QPushButton>("Button8")->text()).toLower(), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Form().Game().Mode() == GameMode::Move; }));
+}
+
+TEST_F(MenuAccessKeysTest, EveryMessageBoxButtonHasALetterInBothLanguages) {
+    QStringList seen;
+    answers.onBox = [&](const ModalAnswerer::Box&) {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            for (QAbstractButton* button : box->buttons()) seen << button->text();
+    };
+    for (const i18n::Language& language : {i18n::Language::Russian, i18n::Language::English}) {
+        i18n::SetLanguage(language);
+        QCoreApplication::processEvents();
+        seen.clear();
+        qt::AskYesNoCancel(&Window(), QStringLiteral("?"));
+        qt::ShowWarningBox(&Window(), QStringLiteral("!"));
+        ASSERT_EQ(seen.size(), 5);
+        QSet<QChar> yesNoCancel, okCancel;
+        for (qsizetype k = 0; k < seen.size(); ++k) {
+            const QChar letter = AccessLetter(seen[k]);
+            EXPECT_FALSE(letter.isNull()) << seen[k].toStdString();
+            (k < 3 ? yesNoCancel : okCancel) << letter;
+        }
+        EXPECT_EQ(yesNoCancel.size(), 3);
+        EXPECT_EQ(okCancel.size(), 2);
+    }
+    i18n::SetLanguage(i18n::Language::Russian);
+}
+
+// «Оценка завершена» is short; its box is still wide enough for the title.
+TEST_F(MenuAccessKeysTest, AShortMessageKeepsItsTitleWhole) {
+    int width = 0, needed = 0;
+    answers.onBox = [&](const ModalAnswerer::Box& shown) {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QFont title = box->font();
+            title.setBold(true);
+            width = box->width();
+            needed = QFontMetrics(title).horizontalAdvance(shown.title) + qt::TitleBarRoom;
+        }
+    };
+    for (const i18n::Language& language : {i18n::Language::Russian, i18n::Language::English}) {
+        i18n::SetLanguage(language);
+        QCoreApplication::processEvents();
+        qt::ShowMessageBox(&Window(), i18n::GameText(GameMessage(MessageId::EvaluationDone)));
+        ASSERT_GT(needed, qt::TitleBarRoom);
+        EXPECT_GE(width, needed) << language.Code().toStdString();
+    }
+    i18n::SetLanguage(i18n::Language::Russian);
+}
+
+TEST_F(MenuAccessKeysTest, TheFocusedButtonIsFramedPlainly) {
+    auto* button = Child<QPushButton>("Button8");
+    Child("Edit1")->setFocus();
+    const QImage plain = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    const QImage focused = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb frame = button->palette().color(QPalette::ButtonText).rgb();
+    // Two rows of the frame along the top, in the text's colour, edge to edge
+    // but for the corners.
+    for (const int y : {2, 3}) {
+        int inFrame = 0;
+        for (int x = 4; x < button->width() - 4; ++x) inFrame += focused.pixel(x, y) == frame;
+        EXPECT_GE(inFrame, button->width() - 8) << y;
+    }
+    EXPECT_NE(plain, focused);
 }
 
 TEST_F(MenuAccessKeysTest, F10OpensTheFirstMenuAlsoFromTheDepthBox) {

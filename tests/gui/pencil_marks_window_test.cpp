@@ -23,6 +23,8 @@ QRect Place(std::int32_t code) {
 class PencilMarksWindowTest : public ::testing::Test, public WindowFixture {};
 
 TEST_F(PencilMarksWindowTest, TheRightButtonAndDeleteStrikeACandidateOutAndBringItBack) {
+    // Without the live check the hint board has no marks of its own over it.
+    Window().Handle([this] { Form().Game().SetLiveCheck(false); });
     ClickChip(ChipIndex(222));
     ClickCell("Image1", 3, 3);
     Press("Button4");

@@ -172,7 +172,7 @@ protected:
         for (QLabel* label : Window().findChildren<QLabel*>())
             if (label->objectName() != QLatin1String("Label108")) texts << label->objectName() + '=' + label->text();
         for (QPushButton* button : Window().findChildren<QPushButton*>())
-            texts << button->objectName() + '=' + button->text();
+            texts << button->objectName() + '=' + Caption(button->text());
         for (QAction* action : Window().menuBar()->findChildren<QAction*>())
             texts << action->objectName() + '=' + Caption(action->text());
         for (QMenu* menu : Window().menuBar()->findChildren<QMenu*>())

@@ -45,8 +45,8 @@ TEST_F(VerdictWindowTest, TheMarksAreDrawnOverTheHintBoardNotIntoIt) {
     for (int chip = 0; chip < 64; ++chip) {
         const HintMark mark = Form().Game().HintMarks()[chip];
         const qt::CellMark drawn = hints->Marks()[chip];
-        EXPECT_EQ(drawn, mark == HintMark::Keeps   ? qt::CellMark::Frame
-                         : mark == HintMark::Kills ? qt::CellMark::Cross
+        EXPECT_EQ(drawn, mark == HintMark::Keeps   ? qt::CellMark::Keeps
+                         : mark == HintMark::Kills ? qt::CellMark::Kills
                                                    : qt::CellMark::None)
             << chip;
         const QRect cell(30 * (chip / 8), 30 * (chip % 8), 30, 30);
@@ -54,9 +54,42 @@ TEST_F(VerdictWindowTest, TheMarksAreDrawnOverTheHintBoardNotIntoIt) {
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x) differs |= canvas.pixel(x, y) != shown.pixel(x, y);
         EXPECT_EQ(differs, drawn != qt::CellMark::None) << chip;
-        framed += drawn == qt::CellMark::Frame;
+        framed += drawn == qt::CellMark::Keeps;
     }
     EXPECT_GT(framed, 0);
+}
+
+// In a free game of type 8, 322 beside 222 already loses it: the move is
+// named below the board and its cell framed over the image, not in it,
+// until the position changes.
+TEST_F(VerdictWindowTest, TheLosingMoveIsNamedAndFramedUntilTheNextChange) {
+    Child<QAction>("tip8")->trigger();
+    ClickChip(ChipIndex(222));
+    ClickCell("Image1", 3, 3);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(LabelText("Label108"), QStringLiteral("Позицию можно завершить"));
+    ClickChip(ChipIndex(322));
+    ClickCell("Image1", 4, 3);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(LabelText("Label108"), QStringLiteral("Позицию уже не завершить"));
+    EXPECT_EQ(LabelText("Label1"), QStringLiteral("Ход 322 на 5:4 сделал позицию незавершимой"));
+    qt::ImageView* board = Image("Image1");
+    const int cell = CellIndex(4, 3);
+    for (int place = 0; place < 64; ++place)
+        EXPECT_EQ(board->Marks()[place], place == cell ? qt::CellMark::LosingMove : qt::CellMark::None) << place;
+    const QImage canvas = image::CanvasImage(Form().Image1.Canvas).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x)
+            if (canvas.pixel(x, y) != shown.pixel(x, y)) ASSERT_EQ((x / 30) * 8 + y / 30, cell) << x << "," << y;
+    EXPECT_NE(canvas, shown);
+    // A click that changes nothing keeps it; the next change ends it.
+    ClickChip(ChipIndex(111));
+    EXPECT_EQ(board->Marks()[cell], qt::CellMark::LosingMove);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(board->Marks()[cell], qt::CellMark::None);
+    EXPECT_EQ(LabelText("Label1"), QStringLiteral("Отменено: 322 на 5:4"));
 }
 
 TEST_F(VerdictWindowTest, EveryLiveTextFitsTheWindowInBothLanguages) {
@@ -76,6 +109,13 @@ TEST_F(VerdictWindowTest, EveryLiveTextFitsTheWindowInBothLanguages) {
         EXPECT_LT(
             label1->x() + label1->fontMetrics().horizontalAdvance(i18n::GameText(std::string("Доска заполнена!"))),
             Child<QWidget>("Image2")->x());
+        // The widest the losing move and the way back can be.
+        for (const GameMessage& message : {GameMessage(MessageId::LosingMove, {"444", "8:8"}),
+                                           GameMessage(MessageId::ReturnedBeforeMove, {"444", "8:8"}, 12)}) {
+            const QString shown = i18n::GameText(message);
+            EXPECT_LT(label1->x() + label1->fontMetrics().horizontalAdvance(shown), Child<QWidget>("Image2")->x())
+                << shown.toStdString();
+        }
     }
     i18n::SetLanguage(i18n::Language::Russian);
 }
