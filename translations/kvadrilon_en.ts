@@ -900,6 +900,38 @@ Evaluations: %5</translation>
         <source>Проверка… %1 с</source>
         <translation>Checking… %1 s</translation>
     </message>
+    <message>
+        <source>Отменено: пометка %1 на %2</source>
+        <translation>Undone: mark of %1 on %2</translation>
+    </message>
+    <message>
+        <source>Повторено: пометка %1 на %2</source>
+        <translation>Redone: mark of %1 on %2</translation>
+    </message>
+    <message>
+        <source>Позиция изменена и не записана. Записать её, прежде чем начать задачу заново?</source>
+        <translation>The position has been changed and not saved. Save it before starting the puzzle again?</translation>
+    </message>
+    <message>
+        <source>Поздравляем! Доска заполнена без подсказок.
+
+Время: %1
+Ходов: %2
+Отмен: %3</source>
+        <translation>Congratulations! The board is full, with no aid.
+
+Time: %1
+Moves: %2
+Undos: %3</translation>
+    </message>
+    <message>
+        <source>Начать задачу заново</source>
+        <translation>Restart the puzzle</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>
@@ -1065,6 +1097,42 @@ Evaluations: %5</translation>
         <source>Мастер</source>
         <translation>Expert</translation>
     </message>
+    <message>
+        <source>Без подсказок</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Лучшее без подсказок</source>
+        <translation>Best clean time</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Подсказок</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Открыть задачу</source>
+        <translation>Open the puzzle</translation>
+    </message>
+    <message>
+        <source>Решённых задач пока нет</source>
+        <translation>No puzzle solved yet</translation>
+    </message>
+    <message>
+        <source>Решённые задачи, последняя первой:</source>
+        <translation>Puzzles solved, the latest first:</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -1117,6 +1185,18 @@ Create it?</translation>
     <message>
         <source>Игра не запомнена в файле «%1»: %2</source>
         <translation>The game could not be kept in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Время игры остановлено, доски скрыты.</source>
+        <translation>The game&apos;s clock is stopped and the boards are hidden.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Go on</translation>
     </message>
 </context>
 </TS>

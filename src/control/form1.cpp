@@ -47,6 +47,11 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N19.Caption = "Новая задача…";
     N19.ShortCut = 16462;  // Ctrl+N
     N22.Caption = "Задача дня";
+    N41.Caption = "Начать задачу заново";
+    N41.Enabled = false;
+    N42.Caption = "Пауза";
+    N42.ShortCut = 16464;     // Ctrl+P
+    N42.SecondShortCut = 19;  // Pause
     N5.Caption = "Выход";
     N5.ShortCut = 16472;  // Ctrl+X
     N10.Caption = "Правка";
@@ -132,6 +137,7 @@ GameMessage CounterMessage(const kvadrilon::Game& game) {
 void TForm1::PositionChanged() {
     DrawBoards(Image1.Canvas, Image2.Canvas, game_.Neighbourhood(), game_.Board(), game_.Stock(), Style);
     Label110.Caption = Text(CounterMessage(game_));
+    N41.Enabled = game_.PuzzleInPlay().has_value();
 }
 
 // A dropped chip (a new game, a walk in the history, a hint step) is no
@@ -151,6 +157,7 @@ void TForm1::TypeChosen() {
 void TForm1::HintBoardChanged() {
     hintView_ = game_.HintBoard();
     hintStock_ = game_.Stock();
+    PencilMarksChanged();
     DrawHintBoard();
 }
 
@@ -225,6 +232,11 @@ void TForm1::SolvabilityChanged() {
 
 void TForm1::HintMarksChanged() { Image3Marks = game_.HintMarks(); }
 
+void TForm1::PencilMarksChanged() {
+    const int cell = game_.HintCell();
+    Image3Struck = cell < 0 ? 0 : game_.Marks()[cell] & game_.HintBoard().Chips;
+}
+
 void TForm1::LosingMoveChanged() {
     const std::optional<TMove>& move = game_.LosingMove();
     Image1LosingCell = move ? move->Cell : -1;
@@ -292,13 +304,18 @@ void TForm1::N19Click() {
     const std::optional<PuzzleIdentity> identity = IdentityOf(*choice);
     if (!identity) return;
     puzzleLevel_ = choice->Level;
+    OpenPuzzle(*identity);
+}
+
+void TForm1::OpenPuzzle(const PuzzleIdentity& identity) {
+    if (game_.Searching() || !IsPuzzleIdentity(identity)) return;
     // Unlike "Заново", a puzzle's start cuts the history: no undo leads back
     // to the position left.
     if (!OfferToSave(MessageId::SaveBeforeNewPuzzle)) return;
     Puzzle puzzle;
     {
         const BusyWindow busy(platform_);
-        puzzle = MakePuzzle(*identity);
+        puzzle = MakePuzzle(identity);
     }
     game_.StartPuzzle(puzzle);
 }
@@ -324,6 +341,23 @@ void TForm1::N22Click() {
         puzzle = MakePuzzle(identity);
     }
     game_.StartPuzzle(puzzle);
+}
+
+void TForm1::N41Click() {
+    if (game_.Searching() || !game_.PuzzleInPlay()) return;
+    // As for a new puzzle, the history is cut at the start.
+    if (!OfferToSave(MessageId::SaveBeforeRestart)) return;
+    game_.RestartPuzzle();
+}
+
+void TForm1::N42Click() {
+    N42.Checked = !N42.Checked;
+    game_.SetPaused(N42.Checked || away_);
+}
+
+void TForm1::SetAway(bool away) {
+    away_ = away;
+    game_.SetPaused(N42.Checked || away_);
 }
 
 void TForm1::N17Click() {
@@ -361,7 +395,8 @@ void TForm1::tip4Click() { game_.ChooseType(4); }
 void TForm1::tip6Click() { game_.ChooseType(6); }
 void TForm1::tip8Click() { game_.ChooseType(8); }
 
-// Every mouse button acts alike, so the button and the shift state are not read.
+// On the board and the stock every mouse button acts alike, so the button
+// and the shift state are not read.
 void TForm1::Image1MouseDown(TMouseButton, int, int x, int y) {
     if (OnImage(x, y)) game_.ClickBoard(PlaceOf(x), PlaceOf(y), Edit1.Text);
 }
@@ -370,8 +405,13 @@ void TForm1::Image2MouseDown(TMouseButton, int, int x, int y) {
     if (OnImage(x, y)) game_.ClickStock(PlaceOf(x) * 8 + PlaceOf(y));
 }
 
-void TForm1::Image3MouseDown(TMouseButton, int, int x, int y) {
-    if (OnImage(x, y)) game_.ClickHintBoard(PlaceOf(x) * 8 + PlaceOf(y));
+// The right button on the hint board strikes a candidate out or brings it
+// back; it lays nothing.
+void TForm1::Image3MouseDown(TMouseButton button, int, int x, int y) {
+    if (!OnImage(x, y)) return;
+    const int k = PlaceOf(x) * 8 + PlaceOf(y);
+    if (button == TMouseButton::Right) game_.StrikeCandidate(k);
+    else game_.ClickHintBoard(k);
 }
 
 // --- files --------------------------------------------------------------

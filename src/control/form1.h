@@ -57,6 +57,11 @@ public:
     TMenuItem N1, N2, N3, N4, N5, N6, N7, N8, N9, tip4, tip6, tip8;
     // In "Файл" after "Заново": "Новая задача…".
     TMenuItem N19;
+    // In "Файл" after "Новая задача…": "Начать задачу заново", enabled while
+    // a puzzle is in play.
+    TMenuItem N41;
+    // In "Файл": "Пауза", checked while the player has paused the game.
+    TMenuItem N42;
     // "Правка" with "Отменить", "Повторить" and "Вернуться к решаемой позиции".
     TMenuItem N10, N11, N12, N16;
     // "Анализ" with "Найти решение", "Следующий шаг" and "Проверять решаемость".
@@ -83,6 +88,9 @@ public:
     // By chip index: how the window marks the chips the hint board offers,
     // over the image (the image itself stays as the rule draws it).
     std::array<HintMark, 64> Image3Marks{};
+    // The chips of the hint board the player has struck out for its cell
+    // (pencil marks), drawn greyed over the image, which stays as drawn.
+    TChipSet Image3Struck = 0;
     // The cell of the move that lost the game, framed over the board; -1
     // for none.
     int Image1LosingCell = -1;
@@ -125,6 +133,20 @@ public:
     void N22Click();
     // "Следующий шаг" in "Анализ".
     void N21Click();
+    // A numbered puzzle from its start, after offering to save a changed
+    // position: the puzzle dialog's choice, or one solved before that the
+    // records' list opens again.
+    void OpenPuzzle(const PuzzleIdentity& identity);
+    // "Начать задачу заново": the puzzle in play from its start, after
+    // offering to save a changed position.
+    void N41Click();
+    // "Пауза": stops the game's clock, or lets it go on.
+    void N42Click();
+    // The window is minimised or the program is not in front: the clock
+    // stops as for "Пауза" until the player is back.
+    void SetAway(bool away);
+    // The clock stands for either reason; the window hides the boards.
+    bool Paused() const { return game_.Paused(); }
     void N7Click();   // help
     void N20Click();  // "Статистика"
     void N11Click();  // "Отменить": takes the last step of the position back
@@ -175,6 +197,7 @@ private:
     void WorkChanged() override;
     void SolvabilityChanged() override;
     void HintMarksChanged() override;
+    void PencilMarksChanged() override;
     void LosingMoveChanged() override;
     void StepShown() override;
     void Progress(int position) override;
@@ -190,6 +213,7 @@ private:
     // wanted), false to stay; a failed save throws.
     bool OfferToSave(MessageId question);
 
+    bool away_ = false;
     void DrawHintBoard();
     // What the hint board shows, as it was offered.
     HintBoardView hintView_{0, true};

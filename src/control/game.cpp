@@ -125,6 +125,7 @@ void Game::NewGame() {
     KeepStep(StepKind::NewGame, before);
     MarkKept();
     StartFigures();
+    loaded_.reset();
     AwaitFreeRecord();
     Redraw();
 }
@@ -145,6 +146,7 @@ void Game::KeepStep(StepKind kind, const TPosition& before) {
     for (int q = 0; q < 64; ++q)
         if (before.Cells[q] != after.Cells[q])
             step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
+    ClearMarksFor(step);
     history_.Record(step);
     if (kind == StepKind::Lay) ++figures_.Moves;
     NoteRecordMove(kind);
@@ -162,6 +164,7 @@ GameMessage StepMessage(const HistoryStep& step, bool back) {
         case StepKind::Lift: return {back ? MessageId::UndoneLift : MessageId::RedoneLift, {chip, cell}};
         case StepKind::NewGame: return {back ? MessageId::UndoneNewGame : MessageId::RedoneNewGame};
         case StepKind::Load: return {back ? MessageId::UndoneLoad : MessageId::RedoneLoad};
+        case StepKind::Mark: return {back ? MessageId::UndoneMark : MessageId::RedoneMark, {chip, cell}};
     }
     return {};
 }
@@ -171,7 +174,8 @@ GameMessage StepMessage(const HistoryStep& step, bool back) {
 void Game::Undo() {
     if (Searching()) return;
     const HistoryStep* step = history_.Undo();
-    if (step != nullptr) ++figures_.Undos;
+    // A pencil mark taken back takes back no move.
+    if (step != nullptr && step->Kind != StepKind::Mark) ++figures_.Undos;
     WalkHistory(step, true);
 }
 
@@ -181,6 +185,13 @@ void Game::Redo() {
 
 void Game::WalkHistory(const HistoryStep* step, bool back) {
     if (step == nullptr) return;
+    WalkMarks(*step, back);
+    // A mark leaves the position, and what was offered for it, as it is.
+    if (step->Kind == StepKind::Mark) {
+        SetVerdict(StepMessage(*step, back));
+        Tell(&GameListener::HistoryChanged);
+        return;
+    }
     RestorePosition(back ? step->Before : step->After, board_, stock_);
     // Across a new game or a load the position is another game's, and the
     // figures started afresh there: it counts in the records no more.  Laid
@@ -195,6 +206,7 @@ void Game::WalkHistory(const HistoryStep* step, bool back) {
     hintPending_ = 0;
     hintChips_.fill(0);
     hintBoard_ = {0, true};
+    hintCell_ = -1;
     Tell(&GameListener::HintBoardChanged);
     SetVerdict(StepMessage(*step, back));
     Tell(&GameListener::HistoryChanged);
@@ -239,6 +251,7 @@ void Game::Load(const std::optional<std::string>& path) {
         KeepStep(StepKind::Load, before);
         MarkKept();
         StartFigures();
+        loaded_ = CurrentPosition();
         // A loaded position is no game of the records, neither its start nor
         // its finish: a board saved one chip short would make any record.
         LeaveRecord();

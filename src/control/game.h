@@ -48,12 +48,21 @@ enum class Solvability { Unknown, Checking, Completable, Dead, Complete, Undecid
 // found out (while the marks' search runs).
 enum class HintMark : std::uint8_t { None, Keeps, Kills, Waiting };
 
+// What helps the player, each counted in the game's figures: a finish with
+// none of them is a clean finish.  A look at the candidates of a cell is no
+// aid, nor are the player's own pencil marks.  The live check and the hint
+// board's marks count in a numbered puzzle only, once each per attempt.
+enum class Aid { Solve, NextStep, Evaluation, Replay, LiveCheck, SafeMarks };
+
 // What the game counts from its start, a new game or a load: the time it has
-// been played and the player's moves (chips laid), undos, hints (hint steps
-// and solves) and evaluations.
+// been played and the player's moves (chips laid), undos (a chip the player
+// laid and took back with "Удаление" among them), hints (every aid but the
+// evaluations) and evaluations.
 struct GameFigures {
     double Seconds = 0;
     int Moves = 0, Undos = 0, Hints = 0, Evaluations = 0;
+
+    int Aids() const { return Hints + Evaluations; }
 };
 
 // Every cell that can hold a chip holds one and every chip fits its
@@ -106,6 +115,8 @@ public:
     virtual void SolvabilityChanged() {}
     // HintMarks().
     virtual void HintMarksChanged() {}
+    // Marks(): the player's pencil marks.
+    virtual void PencilMarksChanged() {}
     // LosingMove(): a move that made a completable position dead, or none.
     virtual void LosingMoveChanged() {}
     // The next step of reasoning is shown: StepFrame() on the board and on
@@ -193,6 +204,11 @@ public:
     void ClickStock(int k);
     void ClickBoard(int x, int y, const std::string& depthText);
     void ClickHintBoard(int k);
+    // A pencil mark: chip k, offered on the hint board for the empty cell it
+    // shows, is struck out as a candidate for that cell, or brought back if
+    // it was struck.  A step of the history, and no aid; laying a chip on
+    // the cell clears its marks.  Anything else does nothing.
+    void StrikeCandidate(int k);
     // "Сделать оценёный ход": the next step of the offered chain or solution.
     void ReplayStep();
     void Undo();
@@ -207,6 +223,10 @@ public:
     // type in force; its cells stay as it gave them, and the history starts
     // at its start.  "Заново" and a load end it.
     void StartPuzzle(const Puzzle& puzzle);
+    // "Начать задачу заново": the puzzle in play from its start, its givens
+    // and 777 cells as it gave them, the clock at nought; a new attempt for
+    // the records.  Without a puzzle in play it does nothing.
+    void RestartPuzzle();
     // The game as it stands, to be kept across runs: empty when there is
     // nothing worth keeping (the empty board of a new free game, or a
     // finished board).
@@ -218,8 +238,16 @@ public:
     // it, a finished board or an empty free one) is refused: false, and
     // nothing changes.
     bool Resume(const RememberedGame& game);
+    // The game's clock stops while it is paused (the player's "Пауза", or
+    // the window out of the player's sight) and goes on from where it stood:
+    // the time played leaves every pause out.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
     // "Найти решение".
     void Solve();
+    // Counts an aid in the figures (game_aids.cpp): every command that helps
+    // the player calls it once for each help it gives.
+    void CountAid(Aid aid);
     // Stops a running search or solve; it ends as after a Cancel.
     void Stop();
     void StopAndWait();
@@ -263,6 +291,9 @@ public:
     std::int32_t HintPending() const { return hintPending_; }
     const std::array<std::int32_t, 64>& HintChips() const { return hintChips_; }
     const HintBoardView& HintBoard() const { return hintBoard_; }
+    // The cell whose candidates the hint board shows, or -1.
+    int HintCell() const { return hintCell_; }
+    const PencilMarks& Marks() const { return pencilMarks_; }
     // The last evaluated chain and the step played last.
     std::int32_t ChainStep() const { return chainStep_; }
     const std::array<TChipSet, 64>& ChainSets() const { return chainSets_; }
@@ -343,6 +374,10 @@ private:
     void SetTakenChip(std::int32_t code);
     void WithdrawReplay();
     void KeepStep(StepKind kind, const TPosition& before);
+    // The marks a step of the history changed, as they were before it or after (game_marks.cpp).
+    void WalkMarks(const HistoryStep& step, bool back);
+    // A step that laid a chip or started afresh clears marks: noted in it.
+    void ClearMarksFor(HistoryStep& step);
     void MarkKept() { kept_ = CurrentPosition(); }
     void WalkHistory(const HistoryStep* step, bool back);
     // A fresh start of the position (a new game, a puzzle, a load, a game
@@ -380,6 +415,8 @@ private:
     void SolutionStep();
     // The live check, the verdicts known and the finished board (game_verdicts.cpp).
     double Now() const;
+    // The clock of the time played: Now(), standing still while paused (game_clock.cpp).
+    double PlayClock() const;
     void PollCheck();
     void ShowCheckingTime();
     void SetSolvability(Solvability verdict);
@@ -407,6 +444,7 @@ private:
     void StartHintMarks();
     void StopHintMarks();
     void PollHintMarks();
+    void ShowHintMarks(const std::array<HintMark, 64>& marks);
 
     GameOptions options_;
     std::vector<GameListener*> listeners_;
@@ -421,6 +459,8 @@ private:
     std::int32_t hintPending_ = 0;
     std::array<std::int32_t, 64> hintChips_{};
     HintBoardView hintBoard_{0, true};
+    int hintCell_ = -1;
+    PencilMarks pencilMarks_{};
     std::int32_t chainStep_ = 0;
     std::array<TChipSet, 64> chainSets_{};
     std::array<std::int32_t, 64> chainCells_{};
@@ -445,10 +485,8 @@ private:
     std::optional<PuzzleIdentity> puzzle_;
     std::uint64_t fixedCells_ = 0;
     // The live check as the player had it before a puzzle turned it off, to
-    // be given back when the puzzle ends; and whether turning it on in this
-    // puzzle has been counted as a hint.
+    // be given back when the puzzle ends.
     bool liveCheckBeforePuzzle_ = false;
-    bool liveCheckCounted_ = false;
     TPosition kept_;
 
     enum class Job { Evaluation, Solve } job_ = Job::Evaluation;
@@ -478,6 +516,13 @@ private:
     bool congratulate_ = false;
     GameFigures figures_;
     double figuresStarted_ = 0;
+    // The aids counted once per attempt that have been counted, by bit of Aid.
+    unsigned aidsOnce_ = 0;
+    // The position last loaded: its chips, taken back in a free game, are no
+    // moves of the player's undone.
+    std::optional<TPosition> loaded_;
+    bool paused_ = false;
+    double pausedAt_ = 0;
 
     std::optional<StatisticsKey> recordKey_;
     bool recordFinishCounted_ = false;

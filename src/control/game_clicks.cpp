@@ -71,18 +71,22 @@ void Game::RemoveChip(int x, int y) {
     // A blocked cell from a loaded file holds no chip of the stock, so
     // clearing it gives nothing back; any other value is no chip to lift.
     const std::int32_t cell = Cell(board_, x, y);
-    if (IsChipCode(cell) || cell == NeutralCell) LiftMove(board_, stock_, CellIndex(x, y));
+    if (!IsChipCode(cell) && cell != NeutralCell) return;
+    // A chip the player laid and takes back is an undo by another name; a
+    // chip of the position loaded is none of the player's moves.
+    const bool loaded = !puzzle_ && loaded_ && loaded_->Cells[CellIndex(x, y)] == cell;
+    if (IsChipCode(cell) && !loaded) ++figures_.Undos;
+    LiftMove(board_, stock_, CellIndex(x, y));
 }
 
 void Game::HintStep() {
-    if (EvaluateMode() != 1) {
-        SetVerdict(PlainMessage(CellText(curX_, curY_)));
-        ++figures_.Hints;
-    }
+    // A look at the candidates is no aid: they are what the rule allows.
+    if (EvaluateMode() != 1) SetVerdict(PlainMessage(CellText(curX_, curY_)));
     hintPending_ = 1;
     if (EvaluateMode() != 1) SetStatus(MessageId::StatusHint);
     hintBoard_ = {};
-    if (Cell(board_, curX_, curY_) == 0) {
+    hintCell_ = Cell(board_, curX_, curY_) == 0 ? CellIndex(curX_, curY_) : -1;
+    if (hintCell_ >= 0) {
         hintChips_.fill(0);
         const TChipSet offer = CandidateChips(neighbourhood_, stock_, board_, curX_, curY_);
         for (int i = 0; i < 64; ++i)

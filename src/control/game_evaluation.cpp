@@ -47,7 +47,7 @@ bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
     }
 
     SetStatus(MessageId::StatusCounting);
-    ++figures_.Evaluations;
+    CountAid(Aid::Evaluation);
     Tell(&GameListener::RepaintNow);
     ReadNeighbourhood();
     request.Neighbourhood = neighbourhood_;
@@ -222,6 +222,7 @@ bool Game::PlayStep(TMove move, ReplayKind kind) {
         case MoveCheck::Fits: {
             const TPosition before = CurrentPosition();
             LayMove(board_, stock_, move);
+            CountAid(Aid::Replay);
             KeepStep(StepKind::Lay, before);
             return true;
         }

@@ -36,6 +36,8 @@ enum class MessageId {
     RedoneNewGame,
     UndoneLoad,
     RedoneLoad,
+    UndoneMark,  // the chip, the cell
+    RedoneMark,
     ChainCellTaken,
     ChainChipUsed,
     ChainChipMisfits,
@@ -63,6 +65,7 @@ enum class MessageId {
     EvaluationDone,
     SaveBeforeQuitting,
     SaveBeforeNewPuzzle,
+    SaveBeforeRestart,
     // the search's confirmation: the variants, rounded down to thousands
     ChainFoundGoOn,
     ManyVariantsGoOn,
@@ -87,6 +90,8 @@ enum class MessageId {
     // with the time ("1:05"), the moves, the undos, the hints, the evaluations
     BoardFilled,
     Congratulation,
+    // the same for a finish with no aid: the time, the moves, the undos
+    CleanCongratulation,
     // back to the latest completable position: counted, the steps undone
     ReturnedToSolvable,
     // the label below the board once a game kept from the last run is back

@@ -13,18 +13,21 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     stock_ = puzzle.stock;
     if (!puzzle_) liveCheckBeforePuzzle_ = liveCheck_;
     puzzle_ = puzzle.identity;
-    liveCheckCounted_ = false;
     fixedCells_ = 0;
     for (int q = 0; q < 64; ++q)
         if (CurrentPosition().Cells[q] != 0) fixedCells_ |= std::uint64_t{1} << q;
-    // Undo goes back to the puzzle's start and no further.
+    // Undo goes back to the puzzle's start and no further; the marks of the
+    // game left go with it.
     history_ = PositionHistory{};
+    pencilMarks_ = {};
+    Tell(&GameListener::PencilMarksChanged);
     Tell(&GameListener::HistoryChanged);
     chosenType_ = puzzle.identity.type;
     Tell(&GameListener::TypeChosen);
     MarkKept();
     // The puzzle's time and counts run from its start.
     StartFigures();
+    loaded_.reset();
     StartRecord({puzzle.identity.type, puzzle.identity.difficulty});
     // The live check and the marks would name each cell's one safe chip,
     // the solution itself: a puzzle starts without them.  The board before
@@ -32,6 +35,25 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     NoteFilled();
     if (liveCheck_) SetLiveCheck(false);
     Redraw();
+}
+
+// The start is what the fixed cells hold, so a puzzle brought back from the
+// last run restarts as well as one made in this run, with no need to lay it
+// out again.
+void Game::RestartPuzzle() {
+    if (Searching() || !puzzle_) return;
+    Puzzle start;
+    start.stock = FullStock();
+    start.identity = *puzzle_;
+    TPosition position{{}, FullStock()};
+    const TPosition now = CurrentPosition();
+    for (int q = 0; q < 64; ++q) {
+        if (!FixedCell(q)) continue;
+        position.Cells[q] = now.Cells[q];
+        if (IsChipCode(now.Cells[q])) position.Stock[ChipIndex(now.Cells[q])] = UsedChip;
+    }
+    RestorePosition(position, start.board, start.stock);
+    StartPuzzle(start);
 }
 
 void Game::EndPuzzle() {
@@ -42,10 +64,7 @@ void Game::EndPuzzle() {
 }
 
 void Game::SwitchLiveCheck(bool on) {
-    if (on && !liveCheck_ && puzzle_ && !liveCheckCounted_) {
-        liveCheckCounted_ = true;
-        ++figures_.Hints;
-    }
+    if (on && !liveCheck_) CountAid(Aid::LiveCheck);
     SetLiveCheck(on);
 }
 

@@ -19,7 +19,7 @@ void Game::ShowNextStep() {
     if (Searching() || nextStep_.valid()) return;
     WithdrawReplay();
     ReadNeighbourhood();
-    ++figures_.Hints;
+    CountAid(Aid::NextStep);
     bool kept = reasonedType_ == neighbourhood_;
     for (int c = 0; c < 64 && kept; ++c) {
         const std::int32_t was = Cell(reasonedBoard_, CellX(c), CellY(c));

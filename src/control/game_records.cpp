@@ -42,7 +42,9 @@ void Game::NoteRecordMove(StepKind kind) {
 void Game::NoteRecordFinish() {
     if (!recordKey_ || recordFinishCounted_) return;
     recordFinishCounted_ = true;
-    const FinishedGame finished{static_cast<std::int64_t>(figures_.Seconds), figures_.Hints, figures_.Undos};
+    FinishedGame finished{static_cast<std::int64_t>(figures_.Seconds), figures_.Aids(), figures_.Undos};
+    // A puzzle's row counts each puzzle by its first finish.
+    if (recordKey_->difficulty && puzzle_) finished.puzzle = puzzle_;
     Tell(&GameListener::RecordFinished, *recordKey_, finished);
 }
 

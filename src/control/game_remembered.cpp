@@ -28,6 +28,7 @@ std::optional<RememberedGame> Game::Remembered() const {
     game.figures = {static_cast<std::int64_t>(std::floor(f.Seconds)), f.Moves, f.Undos, f.Hints, f.Evaluations};
     game.record = recordKey_;
     game.recordFinishCounted = recordFinishCounted_;
+    game.marks = pencilMarks_;
     return game;
 }
 
@@ -45,6 +46,9 @@ bool Game::Resume(const RememberedGame& game) {
     if (game.puzzle)
         for (int q = 0; q < 64; ++q)
             if (position.Cells[q] == NeutralCell) fixed |= std::uint64_t{1} << q;
+    // Marks are notes on the candidates of an empty cell.
+    for (int q = 0; q < 64; ++q)
+        if (game.marks[q] != 0 && position.Cells[q] != 0) return false;
 
     WithdrawReplay();
     // The labels as the start-up shows them but the one below the board,
@@ -59,6 +63,8 @@ bool Game::Resume(const RememberedGame& game) {
     fixedCells_ = fixed;
     // The history of the earlier run is gone: undo starts here.
     history_ = PositionHistory{};
+    pencilMarks_ = game.marks;
+    Tell(&GameListener::PencilMarksChanged);
     Tell(&GameListener::HistoryChanged);
     chosenType_ = game.type;
     Tell(&GameListener::TypeChosen);
@@ -67,7 +73,9 @@ bool Game::Resume(const RememberedGame& game) {
     // The clock goes on from the time already played.
     figures_ = {static_cast<double>(game.figures.seconds), game.figures.moves, game.figures.undos, game.figures.hints,
                 game.figures.evaluations};
-    figuresStarted_ = Now() - figures_.Seconds;
+    figuresStarted_ = PlayClock() - figures_.Seconds;
+    aidsOnce_ = 0;
+    loaded_.reset();
     // Its start was counted in the run that started it.
     ResumeRecord(game.record, game.recordFinishCounted);
     Redraw();

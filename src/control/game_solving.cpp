@@ -11,7 +11,7 @@ void Game::Solve() {
     if (Searching()) return;
     WithdrawReplay();
     ReadNeighbourhood();
-    ++figures_.Hints;
+    CountAid(Aid::Solve);
     job_ = Job::Solve;
     // A dead position, or one that a completion found before still fits, is
     // answered without a search.
@@ -95,6 +95,7 @@ void Game::FinishSolve() {
     const SolveMove& first = solution_.front();
     const int x = CellX(first.cell), y = CellY(first.cell);
     hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y), false};
+    hintCell_ = first.cell;
     Tell(&GameListener::HintBoardChanged);
     frame_ = {x, y, ChipIndex(first.chip)};
     Tell(&GameListener::ReplayOffered);

@@ -246,13 +246,16 @@ void Game::ReturnToSolvable() {
     if (Searching()) return;
     const std::size_t steps = StepsBackToSolvable();
     if (steps == 0) return;
+    int moves = 0;
     for (std::size_t k = 1; k < steps; ++k) {
         const HistoryStep* step = history_.Undo();
         // As an undo past a new game or a load does (WalkHistory).
         if (step->Kind == StepKind::NewGame || step->Kind == StepKind::Load) LeaveRecord();
+        WalkMarks(*step, true);
+        moves += step->Kind != StepKind::Mark ? 1 : 0;
     }
-    figures_.Undos += static_cast<int>(steps);
     const HistoryStep* first = history_.Undo();
+    figures_.Undos += moves + (first->Kind != StepKind::Mark ? 1 : 0);
     WalkHistory(first, true);
     // The first step undone is the one that left the completable position.
     if (first->Kind == StepKind::Lay) {
@@ -268,12 +271,13 @@ void Game::ReturnToSolvable() {
 
 void Game::StartFigures() {
     figures_ = {};
-    figuresStarted_ = Now();
+    aidsOnce_ = 0;
+    figuresStarted_ = PlayClock();
 }
 
 GameFigures Game::Figures() const {
     GameFigures figures = figures_;
-    if (!filled_) figures.Seconds = Now() - figuresStarted_;
+    if (!filled_) figures.Seconds = PlayClock() - figuresStarted_;
     return figures;
 }
 
@@ -287,7 +291,7 @@ void Game::NoteFilled() {
         if (verdict_.Id == MessageId::BoardFilled) SetVerdict({});
         return;
     }
-    figures_.Seconds = Now() - figuresStarted_;
+    figures_.Seconds = PlayClock() - figuresStarted_;
     NoteRecordFinish();
     // A finished board is a completed position: the history can come back to it.
     SolveResult done;
@@ -303,9 +307,9 @@ void Game::Congratulate() {
     if (!congratulate_) return;
     congratulate_ = false;
     const GameFigures f = Figures();
-    Tell(&GameListener::Message,
-         GameMessage(MessageId::Congratulation, {TimeText(f.Seconds), std::to_string(f.Moves), std::to_string(f.Undos),
-                                                 std::to_string(f.Hints), std::to_string(f.Evaluations)}));
+    const MessageId id = f.Aids() == 0 ? MessageId::CleanCongratulation : MessageId::Congratulation;
+    Tell(&GameListener::Message, GameMessage(id, {TimeText(f.Seconds), std::to_string(f.Moves), std::to_string(f.Undos),
+                                                  std::to_string(f.Hints), std::to_string(f.Evaluations)}));
 }
 
 }  // namespace kvadrilon

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 #include "model/chips.h"
 #include "model/move.h"
@@ -27,17 +28,31 @@ TPosition PositionOf(const TBoard& board, const TStock& stock);
 // Writes the position's cells and stock; the border ring is left as it is.
 void RestorePosition(const TPosition& position, TBoard& board, TStock& stock);
 
+// The player's pencil marks: by cell index, the chips struck out as
+// candidates for that cell.  They are the player's notes, no part of the
+// position.
+using PencilMarks = std::array<TChipSet, 64>;
+
 enum class StepKind {
     Lay,   // one chip laid: a move, a hint placement or a chain step
     Lift,  // one cell cleared: a removal
     NewGame,
     Load,
+    Mark,  // a candidate struck out or brought back; the position stays
 };
 
 struct HistoryStep {
     StepKind Kind = StepKind::Lay;
-    TMove Move;  // for Lay and Lift: the cell and what was laid or lifted
+    TMove Move;  // for Lay, Lift and Mark: the cell and what was laid, lifted or marked
     TPosition Before, After;
+    // The marks of one cell the step changed (a strike, or a chip laid
+    // there, which clears them): the cell, or -1, and its marks before and
+    // after.
+    int MarkCell = -1;
+    TChipSet MarksBefore = 0, MarksAfter = 0;
+    // Every mark, for a step that cleared them all (a new game, a load);
+    // empty when there were none.
+    std::shared_ptr<const PencilMarks> MarksCleared;
 };
 
 class PositionHistory {

@@ -33,6 +33,8 @@ const MessageText Texts[] = {
     {M::RedoneNewGame, QT_TRANSLATE_NOOP("Game", "Повторено: новая игра"), {}},
     {M::UndoneLoad, QT_TRANSLATE_NOOP("Game", "Отменено: загрузка позиции"), {}},
     {M::RedoneLoad, QT_TRANSLATE_NOOP("Game", "Повторено: загрузка позиции"), {}},
+    {M::UndoneMark, QT_TRANSLATE_NOOP("Game", "Отменено: пометка %1 на %2"), {}},
+    {M::RedoneMark, QT_TRANSLATE_NOOP("Game", "Повторено: пометка %1 на %2"), {}},
     {M::ChainCellTaken, QT_TRANSLATE_NOOP("Game", "Ход цепочки невозможен: клетка %1 занята"), {}},
     {M::ChainChipUsed, QT_TRANSLATE_NOOP("Game", "Ход цепочки невозможен: фишка %1 уже на доске"), {}},
     {M::ChainChipMisfits, QT_TRANSLATE_NOOP("Game", "Ход цепочки невозможен: %1 не подходит к %2"), {}},
@@ -70,6 +72,9 @@ const MessageText Texts[] = {
      {}},
     {M::SaveBeforeNewPuzzle,
      QT_TRANSLATE_NOOP("Game", "Позиция изменена и не записана. Записать её перед новой задачей?"),
+     {}},
+    {M::SaveBeforeRestart,
+     QT_TRANSLATE_NOOP("Game", "Позиция изменена и не записана. Записать её, прежде чем начать задачу заново?"),
      {}},
     // The confirmation keeps the line breaks and the blanks of the original
     // message box; the translations lay their lines out themselves.
@@ -129,6 +134,9 @@ const MessageText Texts[] = {
      QT_TRANSLATE_NOOP("Game",
                        "Поздравляем! Доска заполнена.\n\nВремя: %1\nХодов: %2\nОтмен: %3\nПодсказок: "
                        "%4\nОценок: %5"),
+     {}},
+    {M::CleanCongratulation,
+     QT_TRANSLATE_NOOP("Game", "Поздравляем! Доска заполнена без подсказок.\n\nВремя: %1\nХодов: %2\nОтмен: %3"),
      {}},
     {M::ReturnedToSolvable,
      QT_TRANSLATE_N_NOOP("Game", "Возврат к решаемой позиции: отменено шагов — %n"),

@@ -56,6 +56,17 @@ HintMark MarkOf(SolveStatus status) {
 
 }  // namespace
 
+void Game::ShowHintMarks(const std::array<HintMark, 64>& marks) {
+    hintMarks_ = marks;
+    Tell(&GameListener::HintMarksChanged);
+    // A chip still waiting for its mark tells nothing yet.
+    for (const HintMark mark : marks)
+        if (mark == HintMark::Keeps || mark == HintMark::Kills) {
+            CountAid(Aid::SafeMarks);
+            break;
+        }
+}
+
 void Game::StopHintMarks() {
     Retire(marker_);
     markOut_.reset();
@@ -93,10 +104,7 @@ void Game::StartHintMarks() {
             marks[chip] = HintMark::Waiting;
         }
     }
-    if (marks != hintMarks_) {
-        hintMarks_ = marks;
-        Tell(&GameListener::HintMarksChanged);
-    }
+    if (marks != hintMarks_) ShowHintMarks(marks);
     if (open == 0) return;
 
     auto out = std::make_shared<MarkWork>();
@@ -152,10 +160,7 @@ void Game::PollHintMarks() {
     }
     // The search has given up on what is left: not known.
     if (done) EndWaiting(marks);
-    if (marks != hintMarks_) {
-        hintMarks_ = marks;
-        Tell(&GameListener::HintMarksChanged);
-    }
+    if (marks != hintMarks_) ShowHintMarks(marks);
     if (marker_ && done) {
         marker_->Join();
         marker_.reset();

@@ -34,6 +34,8 @@ namespace {
     QT_TRANSLATE_NOOP("Game", "Заново"),
     QT_TRANSLATE_NOOP("Game", "Новая задача…"),
     QT_TRANSLATE_NOOP("Game", "Задача дня"),
+    QT_TRANSLATE_NOOP("Game", "Начать задачу заново"),
+    QT_TRANSLATE_NOOP("Game", "Пауза"),
     QT_TRANSLATE_NOOP("Game", "Выход"),
     QT_TRANSLATE_NOOP("Game", "Правка"),
     QT_TRANSLATE_NOOP("Game", "Отменить"),

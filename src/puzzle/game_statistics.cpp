@@ -24,6 +24,49 @@ void KeepLeast(std::optional<T>& best, T value) {
     if (!best || value < *best) best = value;
 }
 
+std::string PuzzleRow(const PuzzleIdentity& identity) {
+    return "puzzle/" + std::to_string(identity.type) + "/" + std::string(DifficultyName(identity.difficulty)) + "/" +
+           std::to_string(identity.number) + "/";
+}
+
+// The puzzles of "puzzle/<type>/<difficulty>/<number>/..." keys; one whose
+// identity is none or whose first finish does not read is passed over.
+std::vector<PuzzleRecord> ReadPuzzles(const SettingsValues& values) {
+    std::vector<PuzzleRecord> puzzles;
+    const std::string prefix = "puzzle/";
+    for (auto it = values.lower_bound(prefix); it != values.end() && it->first.rfind(prefix, 0) == 0; ++it) {
+        // Each puzzle once, at its first key.
+        const std::string& key = it->first;
+        const std::size_t a = key.find('/', prefix.size()), b = a == std::string::npos ? a : key.find('/', a + 1);
+        const std::size_t c = b == std::string::npos ? b : key.find('/', b + 1);
+        if (c == std::string::npos) continue;
+        const auto type = ParseWholeNumber(key.substr(prefix.size(), a - prefix.size()), 4, 8);
+        const auto difficulty = ParseDifficulty(key.substr(a + 1, b - a - 1));
+        const auto number = ParseWholeNumber(key.substr(b + 1, c - b - 1), FirstPuzzleNumber, LastPuzzleNumber);
+        if (!type || !difficulty || !number) continue;
+        const PuzzleIdentity identity{static_cast<int>(*type), *difficulty, static_cast<int>(*number)};
+        if (!IsPuzzleIdentity(identity) || PuzzleRow(identity) != key.substr(0, c + 1)) continue;
+        bool known = false;
+        for (const PuzzleRecord& p : puzzles) known |= p.identity == identity;
+        if (known) continue;
+        const auto read = [&](const char* name, std::int64_t to) -> std::optional<std::int64_t> {
+            const auto found = values.find(PuzzleRow(identity) + name);
+            return found == values.end() ? std::nullopt : ParseWholeNumber(found->second, 0, to);
+        };
+        const auto seconds = read("first_seconds", MaxSeconds);
+        const auto hints = read("first_hints", MaxCount);
+        const auto order = read("order", MaxSeconds);
+        if (!seconds || !hints || !order) continue;
+        PuzzleRecord p{identity, *seconds, static_cast<int>(*hints), read("best_clean_seconds", MaxSeconds), *order};
+        // A clean first finish is a clean time too.
+        if (p.firstHints == 0) KeepLeast(p.bestCleanSeconds, p.firstSeconds);
+        puzzles.push_back(p);
+    }
+    std::stable_sort(puzzles.begin(), puzzles.end(),
+                     [](const PuzzleRecord& x, const PuzzleRecord& y) { return x.order < y.order; });
+    return puzzles;
+}
+
 }  // namespace
 
 std::vector<StatisticsKey> StatisticsKeys() {
@@ -50,15 +93,48 @@ void GameStatistics::GameStarted(const StatisticsKey& key) {
     if (r.started < MaxCount) ++r.started;
 }
 
+void GameStatistics::KeepFinish(GameRecord& r, const FinishedGame& game) {
+    if (r.finished < MaxCount) ++r.finished;
+    r.started = std::max(r.started, r.finished);
+    const std::int64_t seconds = std::clamp<std::int64_t>(game.seconds, 0, MaxSeconds);
+    KeepLeast(r.bestSeconds, seconds);
+    KeepLeast(r.fewestHints, std::max(game.hints, 0));
+    KeepLeast(r.fewestUndos, std::max(game.undos, 0));
+    if (!game.Clean()) return;
+    if (r.clean < MaxCount) ++r.clean;
+    KeepLeast(r.bestCleanSeconds, seconds);
+}
+
 void GameStatistics::GameFinished(const StatisticsKey& key, const FinishedGame& game) {
     const int slot = Slot(key);
     if (slot < 0) return;
-    GameRecord& r = records_[slot];
-    if (r.finished < MaxCount) ++r.finished;
-    r.started = std::max(r.started, r.finished);
-    KeepLeast(r.bestSeconds, std::clamp<std::int64_t>(game.seconds, 0, MaxSeconds));
-    KeepLeast(r.fewestHints, std::max(game.hints, 0));
-    KeepLeast(r.fewestUndos, std::max(game.undos, 0));
+    const std::int64_t seconds = std::clamp<std::int64_t>(game.seconds, 0, MaxSeconds);
+    if (game.puzzle && IsPuzzleIdentity(*game.puzzle)) {
+        for (PuzzleRecord& p : puzzles_) {
+            if (!(p.identity == *game.puzzle)) continue;
+            // Solved again: the first finish stays, and so does its level's row.
+            if (game.Clean()) KeepLeast(p.bestCleanSeconds, seconds);
+            return;
+        }
+        PuzzleRecord solved{*game.puzzle, seconds, std::max(game.hints, 0), std::nullopt, 1};
+        if (game.Clean()) solved.bestCleanSeconds = seconds;
+        for (const PuzzleRecord& p : puzzles_) solved.order = std::max(solved.order, p.order + 1);
+        puzzles_.push_back(solved);
+    }
+    KeepFinish(records_[slot], game);
+}
+
+std::vector<PuzzleRecord> GameStatistics::SolvedPuzzles() const {
+    std::vector<PuzzleRecord> solved = puzzles_;
+    std::stable_sort(solved.begin(), solved.end(),
+                     [](const PuzzleRecord& a, const PuzzleRecord& b) { return a.order > b.order; });
+    return solved;
+}
+
+const PuzzleRecord* GameStatistics::Solved(const PuzzleIdentity& identity) const {
+    for (const PuzzleRecord& p : puzzles_)
+        if (p.identity == identity) return &p;
+    return nullptr;
 }
 
 GameRecord GameStatistics::Record(const StatisticsKey& key) const {
@@ -79,6 +155,15 @@ SettingsValues GameStatistics::ToSettings() const {
         if (r.bestSeconds) values[row + "best_seconds"] = std::to_string(*r.bestSeconds);
         if (r.fewestHints) values[row + "fewest_hints"] = std::to_string(*r.fewestHints);
         if (r.fewestUndos) values[row + "fewest_undos"] = std::to_string(*r.fewestUndos);
+        if (r.clean > 0) values[row + "clean"] = std::to_string(r.clean);
+        if (r.bestCleanSeconds) values[row + "best_clean_seconds"] = std::to_string(*r.bestCleanSeconds);
+    }
+    for (const PuzzleRecord& p : puzzles_) {
+        const std::string row = PuzzleRow(p.identity);
+        values[row + "first_seconds"] = std::to_string(p.firstSeconds);
+        values[row + "first_hints"] = std::to_string(p.firstHints);
+        values[row + "order"] = std::to_string(p.order);
+        if (p.bestCleanSeconds) values[row + "best_clean_seconds"] = std::to_string(*p.bestCleanSeconds);
     }
     return values;
 }
@@ -101,7 +186,11 @@ GameStatistics GameStatistics::FromSettings(const SettingsValues& values) {
         r.bestSeconds = read("best_seconds", MaxSeconds);
         if (const auto hints = read("fewest_hints", MaxCount)) r.fewestHints = static_cast<int>(*hints);
         if (const auto undos = read("fewest_undos", MaxCount)) r.fewestUndos = static_cast<int>(*undos);
+        // Records kept before clean finishes were counted have none.
+        r.clean = std::min(r.finished, static_cast<int>(read("clean", MaxCount).value_or(0)));
+        if (r.clean > 0) r.bestCleanSeconds = read("best_clean_seconds", MaxSeconds);
     }
+    statistics.puzzles_ = ReadPuzzles(values);
     return statistics;
 }
 

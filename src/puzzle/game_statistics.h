@@ -1,6 +1,10 @@
 // The player's records: per neighbourhood type and difficulty, and for free
-// games per type, the games started and finished, the best time and the
-// fewest hints and undos of a finished game.  The window keeps them in its
+// games per type, the games started and finished, the finishes with no aid
+// (clean), the best time and the best clean time, and the fewest aids and
+// undos of a finished game; and for each numbered puzzle solved its first
+// finish and its best clean time.  A puzzle counts in its level's row by its
+// first finish alone: solved again, it betters only its own best clean time.
+// The window keeps them in its
 // settings as the key and value texts ToSettings gives; FromSettings reads
 // them back, passing over anything it does not understand, so broken
 // settings cost a record, never the program.
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "puzzle/difficulty.h"
+#include "puzzle/puzzle.h"
 
 namespace kvadrilon {
 
@@ -30,11 +35,16 @@ struct StatisticsKey {
 // has no expert puzzles).
 std::vector<StatisticsKey> StatisticsKeys();
 
-// The figures of a game at its finish.
+// The figures of a game at its finish: its time, its aids (the evaluations
+// among them) and its undos, and the numbered puzzle it was, if any.  With
+// no aid it is a clean finish.
 struct FinishedGame {
     std::int64_t seconds = 0;
     int hints = 0;
     int undos = 0;
+    std::optional<PuzzleIdentity> puzzle;
+
+    bool Clean() const { return hints == 0; }
 };
 
 struct GameRecord {
@@ -42,10 +52,25 @@ struct GameRecord {
     int finished = 0;
     // Of the finished games; empty while none was finished.
     std::optional<std::int64_t> bestSeconds;
-    std::optional<int> fewestHints;
+    std::optional<int> fewestHints;  // aids: hints and evaluations
     std::optional<int> fewestUndos;
+    int clean = 0;
+    std::optional<std::int64_t> bestCleanSeconds;
 
     bool operator==(const GameRecord&) const = default;
+};
+
+// A numbered puzzle solved: its first finish, which stays, and its best
+// clean time over every finish.
+struct PuzzleRecord {
+    PuzzleIdentity identity;
+    std::int64_t firstSeconds = 0;
+    int firstHints = 0;
+    std::optional<std::int64_t> bestCleanSeconds;
+    // When it was first solved, in the order of the records: larger is later.
+    std::int64_t order = 0;
+
+    bool operator==(const PuzzleRecord&) const = default;
 };
 
 using SettingsValues = std::map<std::string, std::string>;
@@ -59,10 +84,15 @@ public:
     // was counted for it (a game begun before the records were kept).
     void GameFinished(const StatisticsKey& key, const FinishedGame& game);
     GameRecord Record(const StatisticsKey& key) const;
+    // The puzzles solved, the one solved first last of all.
+    std::vector<PuzzleRecord> SolvedPuzzles() const;
+    const PuzzleRecord* Solved(const PuzzleIdentity& identity) const;
     void Reset();
 
     // Keys "type6/hard/started", "type4/free/best_seconds", ...; rows never
-    // played and bests not yet set are left out.
+    // played and bests not yet set are left out.  A puzzle solved:
+    // "puzzle/6/hard/12345/first_seconds", ".../first_hints", ".../order",
+    // ".../best_clean_seconds".
     SettingsValues ToSettings() const;
     static GameStatistics FromSettings(const SettingsValues& values);
 
@@ -71,7 +101,9 @@ public:
 private:
     static constexpr int Rows = 1 + static_cast<int>(std::size(Difficulties));
     static int Slot(const StatisticsKey& key);
+    static void KeepFinish(GameRecord& record, const FinishedGame& game);
     GameRecord records_[3 * Rows];
+    std::vector<PuzzleRecord> puzzles_;  // in the order they were first solved
 };
 
 }  // namespace kvadrilon

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view Header = "kvadrilon game 1";
 constexpr std::string_view Keys[] = {"type", "puzzle", "givens", "position"};
 // Lines a file may lack: an earlier file has none of them.
-constexpr std::string_view OptionalKeys[] = {"figures", "record"};
+constexpr std::string_view OptionalKeys[] = {"figures", "record", "marks"};
 
 // Beyond these a figure is no count of a game played by a person.
 constexpr std::int64_t MostSeconds = std::int64_t{1} << 40;
@@ -102,6 +102,27 @@ std::variant<RecordRow, Problem> ParseRecord(const KeyLine& at) {
     return RecordRow{StatisticsKey{*type, difficulty}, words.size() == 3};
 }
 
+// "cell:chip" words, ascending by cell and chip, each of a chip code for a
+// cell the position leaves empty.
+std::variant<std::array<TChipSet, 64>, Problem> ParseMarks(const KeyLine& at, const TBoard& board) {
+    std::array<TChipSet, 64> marks{};
+    int last = -1;
+    for (const std::string_view word : Words(at.value)) {
+        Problem bad{Kind::BadMarks, at.line, std::string(word.substr(0, 20))};
+        const std::size_t colon = word.find(':');
+        if (colon == std::string_view::npos) return bad;
+        const auto cell = ParseWholeNumber(word.substr(0, colon), 0, 63);
+        const auto chip = ParseWholeNumber(word.substr(colon + 1), 111, 444);
+        if (!cell || !chip || !IsChipCode(static_cast<std::int32_t>(*chip))) return bad;
+        const int q = static_cast<int>(*cell);
+        const int order = q * 64 + ChipIndex(static_cast<std::int32_t>(*chip));
+        if (order <= last || Cell(board, CellX(q), CellY(q)) != 0) return bad;
+        last = order;
+        marks[q] |= ChipSetOf(ChipIndex(static_cast<std::int32_t>(*chip)));
+    }
+    return marks;
+}
+
 // Splits the text into its key lines, checking the header and that each
 // key comes exactly once.
 std::variant<std::map<std::string_view, KeyLine>, Problem> SplitLines(std::string_view text) {
@@ -151,7 +172,8 @@ std::string RememberedGameProblem::Text() const {
                                         "a given cell holds no chip",
                                         "bad position",
                                         "bad figures",
-                                        "bad record"};
+                                        "bad record",
+                                        "bad pencil mark"};
     std::string text = names[static_cast<int>(kind)];
     if (line > 0) text += " (line " + std::to_string(line) + ")";
     if (!detail.empty()) text += ": " + detail;
@@ -175,6 +197,12 @@ std::string EncodeRememberedGame(const RememberedGame& game) {
         text += game.record->difficulty ? std::string(DifficultyName(*game.record->difficulty)) : "free";
         if (game.recordFinishCounted) text += " counted";
     } else text += "none";
+    // Only a game with marks has the line, so a game without reads as before.
+    std::string marks;
+    for (int q = 0; q < 64; ++q)
+        for (int k = 0; k < 64; ++k)
+            if (Contains(game.marks[q], k)) marks += " " + std::to_string(q) + ":" + std::to_string(ChipCode(k));
+    if (!marks.empty()) text += "\nmarks" + marks;
     // The position last: a file cut at the end of any line lacks it.
     return text + "\nposition " + EncodePosition(game.board, game.stock) + "\n";
 }
@@ -223,6 +251,11 @@ RememberedGameRead DecodeRememberedGame(std::string_view text) {
         if (auto* problem = std::get_if<Problem>(&read)) return *problem;
         game.record = std::get<RecordRow>(read).key;
         game.recordFinishCounted = std::get<RecordRow>(read).finishCounted;
+    }
+    if (const auto marks = lines.find("marks"); marks != lines.end()) {
+        auto read = ParseMarks(marks->second, game.board);
+        if (auto* problem = std::get_if<Problem>(&read)) return *problem;
+        game.marks = std::get<std::array<TChipSet, 64>>(read);
     }
     return game;
 }

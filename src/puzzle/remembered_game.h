@@ -1,7 +1,7 @@
 // The game in progress, kept between runs: the position, the neighbourhood
 // type in force, for a puzzle its identity and its given chips, the game's
-// figures so far and the row of the records it counts under.  The history is
-// not kept.
+// figures so far, the row of the records it counts under and the player's
+// pencil marks.  The history is not kept.
 //
 // The file is a few lines of text:
 //     kvadrilon game 1
@@ -11,15 +11,20 @@
 //     figures 754 31 2 5 1           (seconds, moves, undos, hints, evaluations)
 //     record 6 hard counted          (type, difficulty or "free", "counted"
 //                                     once its finish was counted; or: record none)
+//     marks 3:213 3:214 40:111       (the player's pencil marks: an empty
+//                                     cell and a chip struck out for it,
+//                                     ascending; nothing after the key for none)
 //     position <the 128 numbers of a position file>
 // Each line once, in any order after the first, each ending with a line
-// break.  Figures and record may be missing (no figures yet, counted nowhere); the
-// type in force may differ from a puzzle's own.  Reading refuses anything
-// else with the reason, and returns a game only when its position keeps the
-// invariants and every given cell holds a chip; a caller that is refused
-// starts a new game.
+// break.  Figures, record and marks may be missing (no figures yet, counted
+// nowhere, no marks); the type in force may differ from a puzzle's own.
+// Reading refuses anything else with the reason, and returns a game only
+// when its position keeps the invariants, every given cell holds a chip and
+// every mark is of a chip for an empty cell; a caller that is refused starts
+// a new game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,6 +58,9 @@ struct RememberedGame {
     // has been counted; no row: it counts nowhere.
     std::optional<StatisticsKey> record;
     bool recordFinishCounted = false;
+    // By cell index, the chips the player struck out as candidates there;
+    // only empty cells have any.
+    std::array<TChipSet, 64> marks{};
 
     bool operator==(const RememberedGame&) const = default;
 };
@@ -73,6 +81,7 @@ struct RememberedGameProblem {
         BadPosition,   // detail: the position reader's reason
         BadFigures,
         BadRecord,
+        BadMarks,  // detail: the mark
     };
     Kind kind = Kind::NoFile;
     int line = 0;  // the line it was found on, counted from 1; 0 for the file as a whole

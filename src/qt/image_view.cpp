@@ -26,6 +26,10 @@ const QColor LosingMoveColour(0xC0, 0x00, 0x30);
 // and left wider with the legible strokes), in canvas pixels from the
 // cell's corner.
 constexpr QRect BadgeBand(7, 19, 17, 9);
+// A struck candidate: its colour washed towards a light grey, and a slash of
+// mid grey one pixel thin, lighter than the black digits it crosses.
+const QColor StruckGrey(0xD8, 0xD8, 0xD8);
+const QColor StruckSlash(0x70, 0x70, 0x70);
 
 }  // namespace
 
@@ -96,6 +100,39 @@ void ImageView::PaintMarks(QPainter& painter, qreal perPixel) const {
     painter.restore();
 }
 
+void ImageView::SetStruck(std::uint64_t places) {
+    if (places == struck_) return;
+    struck_ = places;
+    update();
+}
+
+void ImageView::PaintStruck(QPainter& painter, qreal perPixel) const {
+    const int scale = shownScale_;
+    for (int place = 0; place < 64; ++place) {
+        if ((struck_ >> place & 1U) == 0) continue;
+        // The cell's colour is washed towards grey; its black strokes (the
+        // digits and the grid) are left as they are, so the digits stay as
+        // sharp as elsewhere, on the darkest greens too.
+        const QRect pixels(CellSize * (place / 8) * scale, CellSize * (place % 8) * scale, CellSize * scale,
+                           CellSize * scale);
+        QImage cell = shown_.copy(pixels).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < cell.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
+            for (int x = 0; x < cell.width(); ++x) {
+                const QRgb c = line[x];
+                if ((c & 0xFFFFFF) == 0) continue;
+                const auto wash = [](int v) { return (v * 3 + StruckGrey.red() * 7) / 10; };
+                line[x] = qRgb(wash(qRed(c)), wash(qGreen(c)), wash(qBlue(c)));
+            }
+        }
+        cell.setDevicePixelRatio(shown_.devicePixelRatio());
+        const QPointF at(CellSize * (place / 8) * perPixel, CellSize * (place % 8) * perPixel);
+        painter.drawImage(at, cell);
+        painter.setPen(QPen(StruckSlash, perPixel));
+        painter.drawLine(at + QPointF(4 * perPixel, 26 * perPixel), at + QPointF(26 * perPixel, 4 * perPixel));
+    }
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
@@ -112,6 +149,7 @@ void ImageView::paintEvent(QPaintEvent*) {
     if (!qFuzzyCompare(ratio, static_cast<qreal>(scale))) painter.fillRect(rect(), Qt::white);
     painter.drawImage(QPointF(0, 0), shown_);
     const qreal perPixel = static_cast<qreal>(scale) / ratio;
+    if (struck_ != 0) PaintStruck(painter, perPixel);
     PaintMarks(painter, perPixel);
     if (CursorShown()) {
         // A white line between two black ones, along the cell's edge: it
@@ -156,6 +194,10 @@ void ImageView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right: MoveCursor(1, 0); break;
         case Qt::Key_Up: MoveCursor(0, -1); break;
         case Qt::Key_Down: MoveCursor(0, 1); break;
+        case Qt::Key_Delete:
+            if (event->isAutoRepeat()) break;
+            emit strikePressed(CellSize * cursor_.x() + CellSize / 2, CellSize * cursor_.y() + CellSize / 2);
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:

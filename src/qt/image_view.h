@@ -4,7 +4,7 @@
 //
 // The image also plays from the keyboard: it has a cursor cell, moved by the
 // arrow keys and by clicks, and Enter or Space press the cursor cell as the
-// left mouse button would.  The cursor is drawn over the canvas, never into
+// left mouse button would; Delete asks to strike the cursor cell out.  The cursor is drawn over the canvas, never into
 // it, and only while the image has the keyboard focus and is being played
 // from the keyboard: reached with Tab or Shift+Tab, or a key pressed in it
 // since the last mouse press.  A player using the mouse sees the canvas alone.
@@ -43,10 +43,17 @@ public:
     // The marks by place, column * 8 + row; repaints when they change.
     void SetMarks(const std::array<CellMark, 64>& marks);
     const std::array<CellMark, 64>& Marks() const { return marks_; }
+    // The places struck out (bit place = column * 8 + row): each drawn
+    // greyed with a thin slash that leaves its digits readable.
+    void SetStruck(std::uint64_t places);
+    std::uint64_t Struck() const { return struck_; }
 
 signals:
     // A mouse button went down on canvas pixel (x, y), 0..239 each.
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    // Delete at the cursor cell: the hint board strikes its candidate out
+    // or brings it back, as its right button does.
+    void strikePressed(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,12 +69,14 @@ private:
     static int PixelScale(qreal ratio);
     void MoveCursor(int dx, int dy);
     void PaintMarks(QPainter& painter, qreal perPixel) const;
+    void PaintStruck(QPainter& painter, qreal perPixel) const;
 
     const TCanvas& canvas_;
     QImage shown_;
     std::uint64_t shownVersion_ = ~std::uint64_t{0};
     int shownScale_ = 0;
     std::array<CellMark, 64> marks_{};
+    std::uint64_t struck_ = 0;
     QPoint cursor_{0, 0};
     bool keyboardPlay_ = false;
 };

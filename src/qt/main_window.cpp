@@ -32,6 +32,7 @@
 #include "qt/message_boxes.h"
 #include "qt/mouse_move_watch.h"
 #include "qt/number_label.h"
+#include "qt/pause_panel.h"
 #include "qt/settings.h"
 #include "qt/window_style.h"
 
@@ -113,6 +114,12 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     setCentralWidget(surface_);
     BuildControls();
     BuildMenu();
+    // The clock of a game out of the player's sight stops; the state given
+    // is the one that counts, not the one asked for at some later moment.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        applicationActive_ = state == Qt::ApplicationActive;
+        FollowAway();
+    });
     ShowFocusClearly(*surface_);
 
     PlaceWindow(*this, QRect(214, 125, 764, 604));
@@ -178,6 +185,8 @@ void Form1Window::BuildControls() {
     images_[0] = AddImage(form_.Image1, QStringLiteral("Image1"), 16, 24, &TForm1::Image1MouseDown);
     images_[1] = AddImage(form_.Image2, QStringLiteral("Image2"), 320, 24, &TForm1::Image2MouseDown);
     images_[2] = AddImage(form_.Image3, QStringLiteral("Image3"), 16, 296, &TForm1::Image3MouseDown);
+    connect(images_[2], &ImageView::strikePressed, this,
+            [this](int x, int y) { Handle([&] { form_.Image3MouseDown(TMouseButton::Right, 16, x, y); }); });
 
     const struct {
         TLabel& control;
@@ -240,6 +249,12 @@ void Form1Window::BuildControls() {
     progressBar1_->setTextVisible(false);
     progressBar1_->setCursor(Qt::ArrowCursor);
 
+    // Over the three images and the result grid, up to the buttons' column.
+    pausePanel_ = new PausePanel(surface_);
+    pausePanel_->setGeometry(0, 0, 566, SurfaceHeight);
+    pausePanel_->hide();
+    connect(pausePanel_, &PausePanel::goOnClicked, this, [this] { Handle([this] { form_.N42Click(); }); });
+
     setTabOrder(button3, button4);
     setTabOrder(button4, button7);
     setTabOrder(button7, edit1_);
@@ -299,6 +314,8 @@ void Form1Window::BuildMenu() {
     AddItem(n1, form_.N6, QStringLiteral("N6"), &TForm1::N6Click);
     AddItem(n1, form_.N19, QStringLiteral("N19"), &TForm1::N19Click);
     AddItem(n1, form_.N22, QStringLiteral("N22"), &TForm1::N22Click);
+    AddItem(n1, form_.N41, QStringLiteral("N41"), &TForm1::N41Click);
+    AddItem(n1, form_.N42, QStringLiteral("N42"), &TForm1::N42Click)->setCheckable(true);
     AddItem(n1, form_.N5, QStringLiteral("N5"), &TForm1::N5Click);
 
     QMenu* n10 = mainMenu1->addMenu(GameText(form_.N10.Caption));
@@ -409,8 +426,10 @@ void Form1Window::CopyControls() {
         label->setToolTip(control->ShowHint ? GameText(control->Hint) : QString());
     }
     // While a search runs only what leaves the game as it is stays enabled:
-    // the stop button, the help and the exit.
+    // the stop button, the help and the exit.  A pause leaves the game
+    // alone altogether until it ends.
     const bool searching = form_.Searching();
+    const bool paused = form_.Paused();
     // The buttons' access keys keep clear of the menu bar's letters, which
     // Alt+letter reaches as well.  The stop button has Esc.
     QStringList barTexts, captions;
@@ -421,18 +440,26 @@ void Form1Window::CopyControls() {
     qsizetype next = 0;
     for (const auto& [control, button] : buttons_) {
         button->setText(control != &form_.Button10 ? marked[next++] : GameText(control->Caption));
-        button->setEnabled(control->Enabled && (!searching || control == &form_.Button10));
+        button->setEnabled(control->Enabled && (!searching || control == &form_.Button10) && !paused);
         button->setVisible(control->Visible);
         button->setToolTip(control->ShowHint ? GameText(control->Hint) : QString());
     }
     for (const auto& [control, action] : items_) {
         action->setText(GameText(control->Caption));
         action->setChecked(control->Checked);
-        const bool keepsTheGame =
-            control == &form_.N5 || control == &form_.N7 || control == &form_.N15 || control == &form_.N20;
-        action->setEnabled(control->Enabled && (!searching || keepsTheGame));
+        const bool keepsTheGame = control == &form_.N5 || control == &form_.N7 || control == &form_.N15 ||
+                                  control == &form_.N20 || control == &form_.N42;
+        // The choices of "Опции" change no position, and the help and the
+        // records show none.
+        const bool pauseAllows = control == &form_.N5 || control == &form_.N7 || control == &form_.N20 ||
+                                 control == &form_.N42 || control == &form_.N17 || control == &form_.N18;
+        action->setEnabled(control->Enabled && (!searching || keepsTheGame) && (!paused || pauseAllows));
     }
-    edit1_->setEnabled(!searching);
+    edit1_->setEnabled(!searching && !paused);
+    pausePanel_->setVisible(paused);
+    if (paused) pausePanel_->raise();
+    // Hidden images take no keys and no clicks.
+    for (ImageView* image : images_) image->setVisible(!paused);
     edit1_->setMaxLength(form_.Edit1.MaxLength > 0 ? form_.Edit1.MaxLength : 32767);
     const QString depth = Text(form_.Edit1.Text);
     if (edit1_->text() != depth) edit1_->setText(depth);
@@ -448,6 +475,7 @@ void Form1Window::CopyControls() {
         }
     }
     images_[2]->SetMarks(marks);
+    images_[2]->SetStruck(form_.Image3Struck);
     std::array<CellMark, 64> boardMarks{};
     if (form_.Image1LosingCell >= 0 && form_.Image1LosingCell < 64)
         boardMarks[form_.Image1LosingCell] = CellMark::LosingMove;
@@ -459,14 +487,21 @@ void Form1Window::Retranslate() {
     for (const auto& [control, menu] : menus_) menu->setTitle(GameText(control->Caption));
     languageMenu_->setTitle(QCoreApplication::translate("Window", "Язык"));
     about_->setText(AboutCaption());
+    pausePanel_->Retranslate();
     form_.RetranslateTexts();
     for (QAction* item : languageMenu_->actions())
         item->setChecked(item->data().toString() == CurrentLanguage().Code());
     CopyControls();
 }
 
+void Form1Window::FollowAway() {
+    const bool away = isMinimized() || !applicationActive_;
+    Handle([this, away] { form_.SetAway(away); });
+}
+
 void Form1Window::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) Retranslate();
+    if (event->type() == QEvent::WindowStateChange) FollowAway();
     QMainWindow::changeEvent(event);
 }
 

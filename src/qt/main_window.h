@@ -26,6 +26,7 @@ namespace kvadrilon::qt {
 class ImageView;
 class KeptGame;
 class MenuShortcutGuard;
+class PausePanel;
 class TForm2;
 
 class Form1Window : public QMainWindow, private TPlatform {
@@ -84,6 +85,8 @@ private:
     QList<QKeySequence> ApplicationShortcuts() const;
     // Every caption in the language in force.
     void Retranslate();
+    // Minimised, or the program not in front: the game's clock stops.
+    void FollowAway();
 
     // Made before the game it listens to, and gone after it.
     StatisticsKeeper statistics_;
@@ -104,6 +107,9 @@ private:
     std::array<ImageView*, 3> images_{};
     QLineEdit* edit1_ = nullptr;
     QProgressBar* progressBar1_ = nullptr;
+    // Over the boards while the game is paused.
+    PausePanel* pausePanel_ = nullptr;
+    bool applicationActive_ = true;
 };
 
 }  // namespace kvadrilon::qt

@@ -108,7 +108,8 @@ void Form1Window::ShowHelp() {
 
 void Form1Window::ShowStatistics() {
     CopyControls();
-    ShowStatisticsDialog(this);
+    // A puzzle chosen from the list is played again from its start.
+    if (const std::optional<PuzzleIdentity> chosen = ShowStatisticsDialog(this)) form_.OpenPuzzle(*chosen);
 }
 
 void Form1Window::CloseMainWindow() { close(); }

@@ -8,6 +8,7 @@ QKeySequence ShortCutKeySequence(int shortCut) {
     const int key = shortCut & 0xFF;
     int qtKey = 0;
     if (key >= 112 && key <= 123) qtKey = Qt::Key_F1 + (key - 112);
+    else if (key == 19) qtKey = Qt::Key_Pause;
     else if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) qtKey = key;
     else return {};
     int modifiers = 0;

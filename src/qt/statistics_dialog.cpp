@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -19,14 +21,44 @@ namespace {
 QString Tr(const char* russian) { return QCoreApplication::translate("Statistics", russian); }
 
 // The columns: the type, the kind of game, then the record's figures.
-enum Column { TypeColumn, KindColumn, StartedColumn, FinishedColumn, TimeColumn, HintsColumn, UndosColumn, Columns };
+enum Column {
+    TypeColumn,
+    KindColumn,
+    StartedColumn,
+    FinishedColumn,
+    TimeColumn,
+    HintsColumn,
+    UndosColumn,
+    CleanColumn,
+    CleanTimeColumn,
+    Columns
+};
 
 const char* const Headers[Columns] = {
-    QT_TRANSLATE_NOOP("Statistics", "Тип"),          QT_TRANSLATE_NOOP("Statistics", "Игра"),
-    QT_TRANSLATE_NOOP("Statistics", "Начато"),       QT_TRANSLATE_NOOP("Statistics", "Завершено"),
-    QT_TRANSLATE_NOOP("Statistics", "Лучшее время"), QT_TRANSLATE_NOOP("Statistics", "Меньше подсказок"),
+    QT_TRANSLATE_NOOP("Statistics", "Тип"),
+    QT_TRANSLATE_NOOP("Statistics", "Игра"),
+    QT_TRANSLATE_NOOP("Statistics", "Начато"),
+    QT_TRANSLATE_NOOP("Statistics", "Завершено"),
+    QT_TRANSLATE_NOOP("Statistics", "Лучшее время"),
+    QT_TRANSLATE_NOOP("Statistics", "Меньше подсказок"),
     QT_TRANSLATE_NOOP("Statistics", "Меньше отмен"),
+    QT_TRANSLATE_NOOP("Statistics", "Без подсказок"),
+    QT_TRANSLATE_NOOP("Statistics", "Лучшее без подсказок"),
 };
+
+// The puzzles solved: which one, and its first finish.
+enum SolvedColumn { SolvedType, SolvedLevel, SolvedNumber, SolvedTime, SolvedHints, SolvedColumns };
+
+const char* const SolvedHeaders[SolvedColumns] = {
+    QT_TRANSLATE_NOOP("Statistics", "Тип"),       QT_TRANSLATE_NOOP("Statistics", "Уровень"),
+    QT_TRANSLATE_NOOP("Statistics", "Номер"),     QT_TRANSLATE_NOOP("Statistics", "Время"),
+    QT_TRANSLATE_NOOP("Statistics", "Подсказок"),
+};
+
+// The rows of the list that show at once; more scroll.
+constexpr int SolvedRowsShown = 8;
+
+QString TimeOf(std::int64_t seconds) { return QString::fromStdString(TimeText(static_cast<double>(seconds))); }
 
 QString KindText(const std::optional<Difficulty>& difficulty) {
     if (!difficulty) return Tr(QT_TRANSLATE_NOOP("Statistics", "Свободная игра"));
@@ -75,7 +107,31 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    solvedTitle_ = new QLabel(this);
+    solvedTitle_->setObjectName(QStringLiteral("SolvedTitle"));
+    solved_ = new QTableWidget(0, SolvedColumns, this);
+    solved_->setObjectName(QStringLiteral("SolvedTable"));
+    QStringList solvedHeaders;
+    for (const char* header : SolvedHeaders) solvedHeaders << Tr(header);
+    solved_->setHorizontalHeaderLabels(solvedHeaders);
+    solved_->verticalHeader()->hide();
+    solved_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    solved_->setSelectionMode(QAbstractItemView::SingleSelection);
+    solved_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    solved_->horizontalHeader()->setSectionsClickable(false);
+    solved_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    solved_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    solved_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    solved_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(solved_, &QTableWidget::itemSelectionChanged, this,
+            [this] { open_->setEnabled(!solved_->selectedItems().isEmpty()); });
+    connect(solved_, &QTableWidget::cellDoubleClicked, this, [this] { OpenChosen(); });
+
     auto* buttons = new QDialogButtonBox(this);
+    open_ = buttons->addButton(Tr(QT_TRANSLATE_NOOP("Statistics", "Открыть задачу")), QDialogButtonBox::AcceptRole);
+    open_->setObjectName(QStringLiteral("OpenSolvedPuzzle"));
+    open_->setEnabled(false);
+    connect(open_, &QPushButton::clicked, this, &StatisticsDialog::OpenChosen);
     reset_ = buttons->addButton(Tr(QT_TRANSLATE_NOOP("Statistics", "Сбросить")), QDialogButtonBox::ResetRole);
     reset_->setObjectName(QStringLiteral("ResetStatistics"));
     close_ = buttons->addButton(Tr(QT_TRANSLATE_NOOP("Statistics", "Закрыть")), QDialogButtonBox::RejectRole);
@@ -86,12 +142,16 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
+    layout->addWidget(solvedTitle_);
+    layout->addWidget(solved_);
     layout->addWidget(buttons);
     // The dialog takes the table's natural size and keeps it: every text
     // shows in full and nothing needs a scroll bar.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Fill(StatisticsSetting());
+    const GameStatistics statistics = StatisticsSetting();
+    Fill(statistics);
+    FillSolved(statistics);
 }
 
 void StatisticsDialog::Fill(const GameStatistics& statistics) {
@@ -104,10 +164,15 @@ void StatisticsDialog::Fill(const GameStatistics& statistics) {
             record.bestSeconds
                 ? std::optional(QString::fromStdString(TimeText(static_cast<double>(*record.bestSeconds))))
                 : std::nullopt;
-        const QString texts[Columns] = {QString::number(key.type),       KindText(key.difficulty),
-                                        QString::number(record.started), QString::number(record.finished),
-                                        time.value_or(NoValue),          Figure(record.fewestHints),
-                                        Figure(record.fewestUndos)};
+        const QString texts[Columns] = {QString::number(key.type),
+                                        KindText(key.difficulty),
+                                        QString::number(record.started),
+                                        QString::number(record.finished),
+                                        time.value_or(NoValue),
+                                        Figure(record.fewestHints),
+                                        Figure(record.fewestUndos),
+                                        QString::number(record.clean),
+                                        record.bestCleanSeconds ? TimeOf(*record.bestCleanSeconds) : NoValue};
         for (int column = 0; column < Columns; ++column)
             table_->setItem(row, column, Item(texts[column], column == KindColumn ? Qt::AlignLeft : Qt::AlignHCenter));
         // The type once for its rows: the free games and the levels it has.
@@ -127,15 +192,63 @@ void StatisticsDialog::Fill(const GameStatistics& statistics) {
                          table_->horizontalHeader()->height() + table_->verticalHeader()->length() + frame);
 }
 
+void StatisticsDialog::FillSolved(const GameStatistics& statistics) {
+    const std::vector<PuzzleRecord> puzzles = statistics.SolvedPuzzles();
+    solvedRows_.clear();
+    solved_->clearContents();
+    solved_->setRowCount(static_cast<int>(puzzles.size()));
+    for (int row = 0; row < static_cast<int>(puzzles.size()); ++row) {
+        const PuzzleRecord& p = puzzles[row];
+        solvedRows_.push_back(p.identity);
+        const QString texts[SolvedColumns] = {QString::number(p.identity.type), KindText(p.identity.difficulty),
+                                              QString::number(p.identity.number), TimeOf(p.firstSeconds),
+                                              QString::number(p.firstHints)};
+        for (int column = 0; column < SolvedColumns; ++column) {
+            QTableWidgetItem* item = Item(texts[column], column == SolvedLevel ? Qt::AlignLeft : Qt::AlignHCenter);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            solved_->setItem(row, column, item);
+        }
+    }
+    solvedTitle_->setText(puzzles.empty() ? Tr(QT_TRANSLATE_NOOP("Statistics", "Решённых задач пока нет"))
+                                          : Tr(QT_TRANSLATE_NOOP("Statistics", "Решённые задачи, последняя первой:")));
+    solved_->setVisible(!puzzles.empty());
+    open_->setEnabled(false);
+    solved_->resizeColumnsToContents();
+    solved_->resizeRowsToContents();
+    const int air = solved_->fontMetrics().averageCharWidth() * 2;
+    for (int column = 0; column < SolvedColumns; ++column)
+        solved_->setColumnWidth(column, solved_->columnWidth(column) + air);
+    const int frame = 2 * solved_->frameWidth();
+    const int rows = std::min(static_cast<int>(puzzles.size()), SolvedRowsShown);
+    const int rowHeight = puzzles.empty() ? 0 : solved_->rowHeight(0);
+    // Room for the scroll bar when the list is longer than it shows.
+    const int bar = static_cast<int>(puzzles.size()) > SolvedRowsShown
+                        ? solved_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                        : 0;
+    solved_->setFixedSize(solved_->horizontalHeader()->length() + frame + bar,
+                          solved_->horizontalHeader()->height() + rows * rowHeight + frame);
+}
+
+void StatisticsDialog::OpenChosen() {
+    const QList<QTableWidgetItem*> selected = solved_->selectedItems();
+    if (selected.isEmpty()) return;
+    const int row = selected.front()->row();
+    if (row < 0 || row >= static_cast<int>(solvedRows_.size())) return;
+    chosen_ = solvedRows_[row];
+    accept();
+}
+
 void StatisticsDialog::Reset() {
     if (!AskQuestion(this, Tr(QT_TRANSLATE_NOOP("Statistics", "Сбросить всю статистику?")), QMessageBox::No)) return;
     SetStatisticsSetting(GameStatistics{});
     Fill(GameStatistics{});
+    FillSolved(GameStatistics{});
 }
 
-void ShowStatisticsDialog(QWidget* parent) {
+std::optional<PuzzleIdentity> ShowStatisticsDialog(QWidget* parent) {
     StatisticsDialog dialog(parent);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Chosen();
 }
 
 }  // namespace kvadrilon::qt

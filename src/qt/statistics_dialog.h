@@ -1,12 +1,15 @@
 // «Статистика» in «Помощь»: the player's records as the settings keep them,
-// a row for each type and kind of game, with «Сбросить» (asked first) and
+// a row for each type and kind of game, the puzzles solved, newest first,
+// with «Открыть задачу» to play one again, «Сбросить» (asked first) and
 // «Закрыть».
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "puzzle/game_statistics.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -19,20 +22,33 @@ public:
     explicit StatisticsDialog(QWidget* parent = nullptr);
 
     QTableWidget* Table() const { return table_; }
+    QTableWidget* SolvedTable() const { return solved_; }
+    QPushButton* OpenButton() const { return open_; }
     QPushButton* ResetButton() const { return reset_; }
     QPushButton* CloseButton() const { return close_; }
+    // The puzzle to open again, once the dialog is accepted.
+    const std::optional<PuzzleIdentity>& Chosen() const { return chosen_; }
 
 private:
     void Fill(const GameStatistics& statistics);
+    void FillSolved(const GameStatistics& statistics);
+    // The selected row of the puzzles solved is opened.
+    void OpenChosen();
     // Asks first; on yes the settings and the table lose every record.
     void Reset();
 
     QTableWidget* table_ = nullptr;
+    QLabel* solvedTitle_ = nullptr;
+    QTableWidget* solved_ = nullptr;
+    std::vector<PuzzleIdentity> solvedRows_;
+    QPushButton* open_ = nullptr;
     QPushButton* reset_ = nullptr;
     QPushButton* close_ = nullptr;
+    std::optional<PuzzleIdentity> chosen_;
 };
 
-// The dialog, modal over the parent, in the language in force.
-void ShowStatisticsDialog(QWidget* parent);
+// The dialog, modal over the parent, in the language in force; the puzzle
+// the player chose to open again, if any.
+std::optional<PuzzleIdentity> ShowStatisticsDialog(QWidget* parent);
 
 }  // namespace kvadrilon::qt

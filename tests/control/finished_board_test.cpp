@@ -58,7 +58,7 @@ TEST(FinishedBoard, FilledByMovesWithTheGamesFigures) {
     TestClock clock;
     Game game({}, [&](TForm1& form) { form.Game().Options().Clock = clock.Function(); });
     SetPosition(game, FourLifted());
-    game.Play("hint; board 0 0; move; undo");  // a hint and an undo of nothing
+    game.Play("hint; board 0 0; move; undo");  // a look at the candidates, no aid, and an undo of nothing
     game.Play(LayBack(Lifted[0]) + "; undo; " + LayBack(Lifted[0]));
     game.Play(LayBack(Lifted[1]) + ";" + LayBack(Lifted[2]));
     EXPECT_FALSE(game.form.Game().Filled());
@@ -68,7 +68,7 @@ TEST(FinishedBoard, FilledByMovesWithTheGamesFigures) {
     ExpectFinished(game);
     ASSERT_EQ(Congratulations(game).size(), 1u);
     EXPECT_EQ(Congratulations(game).front(),
-              "Поздравляем! Доска заполнена.\n\nВремя: 1:05\nХодов: 5\nОтмен: 1\nПодсказок: 1\nОценок: 0");
+              "Поздравляем! Доска заполнена без подсказок.\n\nВремя: 1:05\nХодов: 5\nОтмен: 1");
     // Clicks on the full board congratulate no more.
     clock.Advance(100);
     game.Play("stock 3; board 1 1; hint; board 2 2");
@@ -93,7 +93,8 @@ TEST(FinishedBoard, FilledByTheReplayOfAFoundSolution) {
     ExpectFinished(game);
     EXPECT_EQ(Congratulations(game).size(), 1u);
     EXPECT_NE(Congratulations(game).front().find("Ходов: 4\n"), std::string::npos);
-    EXPECT_NE(Congratulations(game).front().find("Подсказок: 1\n"), std::string::npos) << "the solve is a hint";
+    EXPECT_NE(Congratulations(game).front().find("Подсказок: 5\n"), std::string::npos)
+        << "the solve and each of its moves played is an aid";
 }
 
 TEST(FinishedBoard, FilledByALoadAndByABoardWithBlockedCells) {

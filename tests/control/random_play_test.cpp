@@ -44,6 +44,7 @@ enum class Effect {
     Load,     // the position of the chosen file, or nothing on failure
     Undo,     // the position before the last step in effect
     Redo,     // the position after the next step taken back
+    Mark,     // a pencil mark struck out or brought back: board and stock stay
 };
 
 // How often the interesting things happened in a run, so that a run that
@@ -140,6 +141,7 @@ private:
         std::optional<Snapshot> full;
         if (mayFail) full.emplace(f);
         const Position2 was{f.Game().Board(), f.Game().Stock()};
+        const PencilMarks marksWere = f.Game().Marks();
 
         if (command < 30) {
             const int x = Coordinate(), y = Coordinate();
@@ -153,10 +155,16 @@ private:
             Guard(false, [&] { f.Image2MouseDown(Button(), 0, x, y); });
         } else if (command < 58) {
             const int x = Coordinate(), y = Coordinate();
-            last_ = "hint-board click " + std::to_string(x) + "," + std::to_string(y);
-            expected = ExpectHintClick(x, y);
-            effect = Effect::Lay;
-            Guard(false, [&] { f.Image3MouseDown(Button(), 0, x, y); });
+            const TMouseButton button = Button();
+            if (button == TMouseButton::Right) {
+                last_ = "hint-board strike " + std::to_string(x) + "," + std::to_string(y);
+                effect = Effect::Mark;
+            } else {
+                last_ = "hint-board click " + std::to_string(x) + "," + std::to_string(y);
+                expected = ExpectHintClick(x, y);
+                effect = Effect::Lay;
+            }
+            Guard(false, [&] { f.Image3MouseDown(button, 0, x, y); });
         } else if (command < 70) {
             static constexpr void (TForm1::*modes[])() = {&TForm1::Button8Click, &TForm1::Button3Click,
                                                           &TForm1::Button4Click, &TForm1::Button7Click};
@@ -207,7 +215,7 @@ private:
             Guard(false, [&] { (f.*others[Pick(6)])(); });
         }
         Check(was, full ? &*full : nullptr, effect, expected, fileCommand);
-        KeepShadowHistory(was, effect);
+        KeepShadowHistory(was, effect, effect == Effect::Mark && f.Game().Marks() != marksWere);
         for (const ScriptedPlatform::Call& call : game_.platform.log) {
             counts_.searches += call.name == "Beep";
             counts_.cancelled += call.name == "ConfirmWarning" && !game_.platform.ConfirmDefault;
@@ -226,14 +234,14 @@ private:
 
     // The steps the game's history should hold: every change of the position
     // but undo and redo, which walk them.
-    void KeepShadowHistory(const Position2& was, Effect effect) {
+    void KeepShadowHistory(const Position2& was, Effect effect, bool marked) {
         const TForm1& f = game_.form;
         const Position2 now{f.Game().Board(), f.Game().Stock()};
         if (effect == Effect::Undo) {
             if (done_ > 0) --done_, ++counts_.undone;
         } else if (effect == Effect::Redo) {
             if (done_ < steps_.size()) ++done_, ++counts_.redone;
-        } else if (!(now == was)) {
+        } else if (!(now == was) || marked) {
             steps_.resize(done_);
             steps_.emplace_back(was, now);
             if (steps_.size() > PositionHistory::Capacity) steps_.pop_front();
@@ -408,7 +416,7 @@ private:
         } else if (expected) {
             EXPECT_EQ(f.Game().Board(), expected->board);
             EXPECT_EQ(f.Game().Stock(), expected->stock);
-        } else if (effect == Effect::None) {
+        } else if (effect == Effect::None || effect == Effect::Mark) {
             EXPECT_EQ(f.Game().Board(), before.board);
             EXPECT_EQ(f.Game().Stock(), before.stock);
         }

@@ -87,7 +87,8 @@ TEST(Records, AFreeGameCountsFromItsFirstChipUnderTheTypeThenInForce) {
     game.clock.Advance(62.7);
     game.Play(LayBack(6, Lifted[2]) + ";" + LayBack(6, Lifted[3]));
     ASSERT_TRUE(game.form.Game().Filled());
-    EXPECT_EQ(game.log.lines, (Lines{"started 6 free", "finished 6 free: 65 s, 1 hints, 1 undos"}));
+    // The look at the candidates of 0:0 is no aid.
+    EXPECT_EQ(game.log.lines, (Lines{"started 6 free", "finished 6 free: 65 s, 0 hints, 1 undos"}));
     EXPECT_TRUE(game.form.Game().RecordFinishCounted());
 }
 

@@ -77,7 +77,7 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
     EXPECT_TRUE(kept->givenCells.empty());
     EXPECT_EQ(kept->board, left.G().Board());
     EXPECT_EQ(kept->stock, left.G().Stock());
-    EXPECT_EQ(kept->figures, (RememberedFigures{90, 3, 1, 1, 0}));
+    EXPECT_EQ(kept->figures, (RememberedFigures{90, 3, 1, 0, 0})) << "a look at the candidates is no aid";
     EXPECT_EQ(kept->record, (StatisticsKey{6, std::nullopt}));
     EXPECT_FALSE(kept->recordFinishCounted);
 

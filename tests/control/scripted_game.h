@@ -7,6 +7,7 @@
 //   board 2 4         click the board cell in column 2, row 4 (from 0)
 //   board 2 4 right   the same with the right mouse button
 //   hintboard 213     click the place of chip 213 on the hint board
+//   hintboard_right 18  the right button on hint place 18: a pencil mark
 //   move, delete, hint, evaluate, replay, new, tip4, tip6, tip8, undo, redo
 //   depth 05          type the text into the depth box
 //   put 7 7 112       lay chip 112 on the cell directly, as a loaded file would
@@ -97,6 +98,9 @@ private:
             args >> a;
             const int k = ChipIndex(a);
             form.Image3MouseDown(TMouseButton::Left, 0, Pixel(k / 8), Pixel(k % 8));
+        } else if (word == "hintboard_right") {
+            args >> a;
+            form.Image3MouseDown(TMouseButton::Right, 0, Pixel(a / 8), Pixel(a % 8));
         } else if (word == "move") {
             form.Button8Click();
         } else if (word == "delete") {

@@ -106,19 +106,21 @@ TEST_F(StatisticsDialogTest, ShowsTheRecordsOfTheSettingsInEitherLanguage) {
     } languages[] = {
         {i18n::Language::Russian,
          "Статистика",
-         {"Тип", "Игра", "Начато", "Завершено", "Лучшее время", "Меньше подсказок", "Меньше отмен"},
-         {"Свободная игра", "3", "2", "1:05", "1", "0"},
-         {"Трудная", "1", "1", "1:02:05", "0", "4"},
-         {"Лёгкая", "2", "0", "—", "—", "—"},
-         {"Свободная игра", "0", "0", "—", "—", "—"},
+         {"Тип", "Игра", "Начато", "Завершено", "Лучшее время", "Меньше подсказок", "Меньше отмен", "Без подсказок",
+          "Лучшее без подсказок"},
+         {"Свободная игра", "3", "2", "1:05", "1", "0", "0", "—"},
+         {"Трудная", "1", "1", "1:02:05", "0", "4", "1", "1:02:05"},
+         {"Лёгкая", "2", "0", "—", "—", "—", "0", "—"},
+         {"Свободная игра", "0", "0", "—", "—", "—", "0", "—"},
          {"Сбросить", "Закрыть"}},
         {i18n::Language::English,
          "Statistics",
-         {"Type", "Game", "Started", "Finished", "Best time", "Fewest hints", "Fewest undos"},
-         {"Free game", "3", "2", "1:05", "1", "0"},
-         {"Hard", "1", "1", "1:02:05", "0", "4"},
-         {"Easy", "2", "0", "—", "—", "—"},
-         {"Free game", "0", "0", "—", "—", "—"},
+         {"Type", "Game", "Started", "Finished", "Best time", "Fewest hints", "Fewest undos", "Clean",
+          "Best clean time"},
+         {"Free game", "3", "2", "1:05", "1", "0", "0", "—"},
+         {"Hard", "1", "1", "1:02:05", "0", "4", "1", "1:02:05"},
+         {"Easy", "2", "0", "—", "—", "—", "0", "—"},
+         {"Free game", "0", "0", "—", "—", "—", "0", "—"},
          {"Reset", "Close"}},
     };
     for (const auto& l : languages) {
@@ -178,7 +180,12 @@ TEST_F(StatisticsDialogTest, TheGamesOfTheWindowAreKeptAtOnce) {
 
     std::vector<int> lifted;
     const Puzzle puzzle = NearlyDonePuzzle(lifted);
-    Window().Handle([&] { Form().Game().StartPuzzle(puzzle); });
+    // The live check off: in a puzzle it is an aid, and whether its verdict
+    // comes between two clicks is the machine's business.
+    Window().Handle([&] {
+        Form().Game().SetLiveCheck(false);
+        Form().Game().StartPuzzle(puzzle);
+    });
     const TestPosition complete = CompleteBoard(4);
     for (const int q : lifted) {
         ClickChip(ChipIndex(Cell(complete.board, CellX(q), CellY(q))));
@@ -193,9 +200,9 @@ TEST_F(StatisticsDialogTest, TheGamesOfTheWindowAreKeptAtOnce) {
     EXPECT_EQ(record.fewestUndos, 0);
 
     ASSERT_TRUE(OpenFromTheMenu([&](qt::StatisticsDialog& dialog) {
-        EXPECT_EQ(RowTexts(*dialog.Table(), FourFree), (Row{"Свободная игра", "1", "0", "—", "—", "—"}));
-        EXPECT_EQ(RowTexts(*dialog.Table(), FourMedium),
-                  (Row{"Средняя", "1", "1", QString::fromStdString(TimeText(*record.bestSeconds)), "0", "0"}));
+        EXPECT_EQ(RowTexts(*dialog.Table(), FourFree), (Row{"Свободная игра", "1", "0", "—", "—", "—", "0", "—"}));
+        const QString time = QString::fromStdString(TimeText(*record.bestSeconds));
+        EXPECT_EQ(RowTexts(*dialog.Table(), FourMedium), (Row{"Средняя", "1", "1", time, "0", "0", "1", time}));
     }));
 }
 
@@ -229,6 +236,56 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndKeepsEverythingUnlessTheAnswerIsYe
             EXPECT_EQ(RowTexts(*dialog.Table(), FourFree).at(3), QStringLiteral("—"));
             ExpectEverythingShows(*dialog.Table());
         }));
+    }
+}
+
+// The puzzles solved, newest first with their first finish, and one of them
+// opened again from the list, in either language.
+TEST_F(StatisticsDialogTest, ThePuzzlesSolvedAreListedAndOneOpensAgain) {
+    GameStatistics s = SomeRecords();
+    const PuzzleIdentity first{6, Difficulty::Hard, 12345}, second{4, Difficulty::Easy, 77};
+    s.GameFinished({6, Difficulty::Hard}, {754, 3, 0, first});
+    s.GameFinished({4, Difficulty::Easy}, {65, 0, 2, second});
+    s.GameFinished({6, Difficulty::Hard}, {20, 0, 0, first});  // again, and faster
+    for (const auto& [language, rows, title] :
+         {std::tuple{i18n::Language::English,
+                     std::vector<Row>{{"4", "Easy", "77", "1:05", "0"}, {"6", "Hard", "12345", "12:34", "3"}},
+                     "Puzzles solved, the latest first:"},
+          std::tuple{i18n::Language::Russian,
+                     std::vector<Row>{{"4", "Лёгкая", "77", "1:05", "0"}, {"6", "Трудная", "12345", "12:34", "3"}},
+                     "Решённые задачи, последняя первой:"}}) {
+        SCOPED_TRACE(title);
+        i18n::SetLanguage(language);
+        QCoreApplication::processEvents();
+        qt::SetStatisticsSetting(s);
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<qt::StatisticsDialog*>(QApplication::activeModalWidget());
+            if (!dialog || seen) return;
+            seen = true;
+            poll.stop();
+            EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("SolvedTitle"))->text(), QString::fromUtf8(title));
+            const QTableWidget& table = *dialog->SolvedTable();
+            ASSERT_EQ(table.rowCount(), 2);
+            for (int row = 0; row < 2; ++row) {
+                Row texts;
+                for (int column = 0; column < table.columnCount(); ++column)
+                    texts.push_back(table.item(row, column)->text());
+                EXPECT_EQ(texts, rows[row]);
+            }
+            ExpectEverythingShows(table);
+            EXPECT_FALSE(dialog->OpenButton()->isEnabled()) << "nothing chosen yet";
+            dialog->SolvedTable()->selectRow(1);
+            ASSERT_TRUE(dialog->OpenButton()->isEnabled());
+            dialog->OpenButton()->click();
+        });
+        poll.start();
+        Child<QAction>("N20")->trigger();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(Form().Game().PuzzleInPlay(), first);
+        EXPECT_FALSE(Form().Game().CanUndo()) << "from its start";
     }
 }
 

@@ -134,7 +134,7 @@ TEST_F(VerdictWindowTest, AFilledBoardIsCongratulatedInABox) {
     EXPECT_EQ(LabelText("Label108"), QStringLiteral("Позиция завершена"));
     const std::vector<QString> boxes = answers.Texts(QMessageBox::NoIcon);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes.front().startsWith(QStringLiteral("Поздравляем! Доска заполнена.")))
+    EXPECT_TRUE(boxes.front().startsWith(QStringLiteral("Поздравляем! Доска заполнена без подсказок.")))
         << boxes.front().toStdString();
 }
 

@@ -179,6 +179,34 @@ TEST(RememberedGame, BrokenFilesAreRefusedWithTheirReason) {
     }
 }
 
+// The player's pencil marks come back as they were; marks that are no chip,
+// no cell, twice, out of order or on a cell that holds something are
+// refused, never trusted.
+TEST(RememberedGame, PencilMarksReadBackAndBrokenOnesAreRefused) {
+    RememberedGame marked = PuzzleGame();
+    marked.marks[5] = ChipSetOf(ChipIndex(213)) | ChipSetOf(ChipIndex(111));
+    marked.marks[62] = ChipSetOf(ChipIndex(444));
+    const std::string text = EncodeRememberedGame(marked);
+    EXPECT_NE(text.find("\nmarks 5:111 5:213 62:444\nposition "), std::string::npos) << text.substr(0, 160);
+    const auto read = DecodeRememberedGame(text);
+    ASSERT_TRUE(std::holds_alternative<RememberedGame>(read)) << std::get<RememberedGameProblem>(read).Text();
+    EXPECT_EQ(std::get<RememberedGame>(read), marked);
+    EXPECT_EQ(EncodeRememberedGame(PuzzleGame()).find("marks"), std::string::npos) << "no marks, no line";
+
+    const std::string at = "\nposition ";
+    for (const char* line : {"marks 64:111", "marks -1:111", "marks 5:555", "marks 5:110", "marks 5:0",
+                             "marks 5:213 5:213", "marks 5:213 5:111", "marks 6:111 5:111", "marks 3:111",
+                             "marks 63:111", "marks 5", "marks 5:", "marks :111", "marks 5:1.1e2", "marks 5-111"}) {
+        std::string bad = EncodeRememberedGame(PuzzleGame());
+        bad.insert(bad.find(at) + 1, std::string(line) + "\n");
+        const auto refused = DecodeRememberedGame(bad);
+        ASSERT_TRUE(std::holds_alternative<RememberedGameProblem>(refused)) << line;
+        EXPECT_EQ(std::get<RememberedGameProblem>(refused).kind, Kind::BadMarks) << line;
+        EXPECT_EQ(std::get<RememberedGameProblem>(refused).line, 7) << line;
+        EXPECT_NE(std::get<RememberedGameProblem>(refused).Text().find("pencil mark"), std::string::npos);
+    }
+}
+
 TEST(RememberedGame, EveryCutOfAGoodFileIsRefused) {
     // Also the cuts within the last number, which the position reader alone
     // would take for a smaller number ("1.0000" for 1.00000000000000E+0000).

@@ -83,6 +83,79 @@ TEST(Statistics, BrokenSettingsAreMendedOrPassedOver) {
     }
 }
 
+FinishedGame Of(const PuzzleIdentity& puzzle, std::int64_t seconds, int aids) { return {seconds, aids, 0, puzzle}; }
+
+// Each puzzle keeps its first finish; solved again it betters only its own
+// best clean time, and its level's row counts it once, by its first finish.
+TEST(Statistics, APuzzleKeepsItsFirstFinishAndItsBestCleanTime) {
+    const PuzzleIdentity a{6, Difficulty::Hard, 12345}, b{6, Difficulty::Hard, 77}, c{4, Difficulty::Easy, 5};
+    GameStatistics s;
+    s.GameStarted(HardSix);
+    s.GameFinished(HardSix, Of(a, 120, 0));
+    s.GameStarted(HardSix);
+    s.GameFinished(HardSix, Of(a, 13, 0));  // the same number again, faster
+    s.GameStarted(HardSix);
+    s.GameFinished(HardSix, Of(b, 300, 2));
+    s.GameStarted(HardSix);
+    s.GameFinished(HardSix, Of(b, 200, 0));
+    s.GameFinished({4, Difficulty::Easy}, Of(c, 50, 1));
+
+    GameRecord hard{4, 2, 120, 0, 0, 1, 120};
+    EXPECT_EQ(s.Record(HardSix), hard) << "started each attempt, finished and bettered by first finishes alone";
+    ASSERT_NE(s.Solved(a), nullptr);
+    EXPECT_EQ(s.Solved(a)->firstSeconds, 120) << "the first finish stays";
+    EXPECT_EQ(s.Solved(a)->bestCleanSeconds, 13);
+    EXPECT_EQ(s.Solved(b)->firstSeconds, 300);
+    EXPECT_EQ(s.Solved(b)->firstHints, 2);
+    EXPECT_EQ(s.Solved(b)->bestCleanSeconds, 200);
+    EXPECT_EQ(s.Solved({6, Difficulty::Hard, 1}), nullptr);
+    std::vector<PuzzleIdentity> newestFirst;
+    for (const PuzzleRecord& p : s.SolvedPuzzles()) newestFirst.push_back(p.identity);
+    EXPECT_EQ(newestFirst, (std::vector<PuzzleIdentity>{c, b, a}));
+
+    // Free games have no number: every finish counts.
+    s.GameFinished(FreeFour, {90, 0, 1});
+    s.GameFinished(FreeFour, {80, 3, 0});
+    EXPECT_EQ(s.Record(FreeFour), (GameRecord{2, 2, 80, 0, 0, 1, 90}));
+
+    const SettingsValues values = s.ToSettings();
+    EXPECT_EQ(values.at("puzzle/6/hard/12345/first_seconds"), "120");
+    EXPECT_EQ(values.at("puzzle/6/hard/12345/best_clean_seconds"), "13");
+    EXPECT_EQ(values.at("type6/hard/clean"), "1");
+    EXPECT_EQ(GameStatistics::FromSettings(values), s);
+}
+
+// The records kept before puzzles and clean finishes were counted read as
+// they were, with none of either; broken puzzle keys are passed over.
+TEST(Statistics, EarlierRecordsAreCarriedOverAndBrokenPuzzlesPassedOver) {
+    const SettingsValues earlier = {
+        {"type6/hard/started", "5"},      {"type6/hard/finished", "2"},     {"type6/hard/best_seconds", "120"},
+        {"type6/hard/fewest_hints", "1"}, {"type6/hard/fewest_undos", "3"},
+    };
+    const GameStatistics s = GameStatistics::FromSettings(earlier);
+    EXPECT_EQ(s.Record(HardSix), (GameRecord{5, 2, 120, 1, 3, 0, std::nullopt}));
+    EXPECT_TRUE(s.SolvedPuzzles().empty());
+    EXPECT_EQ(s.ToSettings(), earlier);
+
+    SettingsValues broken = earlier;
+    for (const char* row : {"puzzle/6/hard/0/", "puzzle/5/hard/7/", "puzzle/6/extreme/7/", "puzzle/6/hard/x/",
+                            "puzzle/6/hard/08/", "puzzle/6/hard/9/"}) {
+        broken[std::string(row) + "first_seconds"] = "10";
+        broken[std::string(row) + "first_hints"] = "0";
+        broken[std::string(row) + "order"] = "1";
+    }
+    broken["puzzle/6/hard/9/first_seconds"] = "ten";
+    broken["puzzle/6/hard/10/first_seconds"] = "40";
+    broken["puzzle/6/hard/10/first_hints"] = "0";
+    broken["puzzle/6/hard/10/order"] = "3";
+    broken["type6/hard/clean"] = "7";  // more than were finished
+    const GameStatistics read = GameStatistics::FromSettings(broken);
+    ASSERT_EQ(read.SolvedPuzzles().size(), 1u);
+    EXPECT_EQ(read.SolvedPuzzles()[0].identity, (PuzzleIdentity{6, Difficulty::Hard, 10}));
+    EXPECT_EQ(read.SolvedPuzzles()[0].bestCleanSeconds, 40) << "a clean first finish is a clean time";
+    EXPECT_EQ(read.Record(HardSix).clean, 2);
+}
+
 TEST(Statistics, RowsOfEveryTypeAndItsLevels) {
     // Free, easy, medium, hard and expert for 4 and 6; type 8 has no expert.
     const auto keys = StatisticsKeys();
