@@ -742,6 +742,14 @@ Evaluations: %5</translation>
         <source>Игра продолжена с прошлого раза</source>
         <translation>Game resumed from last time</translation>
     </message>
+    <message>
+        <source>Поиск решения прерван: не хватило ресурсов компьютера</source>
+        <translation>The search for a solution broke off: the computer ran short of resources</translation>
+    </message>
+    <message>
+        <source>Оценка прервана: не хватило ресурсов компьютера</source>
+        <translation>The evaluation broke off: the computer ran short of resources</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

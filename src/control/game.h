@@ -142,6 +142,8 @@ struct GameOptions {
     // The search behind the live check, the solve and the hint board's
     // marks; empty: the solver's.
     PositionSearch Search;
+    // The evaluation's search; empty: the engine's (RunEvaluation).
+    std::function<void(SearchHost&, const SearchRequest&, SearchOutput&)> Evaluate;
     // The player's choices: whether a long search asks before it goes on
     // (unasked it goes on), and whether its end comes in a box (otherwise
     // the beep and the label below the board tell it).
@@ -338,7 +340,8 @@ private:
     bool PlayStep(TMove move, ReplayKind kind);
 
     // The solve (game_solving.cpp).
-    void FinishSolve();
+    // A failed solve decides nothing and says it broke off.
+    void FinishSolve(bool failed);
     void SolutionStep();
     // The live check, the verdicts known and the finished board (game_verdicts.cpp).
     double Now() const;

@@ -57,6 +57,9 @@ enum class MessageId {
     HardPuzzleChipsLaid,
     SolveStopped,
     SolveOutOfTime,
+    // a job that broke off for want of memory or threads, the game going on
+    SolveFailed,
+    EvaluationFailed,
     // message boxes and questions
     FirstMoveFirst,
     EvaluationDone,

@@ -3,7 +3,6 @@
 // the finished board with the game's figures.
 #include <bit>
 #include <chrono>
-#include <system_error>
 
 #include "control/game.h"
 #include "control/time_text.h"
@@ -118,20 +117,13 @@ void Game::CheckSolvability() {
     const TStock chips = stock_;
     const double seconds = options_.CheckSeconds;
     checker_ = std::make_unique<Worker>();
-    try {
-        checker_->Start(
-            [out, book = verdicts_, search = options_.Search, type, position, chips, seconds](WorkerChannel& channel) {
-                SolveLimits limits;
-                limits.timeLimitSeconds = seconds;
-                limits.stop = &channel.StopFlag();
-                *out = book->Solve(type, position, chips, limits, search);
-            });
-    } catch (const std::system_error&) {
-        // No thread to spare: the question stays open, and nothing is left
-        // running to be polled for.
-        checker_.reset();
-        SetSolvability(Solvability::Undecided);
-    }
+    checker_->Start(
+        [out, book = verdicts_, search = options_.Search, type, position, chips, seconds](WorkerChannel& channel) {
+            SolveLimits limits;
+            limits.timeLimitSeconds = seconds;
+            limits.stop = &channel.StopFlag();
+            *out = book->Solve(type, position, chips, limits, search);
+        });
 }
 
 void Game::PollCheck() {
@@ -144,6 +136,8 @@ void Game::PollCheck() {
     }
     if (!checker_ || !checker_->Done()) return;
     checker_->Join();
+    // A check that broke off (no memory, no thread) has decided nothing.
+    if (checker_->Failed()) checkOut_->status = SolveStatus::Unknown;
     checker_.reset();
     switch (checkOut_->status) {
         case SolveStatus::Solved: SetSolvability(Solvability::Completable); break;

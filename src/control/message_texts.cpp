@@ -60,6 +60,8 @@ const MessageText Texts[] = {
      {"Задача %1 · трудная · №%2 —\nвыложено %3 из %4"}},
     {M::SolveStopped, QT_TRANSLATE_NOOP("Game", "Поиск решения прерван"), {}},
     {M::SolveOutOfTime, QT_TRANSLATE_NOOP("Game", "Решение не найдено за отведённое время"), {}},
+    {M::SolveFailed, QT_TRANSLATE_NOOP("Game", "Поиск решения прерван: не хватило ресурсов компьютера"), {}},
+    {M::EvaluationFailed, QT_TRANSLATE_NOOP("Game", "Оценка прервана: не хватило ресурсов компьютера"), {}},
     {M::FirstMoveFirst, QT_TRANSLATE_NOOP("Game", "Сделайте первый ход сначала!"), {}},
     {M::EvaluationDone, QT_TRANSLATE_NOOP("Game", "Оценка завершена"), {}},
     {M::SaveBeforeQuitting,

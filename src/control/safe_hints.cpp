@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <mutex>
-#include <system_error>
 
 #include "control/game.h"
 #include "model/move.h"
@@ -82,33 +81,29 @@ void Game::StartHintMarks() {
     const TStock chips = stock_;
     const double longest = options_.CheckSeconds;
     marker_ = std::make_unique<Worker>();
-    try {
-        marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, position, chips,
-                        longest](WorkerChannel& channel) {
-            TChipSet left = open;
-            for (const double seconds : {std::min(FirstLookSeconds, longest), longest}) {
-                for (TChipSet rest = left; rest != 0; rest &= rest - 1) {
-                    if (channel.StopFlag().load()) return;
-                    const int chip = std::countr_zero(rest);
-                    TBoard board = position;
-                    TStock stock = chips;
-                    LayMove(board, stock, {cell, ChipCode(chip)});
-                    SolveLimits limits;
-                    limits.timeLimitSeconds = seconds;
-                    limits.stop = &channel.StopFlag();
-                    const HintMark mark = MarkOf(book->Solve(type, board, stock, limits, search).status);
-                    if (mark == HintMark::None) continue;
-                    left &= ~ChipSetOf(chip);
-                    std::lock_guard lock(out->mutex);
-                    out->marks[chip] = mark;
-                }
-                if (left == 0 || seconds >= longest) return;
+    // A look that breaks off leaves its chip, and those after it, unmarked.
+    marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, position, chips,
+                    longest](WorkerChannel& channel) {
+        TChipSet left = open;
+        for (const double seconds : {std::min(FirstLookSeconds, longest), longest}) {
+            for (TChipSet rest = left; rest != 0; rest &= rest - 1) {
+                if (channel.StopFlag().load()) return;
+                const int chip = std::countr_zero(rest);
+                TBoard board = position;
+                TStock stock = chips;
+                LayMove(board, stock, {cell, ChipCode(chip)});
+                SolveLimits limits;
+                limits.timeLimitSeconds = seconds;
+                limits.stop = &channel.StopFlag();
+                const HintMark mark = MarkOf(book->Solve(type, board, stock, limits, search).status);
+                if (mark == HintMark::None) continue;
+                left &= ~ChipSetOf(chip);
+                std::lock_guard lock(out->mutex);
+                out->marks[chip] = mark;
             }
-        });
-    } catch (const std::system_error&) {
-        // Without a thread the chips stay unmarked.
-        marker_.reset();
-    }
+            if (left == 0 || seconds >= longest) return;
+        }
+    });
 }
 
 void Game::PollHintMarks() {
