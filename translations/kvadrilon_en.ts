@@ -750,6 +750,14 @@ Evaluations: %5</translation>
         <source>Оценка прервана: не хватило ресурсов компьютера</source>
         <translation>The evaluation broke off: the computer ran short of resources</translation>
     </message>
+    <message>
+        <source>Игру прошлого раза не прочесть: файл отложен как %1</source>
+        <translation>The game of the last run could not be read: its file was set aside as %1</translation>
+    </message>
+    <message>
+        <source>Игра уже идёт в другом окне: эта не запоминается</source>
+        <translation>A game is already going on in another window: this one is not kept</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>
@@ -955,6 +963,22 @@ Create it?</translation>
     <message>
         <source>Игра не запомнена в файле «%1»: %2</source>
         <translation>The game could not be kept in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Игра уже идёт в другом окне, она запоминается там; в этом окне игра не запоминается</source>
+        <translation>A game is already going on in another window and is kept there; the game of this window is not kept</translation>
+    </message>
+    <message>
+        <source>; файл не отложен, и игра этого окна не запоминается</source>
+        <translation>; the file could not be set aside, and the game of this window is not kept</translation>
+    </message>
+    <message>
+        <source>; файл отложен как «%1»</source>
+        <translation>; the file was set aside as “%1”</translation>
+    </message>
+    <message>
+        <source>Файл «%1» отложен как «%2»: игра в нём не прочитана</source>
+        <translation>The file “%1” was set aside as “%2”: the game in it was not read</translation>
     </message>
 </context>
 </TS>

@@ -209,6 +209,9 @@ public:
     // it, a finished board or an empty free one) is refused: false, and
     // nothing changes.
     bool Resume(const RememberedGame& game);
+    // A word of whoever shows the game, below the board until the next
+    // verdict: why the start-up is not the game of the last run.
+    void Announce(GameMessage message);
     // "Найти решение".
     void Solve();
     // Stops a running search or solve; it ends as after a Cancel.

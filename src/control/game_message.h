@@ -92,7 +92,11 @@ enum class MessageId {
     ReturnedToSolvable,
     // the label below the board once a game kept from the last run is back
     GameResumed,
-    Last = GameResumed,
+    // or once it could not be read: the name it was set aside under
+    KeptGameSetAside,
+    // a second window while another keeps the game
+    GameKeptElsewhere,
+    Last = GameKeptElsewhere,
 };
 
 struct GameMessage {

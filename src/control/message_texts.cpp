@@ -133,6 +133,8 @@ const MessageText Texts[] = {
      {"Возврат к решаемой позиции: отменён %n шаг", "Возврат к решаемой позиции: отменено %n шага",
       "Возврат к решаемой позиции: отменено %n шагов"}},
     {M::GameResumed, QT_TRANSLATE_NOOP("Game", "Игра продолжена с прошлого раза"), {}},
+    {M::KeptGameSetAside, QT_TRANSLATE_NOOP("Game", "Игру прошлого раза не прочесть: файл отложен как %1"), {}},
+    {M::GameKeptElsewhere, QT_TRANSLATE_NOOP("Game", "Игра уже идёт в другом окне: эта не запоминается"), {}},
 };
 
 static_assert(std::size(Texts) == static_cast<std::size_t>(MessageId::Last) + 1, "a row for every message");
