@@ -298,6 +298,10 @@ the start position has and what share of those checked leaves the puzzle solvabl
         <source>номер задачи — от 1 до 999999, а не «%1»</source>
         <translation>the puzzle number is 1 to 999999, not “%1”</translation>
     </message>
+    <message>
+        <source>стандартный вывод не записан: %1</source>
+        <translation>the standard output could not be written: %1</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -979,6 +983,10 @@ Create it?</translation>
     <message>
         <source>Файл «%1» отложен как «%2»: игра в нём не прочитана</source>
         <translation>The file “%1” was set aside as “%2”: the game in it was not read</translation>
+    </message>
+    <message>
+        <source>Система разрешает не больше %1 процессов и потоков, а игре их нужно не меньше %2: игра не запущена</source>
+        <translation>The system allows at most %1 processes and threads, and the game needs at least %2: the game was not started</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,8 @@ void SetReportEvaluationEndSetting(bool on);
 std::optional<int> NeighbourhoodSetting();
 void SetNeighbourhoodSetting(int type);
 
-// "WindowPosition": where the main window stood when the game was left.
+// "WindowPosition": where the main window stood when the game was left; none
+// for a place far off any screen.
 std::optional<QPoint> WindowPositionSetting();
 void SetWindowPositionSetting(const QPoint& position);
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QSettings>
 #include <algorithm>
+#include <climits>
 #include <sys/stat.h>
 #include <variant>
 
@@ -316,7 +317,12 @@ TEST_F(KeptGameTest, TheWindowStandsWhereItWasLeftUnlessThatIsOffEveryScreen) {
     struct Case {
         QPoint kept;
         bool taken;
-    } cases[] = {{QPoint(40, 30), true}, {QPoint(-5000, 40), false}, {QPoint(40, 100000), false}};
+    } cases[] = {{QPoint(40, 30), true},
+                 {QPoint(-5000, 40), false},
+                 {QPoint(40, 100000), false},
+                 // Where the window's size added to the place would overflow.
+                 {QPoint(INT_MAX - 5, INT_MAX - 5), false},
+                 {QPoint(INT_MIN + 5, 40), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kept.x());
         qt::SetWindowPositionSetting(c.kept);

@@ -1,0 +1,22 @@
+// What the system allows the program, looked at before the window opens.
+#pragma once
+
+#include <QString>
+
+namespace kvadrilon::qt {
+
+// The threads the window may need at once: the toolkit's painting, the live
+// check, the hint board's marks, a search and the solver's own.  With fewer
+// process slots than this the toolkit's painting can wait for ever on a
+// thread it cannot start.
+inline constexpr int FewestThreads = 16;
+
+// Empty, or the refusal in words when the system's limit on the user's
+// processes and threads is below FewestThreads.
+QString TooFewThreads();
+
+// A write past a file-size limit then fails with its error, which the writer
+// reports, instead of the signal ending the program.
+void IgnoreFileSizeSignal();
+
+}  // namespace kvadrilon::qt
