@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "model/rules.h"
@@ -30,6 +31,14 @@
 namespace {
 
 using kvadrilon::qt::Form1Window;
+
+// What the program holds of its heap, in every arena: a curve that rises
+// with it is a leak; resident memory that rises without it is the
+// allocator keeping freed memory for reuse.
+double HeldMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
 
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -113,7 +122,7 @@ int main(int argc, char** argv) {
     };
     const auto place = [&] { return static_cast<int>(random() % 8); };
 
-    std::printf("events  resident MB\n");
+    std::printf("events  resident MB  heap held MB\n");
     double afterFirst500 = 0, highest = 0;
     for (int e = 1; e <= events; ++e) {
         const unsigned kind = random() % 100;
@@ -161,7 +170,7 @@ int main(int argc, char** argv) {
             const double resident = ResidentMegabytes();
             if (e == 500) afterFirst500 = resident;
             highest = std::max(highest, resident);
-            std::printf("%6d  %8.1f\n", e, resident);
+            std::printf("%6d  %11.1f  %12.1f\n", e, resident, HeldMegabytes());
             std::fflush(stdout);
         }
     }

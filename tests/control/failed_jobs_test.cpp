@@ -80,10 +80,13 @@ Game GameWith(const FaultySearch& search, bool background) {
 TEST(FailedJobs, ASolveThatBreaksOffDecidesNothingAndTheNextOneSolves) {
     for (const Fault fault : Faults) {
         SCOPED_TRACE(static_cast<int>(fault));
+        // Armed from the start, so that no check of the empty board has
+        // found a completion that answers for the position without a search.
         FaultySearch search;
-        Game game = GameWith(search, false);
-        SetPosition(game, TwelveLifted());
         *search.fault = fault;
+        Game game = GameWith(search, false);
+        Settle(game);
+        SetPosition(game, TwelveLifted());
         game.form.N14Click();
         Settle(game);
         EXPECT_EQ(game.form.Label1.Caption, "Поиск решения прерван: не хватило ресурсов компьютера");
@@ -103,9 +106,10 @@ TEST(FailedJobs, ALiveCheckThatBreaksOffLeavesTheQuestionOpenAndTheGameGoesOn) {
     for (const Fault fault : Faults) {
         SCOPED_TRACE(static_cast<int>(fault));
         FaultySearch search;
-        Game game = GameWith(search, true);
-        SetPosition(game, TwelveLifted());
         *search.fault = fault;
+        Game game = GameWith(search, true);
+        Settle(game);
+        SetPosition(game, TwelveLifted());
         game.Play(LayOriginal(0));
         Settle(game);
         EXPECT_EQ(game.form.Label108.Caption, "Решаемость не установлена");
