@@ -2,9 +2,12 @@
 // drive it: moves on the board, undos and redos, new games and new puzzles,
 // the type switched, evaluations and solves, the hint board, every dialog
 // opened and closed.  The resident memory is sampled as it goes and printed
-// as a curve, to see that it stays flat: a measurement, not a test.
+// as a curve, with every job ended at each sample, to see that it stays
+// flat: a measurement, not a test.
 //
 //   memory_soak [events [seed]]     (10000 and 33 by default)
+#include <malloc.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -19,8 +22,6 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
-#include <malloc.h>
-#include <unistd.h>
 
 #include "model/rules.h"
 #include "qt/image_view.h"
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
         } else if (kind < 57) {
             action("N11");  // «Отменить»
         } else if (kind < 62) {
-            action("N12");  // «Повторить»
+            action("N12");       // «Повторить»
         } else if (kind < 67) {  // the hint board, and a chip laid from it
             press("Button4");
             click("Image1", place(), place());
@@ -167,6 +168,9 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         if (e % 100 == 0) settle();
         if (e % 500 == 0) {
+            // Sampled with every job ended, as the window stands between
+            // the player's moves: what it keeps, not what a job uses.
+            QTest::qWaitFor([&] { return !window.Form().Polling(); }, 120000);
             const double resident = ResidentMegabytes();
             if (e == 500) afterFirst500 = resident;
             highest = std::max(highest, resident);

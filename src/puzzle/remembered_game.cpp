@@ -1,8 +1,8 @@
 #include "puzzle/remembered_game.h"
 
 #include <cerrno>
-#include <system_error>
 #include <map>
+#include <system_error>
 
 #include "files/file_system.h"
 #include "files/position_file.h"
@@ -67,8 +67,7 @@ std::variant<std::vector<int>, Problem> ParseGivens(const KeyLine& at) {
     std::vector<int> cells;
     for (const std::string_view word : Words(at.value)) {
         const auto cell = ParseWholeNumber(word, 0, 63);
-        if (!cell || (!cells.empty() && *cell <= cells.back()))
-            return Problem{Kind::BadGivens, at.line, {}};
+        if (!cell || (!cells.empty() && *cell <= cells.back())) return Problem{Kind::BadGivens, at.line, {}};
         cells.push_back(static_cast<int>(*cell));
     }
     return cells;

@@ -75,7 +75,7 @@ struct RememberedGameProblem {
         BadRecord,
     };
     Kind kind = Kind::NoFile;
-    int line = 0;  // the line it was found on, counted from 1; 0 for the file as a whole
+    int line = 0;        // the line it was found on, counted from 1; 0 for the file as a whole
     std::string detail;  // in words; never the file's own bytes
 
     // One line for a log: the kind, the line and the detail.

@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <csignal>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace kvadrilon::qt {
 
 QString TooFewThreads() {
@@ -20,5 +24,11 @@ QString TooFewThreads() {
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace kvadrilon::qt

@@ -19,4 +19,11 @@ QString TooFewThreads();
 // reports, instead of the signal ending the program.
 void IgnoreFileSizeSignal();
 
+// Hands the memory that the ended jobs freed back to the system.  Each
+// worker thread allocates from a heap of its own, and the allocator keeps
+// what a thread freed for that heap's next use: without this the resident
+// memory climbs with every new thread a check or a solve starts, though
+// what the game holds stays the same.
+void ReturnFreedMemory();
+
 }  // namespace kvadrilon::qt

@@ -20,9 +20,8 @@ struct GameProgramReport {
 // given on top of this run's, until `awaited` shows on its standard error or
 // it ends; then it is killed.
 // inChild runs in the child before the program starts (a limit to set).
-inline GameProgramReport RunGameUntilItReports(const QStringList& arguments,
-                                               const QProcessEnvironment& extra, const QByteArray& awaited,
-                                               const std::function<void()>& inChild = {}) {
+inline GameProgramReport RunGameUntilItReports(const QStringList& arguments, const QProcessEnvironment& extra,
+                                               const QByteArray& awaited, const std::function<void()>& inChild = {}) {
     QProcess program;
     if (inChild) program.setChildProcessModifier(inChild);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -116,8 +116,8 @@ TEST(GameProgram, ReportsAStartFileThatDoesNotLoadAndStartsTheGame) {
     const QString missing = config.filePath(QStringLiteral("no such game.pos"));
     QProcessEnvironment folders;
     folders.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    const GameProgramReport report = RunGameUntilItReports(
-        {QStringLiteral("--lang"), QStringLiteral("en"), missing}, folders, QFile::encodeName(missing));
+    const GameProgramReport report = RunGameUntilItReports({QStringLiteral("--lang"), QStringLiteral("en"), missing},
+                                                           folders, QFile::encodeName(missing));
     const QByteArray& error = report.error;
     EXPECT_TRUE(report.reported);
     EXPECT_TRUE(report.running) << "the game goes on after the report";

@@ -5,12 +5,12 @@
 // place.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QDir>
 #include <QSettings>
 #include <algorithm>
 #include <climits>
-#include <sys/stat.h>
 #include <variant>
 
 #include "files/position_file.h"
@@ -150,7 +150,8 @@ TEST_F(KeptGameTest, AFileTheStartCannotReadIsSetAsideAndKept) {
         EXPECT_EQ(fresh.Form().Game().Stock(), FullStock()) << "the start-up";
         const QStringList aside = SetAside();
         ASSERT_EQ(aside.size(), 1);
-        EXPECT_EQ(fresh.LabelText("Label1"), QStringLiteral("Игру прошлого раза не прочесть: файл отложен как ") + aside[0]);
+        EXPECT_EQ(fresh.LabelText("Label1"),
+                  QStringLiteral("Игру прошлого раза не прочесть: файл отложен как ") + aside[0]);
         EXPECT_FALSE(QFileInfo::exists(File()));
         if (c.text) {
             QFile kept(Beside(aside[0]));
@@ -187,7 +188,8 @@ TEST_F(KeptGameTest, OnlyTheLatestFewFilesSetAsideAreKept) {
     }
     std::sort(kept.begin(), kept.end());
     QList<QByteArray> latest;
-    for (int k = runs - qt::KeptGame::SetAsideKept; k < runs; ++k) latest.push_back("not a game " + QByteArray::number(k) + "\n");
+    for (int k = runs - qt::KeptGame::SetAsideKept; k < runs; ++k)
+        latest.push_back("not a game " + QByteArray::number(k) + "\n");
     EXPECT_EQ(kept, latest);
 }
 
@@ -206,6 +208,33 @@ TEST_F(KeptGameTest, AFileWrittenBySomeoneElseMeanwhileIsSetAsideNotReplaced) {
     const QStringList aside = SetAside();
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(std::get<RememberedGame>(LoadRememberedGame(SystemPath(Beside(aside[0])))), other);
+}
+
+// A second window while this one keeps the game says so below the board and
+// keeps nothing: not the game, not the type, not its place.
+TEST_F(KeptGameTest, ASecondWindowSaysSoAndKeepsNothing) {
+    Keep(OneChip());
+    ASSERT_TRUE(Start().Keeping());
+    qt::SetNeighbourhoodSetting(6);
+    const std::optional<QPoint> place = qt::WindowPositionSetting();
+
+    WindowFixture second;
+    qt::KeptGame& kept = second.Window().KeepGameIn(File());
+    kept.StartGame(false);
+    EXPECT_FALSE(kept.Keeping());
+    EXPECT_EQ(second.LabelText("Label1"), QStringLiteral("Игра уже идёт в другом окне: эта не запоминается"));
+    EXPECT_EQ(second.Form().Game().Stock(), FullStock()) << "the start-up, not the kept game";
+    second.Child<QAction>("tip8")->trigger();
+    for (int k = 0; k < 2 * qt::KeptGame::ChangesBetweenWrites; ++k) {
+        second.ClickChip(k);
+        second.ClickCell("Image1", 2 * (k % 4), 2 * (k / 4));
+    }
+    second.answers.buttons.push_back(QMessageBox::No);
+    second.Window().close();
+    EXPECT_EQ(Kept(), OneChip());
+    EXPECT_EQ(qt::NeighbourhoodSetting(), 6);
+    EXPECT_EQ(qt::WindowPositionSetting(), place);
+    EXPECT_TRUE(SetAside().isEmpty());
 }
 
 TEST_F(KeptGameTest, APositionFileOnTheCommandLineWinsOverTheKeptGame) {
@@ -343,8 +372,8 @@ TEST(GameProgram, ReadsTheKeptGameOfItsDataFolderAtTheStart) {
     QProcessEnvironment folders;
     folders.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     folders.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    const GameProgramReport report = RunGameUntilItReports({QStringLiteral("--lang"), QStringLiteral("en")}, folders,
-                                                           "was not resumed");
+    const GameProgramReport report =
+        RunGameUntilItReports({QStringLiteral("--lang"), QStringLiteral("en")}, folders, "was not resumed");
     const QByteArray& error = report.error;
     EXPECT_TRUE(report.reported);
     EXPECT_TRUE(report.running) << "the game goes on after the report";

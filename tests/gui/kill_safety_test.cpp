@@ -28,7 +28,9 @@ namespace {
 constexpr char FolderVariable[] = "KV_TEST_KILL_FOLDER";
 const StatisticsKey Counted{8, Difficulty::Medium};
 
-std::string GameFile(const QString& folder) { return QFile::encodeName(folder + QStringLiteral("/game.txt")).toStdString(); }
+std::string GameFile(const QString& folder) {
+    return QFile::encodeName(folder + QStringLiteral("/game.txt")).toStdString();
+}
 
 // The kept game's moves, or -1 when the file does not read as a game.
 int KeptMoves(const QString& folder) {

@@ -95,9 +95,9 @@ namespace {
 // An output that cannot be written (a full disk behind standard output) is
 // said in words and ends with status 1, whatever the command printed.
 TEST(CommandLine, StandardOutputThatCannotBeWrittenIsAFailure) {
-    for (const char* arguments : {"generate --neighbourhood 4 --difficulty easy --number 1",
-                                  "generate --neighbourhood 8 --difficulty hard --number 7 --json", "--help",
-                                  "--version", "generate --help"}) {
+    for (const char* arguments :
+         {"generate --neighbourhood 4 --difficulty easy --number 1",
+          "generate --neighbourhood 8 --difficulty hard --number 7 --json", "--help", "--version", "generate --help"}) {
         SCOPED_TRACE(arguments);
         const std::string line = std::string(KV_CLI) + " --lang en " + arguments + " 2>&1 >/dev/full";
         FILE* pipe = popen(line.c_str(), "r");
