@@ -380,6 +380,10 @@ always give the same puzzle. Prints the 8 by 8 board (0 for an open cell) and th
         <source>ход вперёд</source>
         <translation>one move ahead</translation>
     </message>
+    <message>
+        <source>стандартный вывод не записан: %1</source>
+        <translation>the standard output could not be written: %1</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -932,6 +936,22 @@ Undos: %3</translation>
         <source>Пауза</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Поиск решения прерван: не хватило ресурсов компьютера</source>
+        <translation>The search for a solution broke off: the computer ran short of resources</translation>
+    </message>
+    <message>
+        <source>Оценка прервана: не хватило ресурсов компьютера</source>
+        <translation>The evaluation broke off: the computer ran short of resources</translation>
+    </message>
+    <message>
+        <source>Игру прошлого раза не прочесть: файл отложен как %1</source>
+        <translation>The game of the last run could not be read: its file was set aside as %1</translation>
+    </message>
+    <message>
+        <source>Игра уже идёт в другом окне: эта не запоминается</source>
+        <translation>A game is already going on in another window: this one is not kept</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>
@@ -1197,6 +1217,26 @@ Create it?</translation>
     <message>
         <source>Продолжить</source>
         <translation>Go on</translation>
+    </message>
+    <message>
+        <source>Игра уже идёт в другом окне, она запоминается там; в этом окне игра не запоминается</source>
+        <translation>A game is already going on in another window and is kept there; the game of this window is not kept</translation>
+    </message>
+    <message>
+        <source>; файл не отложен, и игра этого окна не запоминается</source>
+        <translation>; the file could not be set aside, and the game of this window is not kept</translation>
+    </message>
+    <message>
+        <source>; файл отложен как «%1»</source>
+        <translation>; the file was set aside as “%1”</translation>
+    </message>
+    <message>
+        <source>Файл «%1» отложен как «%2»: игра в нём не прочитана</source>
+        <translation>The file “%1” was set aside as “%2”: the game in it was not read</translation>
+    </message>
+    <message>
+        <source>Система разрешает не больше %1 процессов и потоков, а игре их нужно не меньше %2: игра не запущена</source>
+        <translation>The system allows at most %1 processes and threads, and the game needs at least %2: the game was not started</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "qt/kept_game.h"
 #include "qt/main_window.h"
 #include "qt/position_folder.h"
+#include "qt/process_limits.h"
 #include "qt/start_position.h"
 
 namespace {
@@ -25,15 +26,25 @@ std::optional<int> Answer(const kvadrilon::qt::GameCommand& command) {
 }
 
 // The options that need no display, answered before the toolkit starts.
+// A system that would leave the window hanging is refused here too.
 std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     kvadrilon::qt::NameGameProgram();
-    return Answer(kvadrilon::qt::ReadGameCommandLine(QCoreApplication::arguments(), false));
+    if (const std::optional<int> answered =
+            Answer(kvadrilon::qt::ReadGameCommandLine(QCoreApplication::arguments(), false)))
+        return answered;
+    if (const QString refusal = kvadrilon::qt::TooFewThreads(); !refusal.isEmpty()) {
+        QTextStream(stderr) << "kvadrilon: " << refusal << '\n';
+        return 1;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    kvadrilon::qt::IgnoreFileSizeSignal();
+    kvadrilon::qt::LimitHeaps();
     if (const std::optional<int> answered = AnswerWithoutWindow(argc, argv)) return *answered;
 
     QApplication app(argc, argv);

@@ -3,6 +3,10 @@
 // this level too.
 #include <QCoreApplication>
 #include <QTextStream>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
@@ -50,10 +54,33 @@ int WrongUse(const QString& problem) {
     return 2;
 }
 
+// What was printed reached standard output: a full disk or a closed pipe
+// there is an output not written (status 1), said on stderr.
+int Flushed(int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    const int error = errno;
+    QTextStream(stderr) << "kvadrilon-cli: "
+                        << Tr(QT_TRANSLATE_NOOP("Cli", "стандартный вывод не записан: %1"))
+                               .arg(QString::fromLocal8Bit(std::strerror(error)))
+                        << "\n";
+    return status == 0 ? 1 : status;
+}
+
+int Run(int argc, char** argv);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write fails with its error rather than ending
+    // the program, and the command says it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
+    return Flushed(Run(argc, argv));
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("kvadrilon-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KV_VERSION));
     // From the bytes of argv, so that any file name reaches the file layer as it was given.
@@ -106,3 +133,5 @@ int main(int argc, char** argv) {
         if (first == QLatin1String(command.name)) return command.run(arguments);
     return WrongUse(Tr(QT_TRANSLATE_NOOP("Cli", "неизвестная команда «%1»")).arg(ShownName(first)));
 }
+
+}  // namespace

@@ -164,6 +164,8 @@ struct GameOptions {
     // The search behind the live check, the solve and the hint board's
     // marks; empty: the solver's.
     PositionSearch Search;
+    // The evaluation's search; empty: the engine's (RunEvaluation).
+    std::function<void(SearchHost&, const SearchRequest&, SearchOutput&)> Evaluate;
     // The player's choices: whether a long search asks before it goes on
     // (unasked it goes on), and whether its end comes in a box (otherwise
     // the beep and the label below the board tell it).
@@ -243,6 +245,9 @@ public:
     // the time played leaves every pause out.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
+    // A word of whoever shows the game, below the board until the next
+    // verdict: why the start-up is not the game of the last run.
+    void Announce(GameMessage message);
     // "Найти решение".
     void Solve();
     // Counts an aid in the figures (game_aids.cpp): every command that helps
@@ -411,7 +416,8 @@ private:
     bool PlayStep(TMove move, ReplayKind kind);
 
     // The solve (game_solving.cpp).
-    void FinishSolve();
+    // A failed solve decides nothing and says it broke off.
+    void FinishSolve(bool failed);
     void SolutionStep();
     // The live check, the verdicts known and the finished board (game_verdicts.cpp).
     double Now() const;
@@ -422,8 +428,9 @@ private:
     void SetSolvability(Solvability verdict);
     // What the game has proven of a position, kept for that very position.
     std::optional<SolveStatus> ProvenVerdict(const TBoard& board, const TStock& stock);
-    // Starts the checker on a position; false when no thread starts.
-    bool StartChecker(const TBoard& board, const TStock& stock);
+    // Starts the checker on a position; one that cannot start ends as a
+    // failed job, which the poll reads as undecided.
+    void StartChecker(const TBoard& board, const TStock& stock);
     // Once the position is dead: checks the positions behind it, from this
     // many steps back on, nearest first, until one is proven completable.
     void LookBack(std::size_t steps);

@@ -57,10 +57,15 @@ bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
     job_ = Job::Evaluation;
     request.Threads = options_.SearchThreads;
     if (!worker_) worker_ = std::make_unique<Worker>();
-    worker_->Start([this, request](WorkerChannel& channel) mutable {
+    searchOut_ = {};
+    worker_->Start([this, request, evaluate = options_.Evaluate](WorkerChannel& channel) mutable {
         WorkerSearchHost host(channel);
-        SearchStatistics statistics;
         request.Stop = &channel.StopFlag();
+        if (evaluate) {
+            evaluate(host, request, searchOut_);
+            return;
+        }
+        SearchStatistics statistics;
         RunEvaluation(host, request, searchOut_, statistics);
     });
     Tell(&GameListener::WorkChanged);
@@ -110,6 +115,13 @@ void Game::PollWork() {
     TakeRequests();
     ShowProgress(worker_->Progress());
     if (!worker_->Done()) return;
+    // A job that broke off leaves nothing decided; what it half wrote is
+    // dropped, and the game goes on from the position as it stands.
+    const bool failed = worker_->Failed();
+    if (failed) {
+        searchOut_ = {};
+        solveOut_ = {};
+    }
     // A search that ran to its end says so while the window still shows it
     // searching.
     if (job_ == Job::Evaluation && searchOut_.Finished) {
@@ -120,11 +132,12 @@ void Game::PollWork() {
     worker_->Join();
     Tell(&GameListener::WorkChanged);
     if (job_ == Job::Solve) {
-        FinishSolve();
+        FinishSolve(failed);
         return;
     }
     FinishEvaluation();
     FinishBoardClick();
+    if (failed) SetVerdict(GameMessage(MessageId::EvaluationFailed));
     if (quietEnd_) {
         quietEnd_ = false;
         SetVerdict(GameMessage(MessageId::EvaluationDone));

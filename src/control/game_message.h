@@ -60,6 +60,9 @@ enum class MessageId {
     ExpertPuzzleChipsLaid,
     SolveStopped,
     SolveOutOfTime,
+    // a job that broke off for want of memory or threads, the game going on
+    SolveFailed,
+    EvaluationFailed,
     // message boxes and questions
     FirstMoveFirst,
     EvaluationDone,
@@ -113,7 +116,11 @@ enum class MessageId {
     ReasoningAhead,  // looking one move ahead, in the background
     ReasoningLostCell,   // the cell no chip fits
     ReasoningLostChips,  // the chips that fit nowhere ("111, 112")
-    Last = ReasoningLostChips,
+    // or once it could not be read: the name it was set aside under
+    KeptGameSetAside,
+    // a second window while another keeps the game
+    GameKeptElsewhere,
+    Last = GameKeptElsewhere,
 };
 
 struct GameMessage {

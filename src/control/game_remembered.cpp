@@ -82,4 +82,6 @@ bool Game::Resume(const RememberedGame& game) {
     return true;
 }
 
+void Game::Announce(GameMessage message) { SetVerdict(std::move(message)); }
+
 }  // namespace kvadrilon

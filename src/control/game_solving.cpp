@@ -21,7 +21,7 @@ void Game::Solve() {
         solveOut_.status = known->Status;
         if (known->Completed) solveOut_.board = *known->Completed;
         solveOut_.moves = known->Moves;
-        FinishSolve();
+        FinishSolve(false);
         return;
     }
     SetVerdict(GameMessage(MessageId::Solving));
@@ -50,7 +50,7 @@ void Game::Solve() {
     WaitUnlessBackground();
 }
 
-void Game::FinishSolve() {
+void Game::FinishSolve(bool failed) {
     const SolveResult& result = solveOut_;
     const bool stopped = worker_ && worker_->StopRequested();
     bool offered = false;
@@ -67,7 +67,9 @@ void Game::FinishSolve() {
             break;
         case SolveStatus::Impossible: SetVerdict(GameMessage(MessageId::CannotBeCompleted)); break;
         case SolveStatus::Unknown:
-            SetVerdict(GameMessage(stopped ? MessageId::SolveStopped : MessageId::SolveOutOfTime));
+            SetVerdict(GameMessage(failed    ? MessageId::SolveFailed
+                                   : stopped ? MessageId::SolveStopped
+                                             : MessageId::SolveOutOfTime));
             break;
     }
     if (options_.LiveChecks && liveCheck_ && !filled_) {

@@ -3,7 +3,6 @@
 // the finished board with the game's figures.
 #include <bit>
 #include <chrono>
-#include <system_error>
 
 #include "control/cell_text.h"
 #include "control/game.h"
@@ -129,9 +128,7 @@ void Game::CheckSolvability() {
     }
     checkStarted_ = Now();
     SetSolvability(Solvability::Checking);
-    // No thread to spare: the question stays open, and nothing is left
-    // running to be polled for.
-    if (!StartChecker(board_, stock_)) SetSolvability(Solvability::Undecided);
+    StartChecker(board_, stock_);
 }
 
 std::optional<SolveStatus> Game::ProvenVerdict(const TBoard& board, const TStock& stock) {
@@ -147,25 +144,21 @@ std::optional<SolveStatus> Game::ProvenVerdict(const TBoard& board, const TStock
     return known->Status;
 }
 
-bool Game::StartChecker(const TBoard& board, const TStock& stock) {
+void Game::StartChecker(const TBoard& board, const TStock& stock) {
     auto out = std::make_shared<SolveResult>();
     checkOut_ = out;
     checker_ = std::make_unique<Worker>();
-    try {
-        checker_->Start([out, book = verdicts_, search = options_.Search, type = neighbourhood_, board,
-                         stock](WorkerChannel& channel) {
-            // The check waits for the window and the evaluation, and has no
-            // time limit: only a change of the position stops it.
-            LowerThreadPriority();
-            SolveLimits limits;
-            limits.stop = &channel.StopFlag();
-            *out = book->Solve(type, board, stock, limits, search);
-        });
-    } catch (const std::system_error&) {
-        checker_.reset();
-        return false;
-    }
-    return true;
+    // A thread that cannot start is a failed job, which PollCheck reads as
+    // undecided.
+    checker_->Start([out, book = verdicts_, search = options_.Search, type = neighbourhood_, board,
+                     stock](WorkerChannel& channel) {
+        // The check waits for the window and the evaluation, and has no
+        // time limit: only a change of the position stops it.
+        LowerThreadPriority();
+        SolveLimits limits;
+        limits.stop = &channel.StopFlag();
+        *out = book->Solve(type, board, stock, limits, search);
+    });
 }
 
 void Game::LookBack(std::size_t steps) {
@@ -183,7 +176,8 @@ void Game::LookBack(std::size_t steps) {
             Tell(&GameListener::HistoryChanged);
             return;
         }
-        if (StartChecker(board, stock)) lookingBack_ = k;
+        StartChecker(board, stock);
+        lookingBack_ = k;
         return;
     }
 }
@@ -207,6 +201,8 @@ void Game::PollCheck() {
     if (solvability_ == Solvability::Checking) ShowCheckingTime();
     if (!checker_ || !checker_->Done()) return;
     checker_->Join();
+    // A check that broke off (no memory, no thread) has decided nothing.
+    if (checker_->Failed()) checkOut_->status = SolveStatus::Unknown;
     checker_.reset();
     if (lookingBack_ > 0) {
         // A position behind the current one: the way back now knows it.

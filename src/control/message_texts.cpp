@@ -65,6 +65,8 @@ const MessageText Texts[] = {
      {"Задача %1 · мастер · №%2 —\nвыложено %3 из %4"}},
     {M::SolveStopped, QT_TRANSLATE_NOOP("Game", "Поиск решения прерван"), {}},
     {M::SolveOutOfTime, QT_TRANSLATE_NOOP("Game", "Решение не найдено за отведённое время"), {}},
+    {M::SolveFailed, QT_TRANSLATE_NOOP("Game", "Поиск решения прерван: не хватило ресурсов компьютера"), {}},
+    {M::EvaluationFailed, QT_TRANSLATE_NOOP("Game", "Оценка прервана: не хватило ресурсов компьютера"), {}},
     {M::FirstMoveFirst, QT_TRANSLATE_NOOP("Game", "Сделайте первый ход сначала!"), {}},
     {M::EvaluationDone, QT_TRANSLATE_NOOP("Game", "Оценка завершена"), {}},
     {M::SaveBeforeQuitting,
@@ -161,6 +163,8 @@ const MessageText Texts[] = {
     {M::ReasoningStalls, QT_TRANSLATE_NOOP("Game", "Рассуждением дальше не продвинуться: здесь нужен выбор"), {}},
     {M::ReasoningLostCell, QT_TRANSLATE_NOOP("Game", "Позицию уже не завершить: на %1 не подходит ни одна фишка"), {}},
     {M::ReasoningLostChips, QT_TRANSLATE_NOOP("Game", "Позицию уже не завершить: фишкам %1 нет места"), {}},
+    {M::KeptGameSetAside, QT_TRANSLATE_NOOP("Game", "Игру прошлого раза не прочесть: файл отложен как %1"), {}},
+    {M::GameKeptElsewhere, QT_TRANSLATE_NOOP("Game", "Игра уже идёт в другом окне: эта не запоминается"), {}},
 };
 
 static_assert(std::size(Texts) == static_cast<std::size_t>(MessageId::Last) + 1, "a row for every message");

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <mutex>
-#include <system_error>
 #include <vector>
 
 #include "control/game.h"
@@ -115,37 +114,30 @@ void Game::StartHintMarks() {
     const TStock chips = stock_;
     const double longest = options_.MarkSeconds;
     marker_ = std::make_unique<Worker>();
-    try {
-        marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, order, position, chips,
-                        longest](WorkerChannel& channel) {
-            LowerThreadPriority();
-            TChipSet left = open;
-            for (const double seconds : {std::min(FirstLookSeconds, longest), longest}) {
-                for (const int chip : order) {
-                    if (!Contains(left, chip)) continue;
-                    if (channel.StopFlag().load()) return;
-                    TBoard board = position;
-                    TStock stock = chips;
-                    LayMove(board, stock, {cell, ChipCode(chip)});
-                    SolveLimits limits;
-                    limits.timeLimitSeconds = seconds;
-                    limits.stop = &channel.StopFlag();
-                    const HintMark mark = MarkOf(book->Solve(type, board, stock, limits, search).status);
-                    if (mark == HintMark::None) continue;
-                    left &= ~ChipSetOf(chip);
-                    std::lock_guard lock(out->mutex);
-                    out->marks[chip] = mark;
-                }
-                if (left == 0 || seconds >= longest) return;
+    // A look that breaks off leaves its chip, and those after it, unmarked.
+    marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, order, position, chips,
+                    longest](WorkerChannel& channel) {
+        LowerThreadPriority();
+        TChipSet left = open;
+        for (const double seconds : {std::min(FirstLookSeconds, longest), longest}) {
+            for (const int chip : order) {
+                if (!Contains(left, chip)) continue;
+                if (channel.StopFlag().load()) return;
+                TBoard board = position;
+                TStock stock = chips;
+                LayMove(board, stock, {cell, ChipCode(chip)});
+                SolveLimits limits;
+                limits.timeLimitSeconds = seconds;
+                limits.stop = &channel.StopFlag();
+                const HintMark mark = MarkOf(book->Solve(type, board, stock, limits, search).status);
+                if (mark == HintMark::None) continue;
+                left &= ~ChipSetOf(chip);
+                std::lock_guard lock(out->mutex);
+                out->marks[chip] = mark;
             }
-        });
-    } catch (const std::system_error&) {
-        // Without a thread the chips stay unmarked.
-        marker_.reset();
-        EndWaiting(hintMarks_);
-        markOut_.reset();
-        Tell(&GameListener::HintMarksChanged);
-    }
+            if (left == 0 || seconds >= longest) return;
+        }
+    });
 }
 
 void Game::PollHintMarks() {

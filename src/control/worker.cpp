@@ -28,18 +28,39 @@ void Worker::Start(std::function<void(WorkerChannel&)> job) {
     requests_.clear();
     answerValue_.reset();
     returned_ = false;
-    thread_ = std::thread([this, job = std::move(job)] {
-        WorkerChannel channel(*this);
-        job(channel);
+    failed_ = false;
+    started_ = true;
+    try {
+        thread_ = std::thread([this, job = std::move(job)] {
+            bool failed = false;
+            try {
+                WorkerChannel channel(*this);
+                job(channel);
+            } catch (...) {
+                failed = true;
+            }
+            std::lock_guard lock(mutex_);
+            returned_ = true;
+            failed_ = failed;
+            news_.notify_all();
+        });
+    } catch (...) {
+        // No thread to spare (or no memory for one): the job is over before
+        // it began, and the one who polls hears it as any failed job.
         std::lock_guard lock(mutex_);
         returned_ = true;
-        news_.notify_all();
-    });
+        failed_ = true;
+    }
 }
 
 bool Worker::Done() const {
     std::lock_guard lock(mutex_);
     return returned_ && requests_.empty();
+}
+
+bool Worker::Failed() const {
+    std::lock_guard lock(mutex_);
+    return failed_;
 }
 
 void Worker::RequestStop() {
@@ -52,6 +73,7 @@ void Worker::RequestStop() {
 
 void Worker::Join() {
     if (thread_.joinable()) thread_.join();
+    started_ = false;
 }
 
 std::optional<WorkerRequest> Worker::TakeRequest() {

@@ -6,6 +6,11 @@
 // order it asked.  The
 // computation works on its own copy of the position; its result is read once
 // the thread has been joined.
+//
+// Every job ends here, whatever happens inside it: an exception that leaves
+// the job (no memory, no thread, anything else) ends that job as failed and
+// nothing else, and a thread that cannot be started is a job that failed at
+// once.  The game reads a failed job's result as "not decided".
 #pragma once
 
 #include <atomic>
@@ -50,12 +55,16 @@ public:
     // Stops and joins a computation still running.
     ~Worker();
 
-    // Runs `job` on a new thread; one job at a time.
+    // Runs `job` on a new thread; one job at a time.  Never throws for the
+    // job: without a thread it is done and failed.
     void Start(std::function<void(WorkerChannel&)> job);
     // True from Start until Join.
-    bool Started() const { return thread_.joinable(); }
+    bool Started() const { return started_; }
     // The job has returned and every request it made has been taken.
     bool Done() const;
+    // The job ended by an exception, or never ran: whatever it was to write
+    // may be half written.  Cleared by the next Start.
+    bool Failed() const;
     // Asks the job to stop; it ends as soon as it looks at the flag, and a
     // confirmation it waits for is answered false.
     void RequestStop();
@@ -74,6 +83,7 @@ private:
     friend class WorkerChannel;
 
     std::thread thread_;
+    bool started_ = false;  // the interface thread's own
     std::atomic<bool> stop_{false};
     std::atomic<int> progress_{0};
     mutable std::mutex mutex_;
@@ -82,6 +92,7 @@ private:
     std::deque<WorkerRequest> requests_;
     std::optional<bool> answerValue_;
     bool returned_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace kvadrilon

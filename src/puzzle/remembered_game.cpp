@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <map>
+#include <system_error>
 
 #include "files/file_system.h"
 #include "files/position_file.h"
@@ -16,9 +17,10 @@ constexpr std::string_view Keys[] = {"type", "puzzle", "givens", "position"};
 // Lines a file may lack: an earlier file has none of them.
 constexpr std::string_view OptionalKeys[] = {"figures", "record", "marks"};
 
-// Beyond these a figure is no count of a game played by a person.
+// Beyond these a figure is no count of a game played by a person, and each
+// stays far enough below the largest int that the game can go on counting.
 constexpr std::int64_t MostSeconds = std::int64_t{1} << 40;
-constexpr std::int64_t MostCount = (std::int64_t{1} << 31) - 1;
+constexpr std::int64_t MostCount = std::int64_t{1} << 24;
 
 using Problem = RememberedGameProblem;
 using Kind = RememberedGameProblem::Kind;
@@ -52,7 +54,7 @@ std::optional<int> ParseType(std::string_view text) {
 std::variant<std::optional<PuzzleIdentity>, Problem> ParsePuzzle(const KeyLine& at) {
     const auto words = Words(at.value);
     if (words.size() == 1 && words[0] == "none") return std::optional<PuzzleIdentity>{};
-    Problem bad{Kind::BadPuzzle, at.line, std::string(at.value)};
+    Problem bad{Kind::BadPuzzle, at.line, {}};
     if (words.size() != 3) return bad;
     const auto type = ParseType(words[0]);
     const auto difficulty = ParseDifficulty(words[1]);
@@ -65,8 +67,7 @@ std::variant<std::vector<int>, Problem> ParseGivens(const KeyLine& at) {
     std::vector<int> cells;
     for (const std::string_view word : Words(at.value)) {
         const auto cell = ParseWholeNumber(word, 0, 63);
-        if (!cell || (!cells.empty() && *cell <= cells.back()))
-            return Problem{Kind::BadGivens, at.line, std::string(word)};
+        if (!cell || (!cells.empty() && *cell <= cells.back())) return Problem{Kind::BadGivens, at.line, {}};
         cells.push_back(static_cast<int>(*cell));
     }
     return cells;
@@ -74,7 +75,7 @@ std::variant<std::vector<int>, Problem> ParseGivens(const KeyLine& at) {
 
 std::variant<RememberedFigures, Problem> ParseFigures(const KeyLine& at) {
     const auto words = Words(at.value);
-    Problem bad{Kind::BadFigures, at.line, std::string(at.value.substr(0, 60))};
+    Problem bad{Kind::BadFigures, at.line, {}};
     if (words.size() != 5) return bad;
     const auto seconds = ParseWholeNumber(words[0], 0, MostSeconds);
     std::optional<std::int64_t> counts[4];
@@ -94,7 +95,7 @@ struct RecordRow {
 std::variant<RecordRow, Problem> ParseRecord(const KeyLine& at) {
     const auto words = Words(at.value);
     if (words.size() == 1 && words[0] == "none") return RecordRow{};
-    Problem bad{Kind::BadRecord, at.line, std::string(at.value.substr(0, 40))};
+    Problem bad{Kind::BadRecord, at.line, {}};
     if (words.size() != 2 && !(words.size() == 3 && words[2] == "counted")) return bad;
     const auto type = ParseType(words[0]);
     const auto difficulty = ParseDifficulty(words[1]);
@@ -135,7 +136,7 @@ std::variant<std::map<std::string_view, KeyLine>, Problem> SplitLines(std::strin
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (number == 1) {
-            if (line != Header) return Problem{Kind::NotAGame, 1, std::string(line.substr(0, 40))};
+            if (line != Header) return Problem{Kind::NotAGame, 1, {}};
             continue;
         }
         if (line.empty()) continue;
@@ -144,7 +145,7 @@ std::variant<std::map<std::string_view, KeyLine>, Problem> SplitLines(std::strin
         bool known = false;
         for (const std::string_view k : Keys) known |= k == key;
         for (const std::string_view k : OptionalKeys) known |= k == key;
-        if (!known || lines.count(key)) return Problem{Kind::BadLine, number, std::string(key.substr(0, 40))};
+        if (!known || lines.count(key)) return Problem{Kind::BadLine, number, {}};
         lines[key] = KeyLine{number, blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1)};
     }
     if (number == 0) return Problem{Kind::NotAGame, 0, {}};
@@ -154,6 +155,18 @@ std::variant<std::map<std::string_view, KeyLine>, Problem> SplitLines(std::strin
     for (const std::string_view k : Keys)
         if (!lines.count(k)) return Problem{Kind::MissingLine, 0, std::string(k)};
     return lines;
+}
+
+// Why the position line is no position, in words: none of the file's bytes
+// are echoed, since they may be anything.
+std::string PositionReason(const FileError& error) {
+    switch (error.problem) {
+        case FileProblem::NumberOutOfRange: return "number " + std::to_string(error.number) + " is out of range";
+        case FileProblem::NumbersMissing: return "only " + std::to_string(error.number) + " numbers";
+        case FileProblem::InvalidPosition: return "the chips break the rules of a position";
+        default: break;
+    }
+    return "not a position";
 }
 
 }  // namespace
@@ -215,7 +228,7 @@ RememberedGameRead DecodeRememberedGame(std::string_view text) {
     RememberedGame game;
     const KeyLine& typeLine = lines.at("type");
     const auto type = ParseType(typeLine.value);
-    if (!type) return Problem{Kind::BadType, typeLine.line, std::string(typeLine.value.substr(0, 40))};
+    if (!type) return Problem{Kind::BadType, typeLine.line, {}};
     game.type = *type;
 
     auto puzzle = ParsePuzzle(lines.at("puzzle"));
@@ -231,9 +244,7 @@ RememberedGameRead DecodeRememberedGame(std::string_view text) {
     const KeyLine& positionLine = lines.at("position");
     const LoadResult position = DecodePosition(positionLine.value);
     if (const auto* error = std::get_if<FileError>(&position)) {
-        // The reader's own words where it has them, else its error number.
-        std::string reason = !error->text.empty() ? error->text : "file error " + std::to_string(error->code);
-        return Problem{Kind::BadPosition, positionLine.line, std::move(reason)};
+        return Problem{Kind::BadPosition, positionLine.line, PositionReason(*error)};
     }
     game.board = std::get<Position>(position).board;
     game.stock = std::get<Position>(position).stock;
@@ -260,12 +271,27 @@ RememberedGameRead DecodeRememberedGame(std::string_view text) {
     return game;
 }
 
+bool GivensMatchPuzzle(const RememberedGame& game) {
+    if (!game.puzzle) return true;
+    if (!IsPuzzleIdentity(*game.puzzle)) return false;
+    const Puzzle puzzle = MakePuzzle(*game.puzzle);
+    if (game.givenCells != puzzle.givenCells) return false;
+    for (int q = 0; q < 64; ++q) {
+        const std::int32_t kept = Cell(game.board, CellX(q), CellY(q));
+        const std::int32_t start = Cell(puzzle.board, CellX(q), CellY(q));
+        // Given chips and blocked cells stay where the puzzle put them; no
+        // other cell is blocked.
+        if ((start != 0 || kept == NeutralCell) && kept != start) return false;
+    }
+    return true;
+}
+
 RememberedGameRead LoadRememberedGame(const std::string& path) {
     std::string text;
     const int err = ReadRegularFile(path, MaxRememberedGameBytes, text);
     if (err == ENOENT) return Problem{Kind::NoFile, 0, {}};
     if (err == EFBIG) return Problem{Kind::TooLarge, 0, {}};
-    if (err != 0) return Problem{Kind::Unreadable, 0, std::to_string(err)};
+    if (err != 0) return Problem{Kind::Unreadable, 0, std::generic_category().message(err)};
     return DecodeRememberedGame(text);
 }
 

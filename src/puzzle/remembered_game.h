@@ -68,7 +68,7 @@ struct RememberedGame {
 struct RememberedGameProblem {
     enum class Kind {
         NoFile,      // nothing remembered
-        Unreadable,  // the file could not be read (detail: the system's error number)
+        Unreadable,  // the file could not be read (detail: the system's words)
         TooLarge,
         NotAGame,     // the first line is not ours
         Cut,          // the file ends within a line: a write that did not finish
@@ -84,8 +84,8 @@ struct RememberedGameProblem {
         BadMarks,  // detail: the mark
     };
     Kind kind = Kind::NoFile;
-    int line = 0;  // the line it was found on, counted from 1; 0 for the file as a whole
-    std::string detail;
+    int line = 0;        // the line it was found on, counted from 1; 0 for the file as a whole
+    std::string detail;  // in words; never the file's own bytes
 
     // One line for a log: the kind, the line and the detail.
     std::string Text() const;
@@ -98,6 +98,11 @@ inline constexpr std::size_t MaxRememberedGameBytes = 1 << 16;
 
 std::string EncodeRememberedGame(const RememberedGame& game);
 RememberedGameRead DecodeRememberedGame(std::string_view text);
+
+// A puzzle's game holds the very givens and blocked cells that the puzzle of
+// its identity starts with, so that an edited file counts no record for a
+// puzzle that was never played.  A free game has none to check.
+bool GivensMatchPuzzle(const RememberedGame& game);
 
 // path is in the system's bytes.  A missing file is Kind::NoFile.
 RememberedGameRead LoadRememberedGame(const std::string& path);

@@ -33,6 +33,7 @@
 #include "qt/mouse_move_watch.h"
 #include "qt/number_label.h"
 #include "qt/pause_panel.h"
+#include "qt/process_limits.h"
 #include "qt/settings.h"
 #include "qt/window_style.h"
 
@@ -407,8 +408,13 @@ void Form1Window::Handle(const std::function<void()>& handler) {
         ShowErrorBox(this, QCoreApplication::translate("Window", "Неизвестная ошибка"));
     }
     if (form_.Polling() != searchTimer_->isActive()) {
-        if (form_.Polling()) searchTimer_->start();
-        else searchTimer_->stop();
+        if (form_.Polling()) {
+            searchTimer_->start();
+        } else {
+            searchTimer_->stop();
+            // Every job has ended: what their threads freed goes back.
+            ReturnFreedMemory();
+        }
     }
     CopyControls();
     if (kept_) kept_->Follow();

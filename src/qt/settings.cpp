@@ -48,7 +48,13 @@ void SetNeighbourhoodSetting(int type) { ProgramSettings().setValue(QStringLiter
 std::optional<QPoint> WindowPositionSetting() {
     const QVariant value = ProgramSettings().value(QStringLiteral("WindowPosition"));
     if (!value.canConvert<QPoint>()) return std::nullopt;
-    return value.toPoint();
+    // Far beyond any screen, and far enough from the largest int that the
+    // window's size can be added to it.
+    constexpr int farthest = 1 << 20;
+    const QPoint place = value.toPoint();
+    if (place.x() < -farthest || place.x() > farthest || place.y() < -farthest || place.y() > farthest)
+        return std::nullopt;
+    return place;
 }
 
 void SetWindowPositionSetting(const QPoint& position) {

@@ -38,7 +38,8 @@ void SetLegibleDigitsSetting(bool on);
 std::optional<int> NeighbourhoodSetting();
 void SetNeighbourhoodSetting(int type);
 
-// "WindowPosition": where the main window stood when the game was left.
+// "WindowPosition": where the main window stood when the game was left; none
+// for a place far off any screen.
 std::optional<QPoint> WindowPositionSetting();
 void SetWindowPositionSetting(const QPoint& position);
 

@@ -13,8 +13,10 @@ GameStatistics StatisticsSetting();
 // Replaces the whole group: a record no longer kept leaves no key behind.
 void SetStatisticsSetting(const GameStatistics& statistics);
 
-// Reads the records afresh at each event, so that another window of the
-// program that counted a game meanwhile loses nothing.
+// Reads the records afresh at each event and writes back what it changed,
+// under a lock beside the settings file, so that another window of the
+// program that counts a game meanwhile, even at the same moment, loses
+// nothing.
 class StatisticsKeeper : public GameListener {
 public:
     void RecordStarted(const StatisticsKey& key) override;

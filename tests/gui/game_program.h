@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 
 namespace kvadrilon::testing {
 
@@ -18,9 +19,11 @@ struct GameProgramReport {
 // Runs KV_GAME_PROGRAM offscreen with the arguments and the environment
 // given on top of this run's, until `awaited` shows on its standard error or
 // it ends; then it is killed.
-inline GameProgramReport RunGameUntilItReports(const QStringList& arguments,
-                                               const QProcessEnvironment& extra, const QByteArray& awaited) {
+// inChild runs in the child before the program starts (a limit to set).
+inline GameProgramReport RunGameUntilItReports(const QStringList& arguments, const QProcessEnvironment& extra,
+                                               const QByteArray& awaited, const std::function<void()>& inChild = {}) {
     QProcess program;
+    if (inChild) program.setChildProcessModifier(inChild);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(extra);

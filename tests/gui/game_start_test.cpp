@@ -16,6 +16,8 @@
 #include "qt/start_position.h"
 #include "run_program.h"
 
+#include <sys/resource.h>
+
 namespace kvadrilon::testing {
 namespace {
 
@@ -114,8 +116,8 @@ TEST(GameProgram, ReportsAStartFileThatDoesNotLoadAndStartsTheGame) {
     const QString missing = config.filePath(QStringLiteral("no such game.pos"));
     QProcessEnvironment folders;
     folders.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    const GameProgramReport report = RunGameUntilItReports(
-        {QStringLiteral("--lang"), QStringLiteral("en"), missing}, folders, QFile::encodeName(missing));
+    const GameProgramReport report = RunGameUntilItReports({QStringLiteral("--lang"), QStringLiteral("en"), missing},
+                                                           folders, QFile::encodeName(missing));
     const QByteArray& error = report.error;
     EXPECT_TRUE(report.reported);
     EXPECT_TRUE(report.running) << "the game goes on after the report";
@@ -164,6 +166,52 @@ TEST_F(StartPositionTest, AFileThatDoesNotLoadIsNamedAndTheGameStartsAsUsual) {
         EXPECT_TRUE(Window().isVisible());
         EXPECT_FALSE(Form().Game().CanUndo());
     }
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing
+
+namespace kvadrilon::testing {
+namespace {
+
+// A system that lets the user run fewer threads than the window needs: the
+// program says so in words and ends, rather than hang in its painting.
+TEST(GameProgram, TooFewProcessSlotsAreRefusedInWords) {
+    App();
+    QTemporaryDir home;
+    QProcessEnvironment folders;
+    folders.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    folders.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const GameProgramReport report =
+        RunGameUntilItReports({QStringLiteral("--lang"), QStringLiteral("en")}, folders, "threads", [] {
+            const rlimit few{4, 4};
+            ::setrlimit(RLIMIT_NPROC, &few);
+        });
+    EXPECT_TRUE(report.reported);
+    EXPECT_FALSE(report.running);
+    EXPECT_TRUE(report.error.contains("kvadrilon: The system allows at most 4 processes and threads"))
+        << report.error.toStdString();
+}
+
+// Under a limit on the size of the files it writes, the program's first
+// write (the lock beside the kept game) fails and the game goes on: the
+// signal of the limit ends nothing.
+TEST(GameProgram, AFileSizeLimitFailsTheWritesAndEndsNothing) {
+    App();
+    QTemporaryDir home;
+    const QString kept = home.filePath(QStringLiteral("data/Kvadrilon/kvadrilon/game.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(kept).absolutePath()));
+    ASSERT_TRUE(WriteTextFile(kept, "not a game\n"));
+    QProcessEnvironment folders;
+    folders.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    folders.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const GameProgramReport report =
+        RunGameUntilItReports({QStringLiteral("--lang"), QStringLiteral("en")}, folders, "was not resumed", [] {
+            const rlimit one{1, 1};
+            ::setrlimit(RLIMIT_FSIZE, &one);
+        });
+    EXPECT_TRUE(report.reported);
+    EXPECT_TRUE(report.running) << report.error.toStdString();
 }
 
 }  // namespace

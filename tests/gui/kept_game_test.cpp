@@ -5,9 +5,12 @@
 // place.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QDir>
 #include <QSettings>
+#include <algorithm>
+#include <climits>
 #include <variant>
 
 #include "files/position_file.h"
@@ -31,6 +34,8 @@ protected:
         settings.remove(QStringLiteral("Neighbourhood"));
         settings.remove(QStringLiteral("WindowPosition"));
     }
+    // The lock beside the kept file goes before the folder does.
+    void TearDown() override { Window().KeepGameIn(QString()); }
 
     QString File() const { return files_.filePath(QStringLiteral("kept/game.txt")); }
     QString Other(const char* name) const { return files_.filePath(QString::fromLatin1(name)); }
@@ -59,6 +64,12 @@ protected:
         kept.StartGame(positionFileOpened);
         return kept;
     }
+    // The files set aside beside the kept one.
+    QStringList SetAside() const {
+        return QFileInfo(File()).absoluteDir().entryList({QStringLiteral("game-unread-*.txt")},
+                                                         QDir::Files | QDir::System, QDir::Name);
+    }
+    QString Beside(const QString& name) const { return QFileInfo(File()).absoluteDir().filePath(name); }
     bool Checked(const char* item) { return Child<QAction>(item)->isChecked(); }
     bool StartUp() { return Form().Game().Stock() == FullStock() && Form().Game().Board() == TBoard{}; }
     // Lays chip k of the stock on the cell by clicks, as a player does.
@@ -114,6 +125,116 @@ TEST_F(KeptGameTest, AMissingOrBrokenFileGivesTheStartUpUnderTheTypeChosenLast) 
         EXPECT_FALSE(fresh.Form().PositionUnsaved());
         EXPECT_FALSE(fresh.Form().Game().CanUndo());
     }
+}
+
+// A file the start cannot take is set aside beside it, told below the
+// board, and never removed or written over: the next writes make a new one.
+TEST_F(KeptGameTest, AFileTheStartCannotReadIsSetAsideAndKept) {
+    const QByteArray good = QByteArray::fromStdString(EncodeRememberedGame(OneChip()));
+    const struct {
+        const char* what;
+        std::optional<QByteArray> text;  // none: a FIFO, which is not read
+    } cases[] = {
+        {"unreadable", std::nullopt},
+        {"a malformed line", QByteArray(good).replace("\ntype 6\n", "\ntype 6\ncolour blue\n")},
+        {"a figure out of range", QByteArray(good).replace("figures 300 1 ", "figures 300 2147483647 ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : SetAside()) QFile::remove(Beside(name));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).absolutePath()));
+        if (c.text) ASSERT_TRUE(WriteTextFile(File(), *c.text));
+        else ASSERT_EQ(mkfifo(QFile::encodeName(File()).constData(), 0600), 0);
+        WindowFixture fresh;
+        fresh.Window().KeepGameIn(File()).StartGame(false);
+        EXPECT_EQ(fresh.Form().Game().Stock(), FullStock()) << "the start-up";
+        const QStringList aside = SetAside();
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(fresh.LabelText("Label1"),
+                  QStringLiteral("Игру прошлого раза не прочесть: файл отложен как ") + aside[0]);
+        EXPECT_FALSE(QFileInfo::exists(File()));
+        if (c.text) {
+            QFile kept(Beside(aside[0]));
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), *c.text);
+        } else {
+            EXPECT_FALSE(QFileInfo(Beside(aside[0])).isFile()) << "the FIFO itself";
+        }
+        for (int k = 0; k < qt::KeptGame::ChangesBetweenWrites; ++k) {
+            fresh.ClickChip(k);
+            fresh.ClickCell("Image1", 2 * (k % 4), 2 * (k / 4));
+        }
+        ASSERT_TRUE(Kept()) << "a game of its own";
+        EXPECT_EQ(SetAside(), aside);
+        fresh.answers.buttons.push_back(QMessageBox::No);
+        fresh.Window().close();
+        EXPECT_EQ(SetAside(), aside) << "the quit writes its own file only";
+    }
+}
+
+TEST_F(KeptGameTest, OnlyTheLatestFewFilesSetAsideAreKept) {
+    constexpr int runs = qt::KeptGame::SetAsideKept + 3;
+    for (int k = 0; k < runs; ++k) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).absolutePath()));
+        ASSERT_TRUE(WriteTextFile(File(), "not a game " + QByteArray::number(k) + "\n"));
+        WindowFixture fresh;
+        fresh.Window().KeepGameIn(File()).StartGame(false);
+    }
+    QList<QByteArray> kept;
+    for (const QString& name : SetAside()) {
+        QFile file(Beside(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        kept.push_back(file.readAll());
+    }
+    std::sort(kept.begin(), kept.end());
+    QList<QByteArray> latest;
+    for (int k = runs - qt::KeptGame::SetAsideKept; k < runs; ++k)
+        latest.push_back("not a game " + QByteArray::number(k) + "\n");
+    EXPECT_EQ(kept, latest);
+}
+
+// A file that someone else wrote while the window ran is not this run's to
+// replace: it is set aside before the window's own game is written.
+TEST_F(KeptGameTest, AFileWrittenBySomeoneElseMeanwhileIsSetAsideNotReplaced) {
+    Keep(OneChip());
+    Start();
+    RememberedGame other = OneChip();
+    other.figures.moves = 7;
+    Keep(other);
+    LayApart(0);
+    for (int k = 1; k < qt::KeptGame::ChangesBetweenWrites; ++k) LayApart(k);
+    ASSERT_TRUE(Kept());
+    EXPECT_EQ(Kept()->board, Form().Game().Board());
+    const QStringList aside = SetAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(std::get<RememberedGame>(LoadRememberedGame(SystemPath(Beside(aside[0])))), other);
+}
+
+// A second window while this one keeps the game says so below the board and
+// keeps nothing: not the game, not the type, not its place.
+TEST_F(KeptGameTest, ASecondWindowSaysSoAndKeepsNothing) {
+    Keep(OneChip());
+    ASSERT_TRUE(Start().Keeping());
+    qt::SetNeighbourhoodSetting(6);
+    const std::optional<QPoint> place = qt::WindowPositionSetting();
+
+    WindowFixture second;
+    qt::KeptGame& kept = second.Window().KeepGameIn(File());
+    kept.StartGame(false);
+    EXPECT_FALSE(kept.Keeping());
+    EXPECT_EQ(second.LabelText("Label1"), QStringLiteral("Игра уже идёт в другом окне: эта не запоминается"));
+    EXPECT_EQ(second.Form().Game().Stock(), FullStock()) << "the start-up, not the kept game";
+    second.Child<QAction>("tip8")->trigger();
+    for (int k = 0; k < 2 * qt::KeptGame::ChangesBetweenWrites; ++k) {
+        second.ClickChip(k);
+        second.ClickCell("Image1", 2 * (k % 4), 2 * (k / 4));
+    }
+    second.answers.buttons.push_back(QMessageBox::No);
+    second.Window().close();
+    EXPECT_EQ(Kept(), OneChip());
+    EXPECT_EQ(qt::NeighbourhoodSetting(), 6);
+    EXPECT_EQ(qt::WindowPositionSetting(), place);
+    EXPECT_TRUE(SetAside().isEmpty());
 }
 
 TEST_F(KeptGameTest, APositionFileOnTheCommandLineWinsOverTheKeptGame) {
@@ -230,7 +351,12 @@ TEST_F(KeptGameTest, TheWindowStandsWhereItWasLeftUnlessThatIsOffEveryScreen) {
     struct Case {
         QPoint kept;
         bool taken;
-    } cases[] = {{QPoint(40, 30), true}, {QPoint(-5000, 40), false}, {QPoint(40, 100000), false}};
+    } cases[] = {{QPoint(40, 30), true},
+                 {QPoint(-5000, 40), false},
+                 {QPoint(40, 100000), false},
+                 // Where the window's size added to the place would overflow.
+                 {QPoint(INT_MAX - 5, INT_MAX - 5), false},
+                 {QPoint(INT_MIN + 5, 40), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kept.x());
         qt::SetWindowPositionSetting(c.kept);
@@ -251,8 +377,8 @@ TEST(GameProgram, ReadsTheKeptGameOfItsDataFolderAtTheStart) {
     QProcessEnvironment folders;
     folders.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     folders.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    const GameProgramReport report = RunGameUntilItReports({QStringLiteral("--lang"), QStringLiteral("en")}, folders,
-                                                           "was not resumed");
+    const GameProgramReport report =
+        RunGameUntilItReports({QStringLiteral("--lang"), QStringLiteral("en")}, folders, "was not resumed");
     const QByteArray& error = report.error;
     EXPECT_TRUE(report.reported);
     EXPECT_TRUE(report.running) << "the game goes on after the report";

@@ -88,3 +88,32 @@ TEST(GenerateCommand, AnUnwritableOutputEndsWithStatusOne) {
 
 }  // namespace
 }  // namespace kvadrilon::testing
+
+namespace kvadrilon::testing {
+namespace {
+
+// An output that cannot be written (a full disk behind standard output) is
+// said in words and ends with status 1, whatever the command printed.
+TEST(CommandLine, StandardOutputThatCannotBeWrittenIsAFailure) {
+    for (const char* arguments :
+         {"generate --neighbourhood 4 --difficulty easy --number 1",
+          "generate --neighbourhood 8 --difficulty hard --number 7 --json", "--help", "--version", "generate --help"}) {
+        SCOPED_TRACE(arguments);
+        const std::string line = std::string(KV_CLI) + " --lang en " + arguments + " 2>&1 >/dev/full";
+        FILE* pipe = popen(line.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string error;
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) error.append(buffer, n);
+        const int status = pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        // The system's words for the error, in the locale's language; no number.
+        EXPECT_EQ(error.rfind("kvadrilon-cli: the standard output could not be written: ", 0), 0u) << error;
+        EXPECT_EQ(error.find_first_of("0123456789"), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace kvadrilon::testing

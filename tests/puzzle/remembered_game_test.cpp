@@ -107,6 +107,8 @@ TEST_F(RememberedGameFile, MissingBrokenAndGoodFiles) {
     const auto folder = LoadRememberedGame(folder_.string());
     ASSERT_TRUE(std::holds_alternative<RememberedGameProblem>(folder));
     EXPECT_EQ(std::get<RememberedGameProblem>(folder).kind, Kind::Unreadable);
+    const std::string why = std::get<RememberedGameProblem>(folder).Text();
+    EXPECT_EQ(why.find_first_of("0123456789"), std::string::npos) << "words, not an error number: " << why;
 }
 
 // The good file with one line replaced (or removed, for an empty line).
@@ -156,6 +158,12 @@ TEST(RememberedGame, BrokenFilesAreRefusedWithTheirReason) {
         {WithLine("figures", "figures 754 31 2 5 1 0"), Kind::BadFigures, 5},
         {WithLine("figures", "figures -1 31 2 5 1"), Kind::BadFigures, 5},
         {WithLine("figures", "figures 754 31 2 5 2147483648"), Kind::BadFigures, 5},
+        // A count the next move would carry past the largest int.
+        {WithLine("figures", "figures 754 2147483647 2 5 1"), Kind::BadFigures, 5},
+        {"\xff\xfe\x1b[2J\n", Kind::NotAGame, 1},
+        {good + "\x1b]0;title\x07 3\n", Kind::BadLine, 8},
+        {WithLine("type", "type \x1b[31m\xd0"), Kind::BadType, 2},
+        {WithLine("position", "position \x1b[31m 1 2 3"), Kind::BadPosition, 7},
         {WithLine("figures", "figures 7.5 31 2 5 1"), Kind::BadFigures, 5},
         {WithLine("figures", "figures"), Kind::BadFigures, 5},
         {WithLine("record", "record 6 hard done"), Kind::BadRecord, 6},
@@ -176,6 +184,9 @@ TEST(RememberedGame, BrokenFilesAreRefusedWithTheirReason) {
         EXPECT_EQ(problem.kind, c.kind) << problem.Text() << "\n" << c.text.substr(0, 120);
         EXPECT_EQ(problem.line, c.line) << problem.Text();
         EXPECT_FALSE(problem.Text().empty());
+        // Words only: none of the file's bytes, which may be anything.
+        for (const char ch : problem.Text()) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << problem.Text();
+        EXPECT_EQ(problem.Text().find("colour"), std::string::npos) << problem.Text();
     }
 }
 
@@ -205,6 +216,51 @@ TEST(RememberedGame, PencilMarksReadBackAndBrokenOnesAreRefused) {
         EXPECT_EQ(std::get<RememberedGameProblem>(refused).line, 7) << line;
         EXPECT_NE(std::get<RememberedGameProblem>(refused).Text().find("pencil mark"), std::string::npos);
     }
+}
+
+TEST(RememberedGame, APuzzlesGivensAreThoseOfItsIdentity) {
+    const Puzzle puzzle = MakePuzzle(PuzzleIdentity{6, Difficulty::Hard, 12345});
+    RememberedGame kept;
+    kept.type = 6;
+    kept.puzzle = puzzle.identity;
+    kept.givenCells = puzzle.givenCells;
+    kept.board = puzzle.board;
+    kept.stock = puzzle.stock;
+    ASSERT_FALSE(puzzle.givenCells.empty());
+    EXPECT_TRUE(GivensMatchPuzzle(kept));
+    // A chip of the player's on an open cell changes nothing.
+    for (int q = 0; q < 64; ++q)
+        if (Cell(kept.board, CellX(q), CellY(q)) == 0) {
+            RememberedGame played = kept;
+            const int chip = LowestChip(FreeChips(played.stock));
+            LayMove(played.board, played.stock, TMove{q, ChipCode(chip)});
+            EXPECT_TRUE(GivensMatchPuzzle(played));
+            break;
+        }
+
+    RememberedGame otherNumber = kept;
+    otherNumber.puzzle->number = 12346;
+    RememberedGame movedGiven = kept;
+    const int given = kept.givenCells[0];
+    const std::int32_t chip = Cell(kept.board, CellX(given), CellY(given));
+    LiftMove(movedGiven.board, movedGiven.stock, given);
+    movedGiven.givenCells.erase(movedGiven.givenCells.begin());
+    RememberedGame blocked = kept;
+    for (int q = 0; q < 64; ++q)
+        if (Cell(blocked.board, CellX(q), CellY(q)) == 0) {
+            LayMove(blocked.board, blocked.stock, TMove{q, NeutralCell});
+            break;
+        }
+    RememberedGame otherChip = kept;
+    LiftMove(otherChip.board, otherChip.stock, given);
+    const int other = LowestChip(FreeChips(otherChip.stock) & ~ChipSetOf(ChipIndex(chip)));
+    LayMove(otherChip.board, otherChip.stock, TMove{given, ChipCode(other)});
+    for (const RememberedGame* wrong : {&otherNumber, &movedGiven, &blocked, &otherChip})
+        EXPECT_FALSE(GivensMatchPuzzle(*wrong));
+
+    RememberedGame free;
+    LayMove(free.board, free.stock, TMove{9, 213});
+    EXPECT_TRUE(GivensMatchPuzzle(free));
 }
 
 TEST(RememberedGame, EveryCutOfAGoodFileIsRefused) {
