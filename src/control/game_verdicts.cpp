@@ -208,8 +208,12 @@ void Game::PollCheck() {
         // A position behind the current one: the way back now knows it.
         const std::size_t steps = lookingBack_;
         lookingBack_ = 0;
-        if (checkOut_->status == SolveStatus::Solved) Tell(&GameListener::HistoryChanged);
-        else if (checkOut_->status == SolveStatus::Impossible) LookBack(steps + 1);
+        if (checkOut_->status == SolveStatus::Solved) {
+            Tell(&GameListener::HistoryChanged);
+            // The position before the last move may be the one just proven:
+            // then that move is the one that lost the game.
+            if (solvability_ == Solvability::Dead) NoteLosingMove();
+        } else if (checkOut_->status == SolveStatus::Impossible) LookBack(steps + 1);
         return;
     }
     switch (checkOut_->status) {

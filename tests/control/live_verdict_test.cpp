@@ -103,6 +103,10 @@ TEST(LiveVerdict, TheWayBackLearnsTheVerdictsOfThePositionsBehind) {
         Settle(g.game);
         EXPECT_EQ(g.Label108(), "Позицию уже не завершить");
         EXPECT_EQ(g.Play().StepsBackToSolvable(), c.steps);
+        // Proven only once the position after it was dead, the second move is
+        // named as the one that lost the game when it was.
+        const std::string named = "Ход " + std::to_string(second) + " на 1:3 сделал позицию незавершимой";
+        EXPECT_EQ(g.game.form.Label1.Caption == named, c.firstMoveKeeps) << g.game.form.Label1.Caption;
         EXPECT_TRUE(g.game.form.N16.Enabled);
         g.game.form.N16Click();
         EXPECT_EQ(g.Label108(), "Позицию можно завершить");
