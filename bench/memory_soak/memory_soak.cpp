@@ -28,6 +28,7 @@
 #include "qt/kept_game.h"
 #include "qt/main_window.h"
 #include "qt/new_puzzle_dialog.h"
+#include "qt/process_limits.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game's own entry point sets it up.
+    kvadrilon::qt::LimitHeaps();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Data and settings of this run only: no player's kept game or records.
     QTemporaryDir home;

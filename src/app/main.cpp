@@ -44,6 +44,7 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     kvadrilon::qt::IgnoreFileSizeSignal();
+    kvadrilon::qt::LimitHeaps();
     if (const std::optional<int> answered = AnswerWithoutWindow(argc, argv)) return *answered;
 
     QApplication app(argc, argv);

@@ -25,6 +25,12 @@ QString TooFewThreads() {
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
+void LimitHeaps() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, MostHeaps);
+#endif
+}
+
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);

@@ -19,6 +19,12 @@ QString TooFewThreads();
 // reports, instead of the signal ending the program.
 void IgnoreFileSizeSignal();
 
+// Caps the heaps the allocator keeps for threads: each worker thread would
+// otherwise take a heap of its own, up to eight per core, and each keeps
+// what was freed in it.  A few are shared without a cost the solver shows.
+inline constexpr int MostHeaps = 8;
+void LimitHeaps();
+
 // Hands the memory that the ended jobs freed back to the system.  Each
 // worker thread allocates from a heap of its own, and the allocator keeps
 // what a thread freed for that heap's next use: without this the resident
