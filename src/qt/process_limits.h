@@ -21,8 +21,10 @@ void IgnoreFileSizeSignal();
 
 // Caps the heaps the allocator keeps for threads: each worker thread would
 // otherwise take a heap of its own, up to eight per core, and each keeps
-// what was freed in it.  A few are shared without a cost the solver shows.
-inline constexpr int MostHeaps = 8;
+// what was freed in it, so the resident memory climbs with every new
+// thread.  Four shared heaps cost the solver about a tenth of its time in
+// bench/solver_bench at most; two cost it two fifths.
+inline constexpr int MostHeaps = 4;
 void LimitHeaps();
 
 // Hands the memory that the ended jobs freed back to the system.  Each
