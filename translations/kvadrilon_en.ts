@@ -1238,5 +1238,9 @@ Create it?</translation>
         <source>Система разрешает не больше %1 процессов и потоков, а игре их нужно не меньше %2: игра не запущена</source>
         <translation>The system allows at most %1 processes and threads, and the game needs at least %2: the game was not started</translation>
     </message>
+    <message>
+        <source>Не хватило памяти компьютера</source>
+        <translation>The computer ran out of memory</translation>
+    </message>
 </context>
 </TS>

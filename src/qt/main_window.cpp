@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <exception>
+#include <new>
 
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -402,6 +403,9 @@ void Form1Window::Handle(const std::function<void()>& handler) {
         handler();
     } catch (const GameError& error) {
         ShowError(form_.Text(error.Message()));
+    } catch (const std::bad_alloc&) {
+        // Its what() is the library's name for it, no words for a player.
+        ShowErrorBox(this, QCoreApplication::translate("Window", "Не хватило памяти компьютера"));
     } catch (const std::exception& error) {
         ShowError(error.what());
     } catch (...) {

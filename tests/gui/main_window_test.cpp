@@ -2,6 +2,8 @@
 // keys and mouse moves reach the game and come back onto the screen.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <QAction>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -304,6 +306,11 @@ TEST_F(MainWindowTest, AnExceptionOfAnyKindIsShownAndTheWindowFollowsTheState) {
     ASSERT_EQ(answers.boxes.size(), 1u);
     EXPECT_EQ(answers.boxes[0].text, QStringLiteral("сбой"));
     EXPECT_EQ(LabelText("Label1"), QStringLiteral("до сбоя"));
+    // Memory running out is said in words, not by the library's name for it.
+    Window().Handle([] { throw std::bad_alloc(); });
+    ASSERT_EQ(answers.boxes.size(), 2u);
+    EXPECT_EQ(answers.boxes[1].text, QStringLiteral("Не хватило памяти компьютера"));
+    EXPECT_EQ(answers.boxes[1].icon, QMessageBox::Critical);
 }
 
 }  // namespace
