@@ -952,6 +952,13 @@ Undos: %3</translation>
         <source>Игра уже идёт в другом окне: эта не запоминается</source>
         <translation>A game is already going on in another window: this one is not kept</translation>
     </message>
+    <message numerus="yes">
+        <source>Задач дня решено: %1, подряд: %n дней</source>
+        <translation>
+            <numerusform>Daily puzzles solved: %1, current run: %n day</numerusform>
+            <numerusform>Daily puzzles solved: %1, current run: %n days</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

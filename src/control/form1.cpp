@@ -332,7 +332,8 @@ CivilDate SystemDate() {
 
 void TForm1::N22Click() {
     if (game_.Searching()) return;
-    const PuzzleIdentity identity = DailyPuzzle(Today ? Today() : SystemDate());
+    const CivilDate today = Today ? Today() : SystemDate();
+    const PuzzleIdentity identity = DailyPuzzle(today);
     if (!IsPuzzleIdentity(identity)) return;
     if (!OfferToSave(MessageId::SaveBeforeNewPuzzle)) return;
     Puzzle puzzle;
@@ -340,7 +341,9 @@ void TForm1::N22Click() {
         const BusyWindow busy(platform_);
         puzzle = MakePuzzle(identity);
     }
-    game_.StartPuzzle(puzzle);
+    // The day it is for goes with it, so that a finish after midnight
+    // still counts for this day.
+    game_.StartPuzzle(puzzle, today);
 }
 
 void TForm1::N41Click() {

@@ -223,11 +223,14 @@ public:
     void Load(const std::optional<std::string>& path);
     // A numbered puzzle: its start becomes the position and its type the
     // type in force; its cells stay as it gave them, and the history starts
-    // at its start.  "Заново" and a load end it.
-    void StartPuzzle(const Puzzle& puzzle);
+    // at its start.  "Заново" and a load end it.  With a day it is that
+    // day's «Задача дня»: its finish counts the day as solved in the records,
+    // whenever it comes.
+    void StartPuzzle(const Puzzle& puzzle, std::optional<CivilDate> day = std::nullopt);
     // "Начать задачу заново": the puzzle in play from its start, its givens
     // and 777 cells as it gave them, the clock at nought; a new attempt for
-    // the records.  Without a puzzle in play it does nothing.
+    // the records, and still the day's «Задача дня» if it was one.  Without
+    // a puzzle in play it does nothing.
     void RestartPuzzle();
     // The game as it stands, to be kept across runs: empty when there is
     // nothing worth keeping (the empty board of a new free game, or a
@@ -348,6 +351,8 @@ public:
     // The puzzle being played, if any, and the cells its start fixed (the
     // given chips and the 777 cells).
     const std::optional<PuzzleIdentity>& PuzzleInPlay() const { return puzzle_; }
+    // The day whose «Задача дня» the puzzle in play is, if it is one.
+    const std::optional<CivilDate>& DailyInPlay() const { return daily_; }
     bool FixedCell(int cell) const { return (fixedCells_ >> cell & 1U) != 0; }
     // The counter: the chips on the board and the cells that can hold one.
     int LaidChips() const;
@@ -490,6 +495,7 @@ private:
 
     PositionHistory history_;
     std::optional<PuzzleIdentity> puzzle_;
+    std::optional<CivilDate> daily_;
     std::uint64_t fixedCells_ = 0;
     // The live check as the player had it before a puzzle turned it off, to
     // be given back when the puzzle ends.

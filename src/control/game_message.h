@@ -120,7 +120,10 @@ enum class MessageId {
     KeptGameSetAside,
     // a second window while another keeps the game
     GameKeptElsewhere,
-    Last = GameKeptElsewhere,
+    // the records of «Задача дня»: the days solved; counted, the current run
+    // of days
+    DailyPuzzlesSolved,
+    Last = DailyPuzzlesSolved,
 };
 
 struct GameMessage {

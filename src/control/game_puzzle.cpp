@@ -3,7 +3,7 @@
 
 namespace kvadrilon {
 
-void Game::StartPuzzle(const Puzzle& puzzle) {
+void Game::StartPuzzle(const Puzzle& puzzle, std::optional<CivilDate> day) {
     if (Searching()) return;
     WithdrawReplay();
     SetTakenChip(0);
@@ -13,6 +13,7 @@ void Game::StartPuzzle(const Puzzle& puzzle) {
     stock_ = puzzle.stock;
     if (!puzzle_) liveCheckBeforePuzzle_ = liveCheck_;
     puzzle_ = puzzle.identity;
+    daily_ = day;
     fixedCells_ = 0;
     for (int q = 0; q < 64; ++q)
         if (CurrentPosition().Cells[q] != 0) fixedCells_ |= std::uint64_t{1} << q;
@@ -53,12 +54,13 @@ void Game::RestartPuzzle() {
         if (IsChipCode(now.Cells[q])) position.Stock[ChipIndex(now.Cells[q])] = UsedChip;
     }
     RestorePosition(position, start.board, start.stock);
-    StartPuzzle(start);
+    StartPuzzle(start, daily_);
 }
 
 void Game::EndPuzzle() {
     if (!puzzle_) return;
     puzzle_.reset();
+    daily_.reset();
     fixedCells_ = 0;
     if (liveCheckBeforePuzzle_ && !liveCheck_) SetLiveCheck(true);
 }

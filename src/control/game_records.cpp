@@ -44,7 +44,12 @@ void Game::NoteRecordFinish() {
     recordFinishCounted_ = true;
     FinishedGame finished{static_cast<std::int64_t>(figures_.Seconds), figures_.Aids(), figures_.Undos};
     // A puzzle's row counts each puzzle by its first finish.
-    if (recordKey_->difficulty && puzzle_) finished.puzzle = puzzle_;
+    if (recordKey_->difficulty && puzzle_) {
+        finished.puzzle = puzzle_;
+        // «Задача дня» counts for the day it was started for, also when it
+        // is finished after midnight.
+        finished.day = daily_;
+    }
     Tell(&GameListener::RecordFinished, *recordKey_, finished);
 }
 

@@ -18,6 +18,7 @@ std::optional<RememberedGame> Game::Remembered() const {
     RememberedGame game;
     game.type = chosenType_;
     game.puzzle = puzzle_;
+    game.daily = daily_;
     // The 777 cells of a puzzle are in its position; its fixed chips are
     // the givens.
     for (int q = 0; q < 64; ++q)
@@ -60,6 +61,8 @@ bool Game::Resume(const RememberedGame& game) {
     board_ = game.board;
     stock_ = game.stock;
     puzzle_ = game.puzzle;
+    // A day belongs to a puzzle only.
+    daily_ = game.puzzle ? game.daily : std::nullopt;
     fixedCells_ = fixed;
     // The history of the earlier run is gone: undo starts here.
     history_ = PositionHistory{};

@@ -165,6 +165,10 @@ const MessageText Texts[] = {
     {M::ReasoningLostChips, QT_TRANSLATE_NOOP("Game", "Позицию уже не завершить: фишкам %1 нет места"), {}},
     {M::KeptGameSetAside, QT_TRANSLATE_NOOP("Game", "Игру прошлого раза не прочесть: файл отложен как %1"), {}},
     {M::GameKeptElsewhere, QT_TRANSLATE_NOOP("Game", "Игра уже идёт в другом окне: эта не запоминается"), {}},
+    {M::DailyPuzzlesSolved,
+     QT_TRANSLATE_N_NOOP("Game", "Задач дня решено: %1, подряд: %n дней"),
+     {"Задач дня решено: %1, подряд: %n день", "Задач дня решено: %1, подряд: %n дня",
+      "Задач дня решено: %1, подряд: %n дней"}},
 };
 
 static_assert(std::size(Texts) == static_cast<std::size_t>(MessageId::Last) + 1, "a row for every message");

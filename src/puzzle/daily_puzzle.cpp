@@ -1,6 +1,9 @@
 #include "puzzle/daily_puzzle.h"
 
+#include <cstdio>
+
 #include "puzzle/puzzle_random.h"
+#include "puzzle/whole_number.h"
 
 namespace kvadrilon {
 
@@ -13,6 +16,43 @@ long long DaysSinceEpoch(const CivilDate& date) {
     const long long dayOfYear = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
     const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + dayOfEra - 719468;
+}
+
+bool IsCivilDate(const CivilDate& date) {
+    if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1) return false;
+    constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
+    return date.day <= Days[date.month - 1] + (date.month == 2 && leap ? 1 : 0);
+}
+
+CivilDate DateOfDays(long long days) {
+    // DaysSinceEpoch backwards, in the same eras from 1 March 0000.
+    const long long z = days + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long dayOfEra = z - era * 146097;
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long m = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * m + 2) / 5 + 1);
+    const int month = static_cast<int>(m < 10 ? m + 3 : m - 9);
+    return {static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
+}
+
+std::string DateText(const CivilDate& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::optional<CivilDate> ReadDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const auto year = ParseWholeNumber(text.substr(0, 4), 1, 9999);
+    const auto month = ParseWholeNumber(text.substr(5, 2), 1, 12);
+    const auto day = ParseWholeNumber(text.substr(8, 2), 1, 31);
+    if (!year || !month || !day) return std::nullopt;
+    const CivilDate date{static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)};
+    if (!IsCivilDate(date)) return std::nullopt;
+    return date;
 }
 
 PuzzleIdentity DailyPuzzle(const CivilDate& date) {

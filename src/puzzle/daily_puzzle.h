@@ -5,6 +5,10 @@
 // week, as type 8 has no expert puzzles); the number is drawn from the date.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "puzzle/puzzle.h"
 
 namespace kvadrilon {
@@ -18,6 +22,15 @@ struct CivilDate {
 
 // Days since 1970-01-01 (negative before it).
 long long DaysSinceEpoch(const CivilDate& date);
+
+// A day that is on the calendar, of the years 1 to 9999.
+bool IsCivilDate(const CivilDate& date);
+// The day so many days after 1970-01-01; the inverse of DaysSinceEpoch.
+CivilDate DateOfDays(long long days);
+// "2027-01-02", as the records keep a date; ReadDate takes back exactly
+// what DateText gives of a date that IsCivilDate holds, and nothing else.
+std::string DateText(const CivilDate& date);
+std::optional<CivilDate> ReadDate(std::string_view text);
 
 PuzzleIdentity DailyPuzzle(const CivilDate& date);
 

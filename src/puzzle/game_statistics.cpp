@@ -67,6 +67,26 @@ std::vector<PuzzleRecord> ReadPuzzles(const SettingsValues& values) {
     return puzzles;
 }
 
+const std::string DailyPrefix = "daily/";
+// What a day solved keeps as its value; any other value is none of ours.
+const std::string DaySolved = "1";
+
+// The days of "daily/<date>" keys, ascending and each once; a key whose
+// date is not a real day written as DateText writes it, or whose value is
+// not DaySolved, is passed over.
+std::vector<long long> ReadDays(const SettingsValues& values) {
+    std::vector<long long> days;
+    for (auto it = values.lower_bound(DailyPrefix); it != values.end() && it->first.rfind(DailyPrefix, 0) == 0; ++it) {
+        const std::optional<CivilDate> date = ReadDate(std::string_view(it->first).substr(DailyPrefix.size()));
+        if (!date || it->second != DaySolved) continue;
+        days.push_back(DaysSinceEpoch(*date));
+    }
+    // The keys' order is the dates' order; sorted all the same.
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return days;
+}
+
 }  // namespace
 
 std::vector<StatisticsKey> StatisticsKeys() {
@@ -109,6 +129,11 @@ void GameStatistics::GameFinished(const StatisticsKey& key, const FinishedGame& 
     const int slot = Slot(key);
     if (slot < 0) return;
     const std::int64_t seconds = std::clamp<std::int64_t>(game.seconds, 0, MaxSeconds);
+    if (game.day && game.puzzle && IsCivilDate(*game.day) && DailyPuzzle(*game.day) == *game.puzzle) {
+        const long long day = DaysSinceEpoch(*game.day);
+        const auto at = std::lower_bound(days_.begin(), days_.end(), day);
+        if (at == days_.end() || *at != day) days_.insert(at, day);
+    }
     if (game.puzzle && IsPuzzleIdentity(*game.puzzle)) {
         for (PuzzleRecord& p : puzzles_) {
             if (!(p.identity == *game.puzzle)) continue;
@@ -135,6 +160,26 @@ const PuzzleRecord* GameStatistics::Solved(const PuzzleIdentity& identity) const
     for (const PuzzleRecord& p : puzzles_)
         if (p.identity == identity) return &p;
     return nullptr;
+}
+
+std::vector<CivilDate> GameStatistics::DaysSolved() const {
+    std::vector<CivilDate> dates;
+    for (const long long day : days_) dates.push_back(DateOfDays(day));
+    return dates;
+}
+
+int GameStatistics::RunOfDays(const CivilDate& today) const {
+    if (!IsCivilDate(today)) return 0;
+    const auto solved = [&](long long day) { return std::binary_search(days_.begin(), days_.end(), day); };
+    long long day = DaysSinceEpoch(today);
+    // Today's puzzle may still be ahead: the run up to yesterday stands.
+    if (!solved(day)) --day;
+    int run = 0;
+    while (solved(day)) {
+        ++run;
+        --day;
+    }
+    return run;
 }
 
 GameRecord GameStatistics::Record(const StatisticsKey& key) const {
@@ -165,6 +210,7 @@ SettingsValues GameStatistics::ToSettings() const {
         values[row + "order"] = std::to_string(p.order);
         if (p.bestCleanSeconds) values[row + "best_clean_seconds"] = std::to_string(*p.bestCleanSeconds);
     }
+    for (const long long day : days_) values[DailyPrefix + DateText(DateOfDays(day))] = DaySolved;
     return values;
 }
 
@@ -191,6 +237,7 @@ GameStatistics GameStatistics::FromSettings(const SettingsValues& values) {
         if (r.clean > 0) r.bestCleanSeconds = read("best_clean_seconds", MaxSeconds);
     }
     statistics.puzzles_ = ReadPuzzles(values);
+    statistics.days_ = ReadDays(values);
     return statistics;
 }
 

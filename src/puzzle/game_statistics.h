@@ -4,6 +4,8 @@
 // undos of a finished game; and for each numbered puzzle solved its first
 // finish and its best clean time.  A puzzle counts in its level's row by its
 // first finish alone: solved again, it betters only its own best clean time.
+// And the days whose «Задача дня» was finished, each once, from which the
+// current run of days follows.
 // The window keeps them in its
 // settings as the key and value texts ToSettings gives; FromSettings reads
 // them back, passing over anything it does not understand, so broken
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/daily_puzzle.h"
 #include "puzzle/difficulty.h"
 #include "puzzle/puzzle.h"
 
@@ -36,13 +39,15 @@ struct StatisticsKey {
 std::vector<StatisticsKey> StatisticsKeys();
 
 // The figures of a game at its finish: its time, its aids (the evaluations
-// among them) and its undos, and the numbered puzzle it was, if any.  With
-// no aid it is a clean finish.
+// among them) and its undos, the numbered puzzle it was, if any, and for
+// «Задача дня» the date it was started for (not the date of the finish).
+// With no aid it is a clean finish.
 struct FinishedGame {
     std::int64_t seconds = 0;
     int hints = 0;
     int undos = 0;
     std::optional<PuzzleIdentity> puzzle;
+    std::optional<CivilDate> day;
 
     bool Clean() const { return hints == 0; }
 };
@@ -77,7 +82,10 @@ using SettingsValues = std::map<std::string, std::string>;
 
 class GameStatistics {
 public:
-    // A type other than 4, 6 or 8 counts nowhere.
+    // A type other than 4, 6 or 8 counts nowhere.  A finish with a day of
+    // «Задача дня» keeps that day as solved, once however often, when the
+    // puzzle is that day's (DailyPuzzle); the day counts also for a puzzle
+    // solved before.
     void GameStarted(const StatisticsKey& key);
     // Each best is kept on its own: the fastest game need not be the one
     // with the fewest hints.  A finish counts as a start too when no start
@@ -87,12 +95,19 @@ public:
     // The puzzles solved, the one solved first last of all.
     std::vector<PuzzleRecord> SolvedPuzzles() const;
     const PuzzleRecord* Solved(const PuzzleIdentity& identity) const;
+    // The days of «Задача дня» solved, earliest first.
+    std::vector<CivilDate> DaysSolved() const;
+    // The current run: the days solved one after another up to today, or up
+    // to yesterday while today's is not solved yet; a day missed ends it,
+    // and with neither today nor yesterday solved it is 0.
+    int RunOfDays(const CivilDate& today) const;
     void Reset();
 
     // Keys "type6/hard/started", "type4/free/best_seconds", ...; rows never
     // played and bests not yet set are left out.  A puzzle solved:
     // "puzzle/6/hard/12345/first_seconds", ".../first_hints", ".../order",
-    // ".../best_clean_seconds".
+    // ".../best_clean_seconds".  A day of «Задача дня» solved:
+    // "daily/2027-01-02" = "1".
     SettingsValues ToSettings() const;
     static GameStatistics FromSettings(const SettingsValues& values);
 
@@ -104,6 +119,7 @@ private:
     static void KeepFinish(GameRecord& record, const FinishedGame& game);
     GameRecord records_[3 * Rows];
     std::vector<PuzzleRecord> puzzles_;  // in the order they were first solved
+    std::vector<long long> days_;        // DaysSinceEpoch of the days solved, ascending, each once
 };
 
 }  // namespace kvadrilon

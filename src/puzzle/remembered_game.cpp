@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view Header = "kvadrilon game 1";
 constexpr std::string_view Keys[] = {"type", "puzzle", "givens", "position"};
 // Lines a file may lack: an earlier file has none of them.
-constexpr std::string_view OptionalKeys[] = {"figures", "record", "marks"};
+constexpr std::string_view OptionalKeys[] = {"figures", "record", "marks", "daily"};
 
 // Beyond these a figure is no count of a game played by a person, and each
 // stays far enough below the largest int that the game can go on counting.
@@ -186,7 +186,8 @@ std::string RememberedGameProblem::Text() const {
                                         "bad position",
                                         "bad figures",
                                         "bad record",
-                                        "bad pencil mark"};
+                                        "bad pencil mark",
+                                        "bad day of the daily puzzle"};
     std::string text = names[static_cast<int>(kind)];
     if (line > 0) text += " (line " + std::to_string(line) + ")";
     if (!detail.empty()) text += ": " + detail;
@@ -200,6 +201,8 @@ std::string EncodeRememberedGame(const RememberedGame& game) {
         text += std::to_string(game.puzzle->type) + " " + std::string(DifficultyName(game.puzzle->difficulty)) + " " +
                 std::to_string(game.puzzle->number);
     else text += "none";
+    // Only «Задача дня» has the line, so any other game reads as before.
+    if (game.daily) text += "\ndaily " + DateText(*game.daily);
     text += "\ngivens";
     for (const int c : game.givenCells) text += " " + std::to_string(c);
     const RememberedFigures& f = game.figures;
@@ -234,6 +237,13 @@ RememberedGameRead DecodeRememberedGame(std::string_view text) {
     auto puzzle = ParsePuzzle(lines.at("puzzle"));
     if (auto* problem = std::get_if<Problem>(&puzzle)) return *problem;
     game.puzzle = std::get<std::optional<PuzzleIdentity>>(puzzle);
+    if (const auto daily = lines.find("daily"); daily != lines.end()) {
+        // The day is believed only for the very puzzle it gives.
+        const std::optional<CivilDate> day = ReadDate(daily->second.value);
+        if (!day || !game.puzzle || !(DailyPuzzle(*day) == *game.puzzle))
+            return Problem{Kind::BadDaily, daily->second.line, {}};
+        game.daily = day;
+    }
 
     const KeyLine& givensLine = lines.at("givens");
     auto givens = ParseGivens(givensLine);

@@ -7,6 +7,8 @@
 //     kvadrilon game 1
 //     type 6
 //     puzzle 6 hard 12345            (or: puzzle none)
+//     daily 2027-01-02               (a puzzle of «Задача дня»: the day it is
+//                                     for, whose puzzle the puzzle line names)
 //     givens 3 17 40 ...             (cell indices, ascending; none for a free game)
 //     figures 754 31 2 5 1           (seconds, moves, undos, hints, evaluations)
 //     record 6 hard counted          (type, difficulty or "free", "counted"
@@ -16,8 +18,9 @@
 //                                     ascending; nothing after the key for none)
 //     position <the 128 numbers of a position file>
 // Each line once, in any order after the first, each ending with a line
-// break.  Figures, record and marks may be missing (no figures yet, counted
-// nowhere, no marks); the type in force may differ from a puzzle's own.
+// break.  Figures, record, marks and daily may be missing (no figures yet,
+// counted nowhere, no marks, no «Задача дня»); the type in force may differ
+// from a puzzle's own.
 // Reading refuses anything else with the reason, and returns a game only
 // when its position keeps the invariants, every given cell holds a chip and
 // every mark is of a chip for an empty cell; a caller that is refused starts
@@ -33,6 +36,7 @@
 #include <vector>
 
 #include "model/chips.h"
+#include "puzzle/daily_puzzle.h"
 #include "puzzle/game_statistics.h"
 #include "puzzle/puzzle.h"
 
@@ -50,6 +54,8 @@ struct RememberedFigures {
 struct RememberedGame {
     int type = 4;  // in force
     std::optional<PuzzleIdentity> puzzle;
+    // The day of «Задача дня» the puzzle is, if it is one.
+    std::optional<CivilDate> daily;
     std::vector<int> givenCells;  // cell indices, ascending
     TBoard board{};
     TStock stock = FullStock();
@@ -82,6 +88,7 @@ struct RememberedGameProblem {
         BadFigures,
         BadRecord,
         BadMarks,  // detail: the mark
+        BadDaily,  // no day, or not the day of the puzzle line's puzzle
     };
     Kind kind = Kind::NoFile;
     int line = 0;        // the line it was found on, counted from 1; 0 for the file as a whole

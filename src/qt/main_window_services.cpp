@@ -108,8 +108,10 @@ void Form1Window::ShowHelp() {
 
 void Form1Window::ShowStatistics() {
     CopyControls();
-    // A puzzle chosen from the list is played again from its start.
-    if (const std::optional<PuzzleIdentity> chosen = ShowStatisticsDialog(this)) form_.OpenPuzzle(*chosen);
+    // A puzzle chosen from the list is played again from its start; the run
+    // of days is counted up to the day «Задача дня» would give.
+    const std::optional<CivilDate> today = form_.Today ? std::optional(form_.Today()) : std::nullopt;
+    if (const std::optional<PuzzleIdentity> chosen = ShowStatisticsDialog(this, today)) form_.OpenPuzzle(*chosen);
 }
 
 void Form1Window::CloseMainWindow() { close(); }

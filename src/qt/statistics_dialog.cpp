@@ -1,6 +1,7 @@
 #include "qt/statistics_dialog.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "control/time_text.h"
+#include "i18n/game_texts.h"
 #include "qt/message_boxes.h"
 #include "qt/statistics_settings.h"
 
@@ -86,9 +88,15 @@ QTableWidgetItem* Item(const QString& text, Qt::Alignment alignment) {
     return item;
 }
 
+CivilDate LocalDate() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
 }  // namespace
 
-StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
+StatisticsDialog::StatisticsDialog(QWidget* parent, std::optional<CivilDate> today)
+    : QDialog(parent), today_(today.value_or(LocalDate())) {
     setObjectName(QStringLiteral("StatisticsDialog"));
     setWindowTitle(Tr(QT_TRANSLATE_NOOP("Statistics", "Статистика")));
 
@@ -107,6 +115,8 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    daily_ = new QLabel(this);
+    daily_->setObjectName(QStringLiteral("DailyLine"));
     solvedTitle_ = new QLabel(this);
     solvedTitle_->setObjectName(QStringLiteral("SolvedTitle"));
     solved_ = new QTableWidget(0, SolvedColumns, this);
@@ -142,6 +152,7 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
+    layout->addWidget(daily_);
     layout->addWidget(solvedTitle_);
     layout->addWidget(solved_);
     layout->addWidget(buttons);
@@ -151,7 +162,14 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
 
     const GameStatistics statistics = StatisticsSetting();
     Fill(statistics);
+    FillDaily(statistics);
     FillSolved(statistics);
+}
+
+void StatisticsDialog::FillDaily(const GameStatistics& statistics) {
+    const auto solved = static_cast<std::int64_t>(statistics.DaysSolved().size());
+    daily_->setText(i18n::GameText(
+        GameMessage(MessageId::DailyPuzzlesSolved, {std::to_string(solved)}, statistics.RunOfDays(today_))));
 }
 
 void StatisticsDialog::Fill(const GameStatistics& statistics) {
@@ -242,11 +260,12 @@ void StatisticsDialog::Reset() {
     if (!AskQuestion(this, Tr(QT_TRANSLATE_NOOP("Statistics", "Сбросить всю статистику?")), QMessageBox::No)) return;
     SetStatisticsSetting(GameStatistics{});
     Fill(GameStatistics{});
+    FillDaily(GameStatistics{});
     FillSolved(GameStatistics{});
 }
 
-std::optional<PuzzleIdentity> ShowStatisticsDialog(QWidget* parent) {
-    StatisticsDialog dialog(parent);
+std::optional<PuzzleIdentity> ShowStatisticsDialog(QWidget* parent, std::optional<CivilDate> today) {
+    StatisticsDialog dialog(parent, today);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Chosen();
 }

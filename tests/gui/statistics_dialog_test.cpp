@@ -14,6 +14,7 @@
 #include "control/time_text.h"
 #include "gui_support.h"
 #include "i18n/language.h"
+#include "puzzle/daily_puzzle.h"
 #include "qt/settings.h"
 #include "qt/statistics_dialog.h"
 #include "qt/statistics_settings.h"
@@ -237,6 +238,88 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndKeepsEverythingUnlessTheAnswerIsYe
             ExpectEverythingShows(*dialog.Table());
         }));
     }
+}
+
+// The finish of the day's puzzle, started from «Задача дня» on that day.
+void SolveDay(GameStatistics& s, const CivilDate& day) {
+    const PuzzleIdentity puzzle = DailyPuzzle(day);
+    s.GameFinished({puzzle.type, puzzle.difficulty}, {100, 0, 0, puzzle, day});
+}
+
+// The days of «Задача дня» solved and the current run, counted up to the
+// window's today, with the Russian forms for one, a few and many days;
+// «Сбросить» clears them with the rest.
+TEST_F(StatisticsDialogTest, TheDaysOfTheDailyPuzzleAndTheRunOfDaysShowInEitherLanguage) {
+    GameStatistics s = SomeRecords();
+    for (int day = 1; day <= 22; ++day) SolveDay(s, {2027, 1, day});
+    SolveDay(s, {2026, 12, 30});  // the 31st missed
+    SolveDay(s, {2027, 1, 29});
+    qt::SetStatisticsSetting(s);
+    const struct {
+        i18n::Language language;
+        CivilDate today;
+        const char* line;
+    } cases[] = {
+        {i18n::Language::Russian, {2027, 1, 23}, "Задач дня решено: 24, подряд: 22 дня"},
+        {i18n::Language::Russian, {2027, 1, 21}, "Задач дня решено: 24, подряд: 21 день"},
+        {i18n::Language::Russian, {2027, 1, 29}, "Задач дня решено: 24, подряд: 1 день"},
+        {i18n::Language::Russian, {2027, 1, 5}, "Задач дня решено: 24, подряд: 5 дней"},
+        {i18n::Language::Russian, {2027, 1, 12}, "Задач дня решено: 24, подряд: 12 дней"},
+        {i18n::Language::Russian, {2027, 1, 25}, "Задач дня решено: 24, подряд: 0 дней"},
+        {i18n::Language::English, {2027, 1, 23}, "Daily puzzles solved: 24, current run: 22 days"},
+        {i18n::Language::English, {2027, 1, 30}, "Daily puzzles solved: 24, current run: 1 day"},
+        {i18n::Language::English, {2027, 1, 25}, "Daily puzzles solved: 24, current run: 0 days"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        i18n::SetLanguage(c.language);
+        QCoreApplication::processEvents();
+        Form().Today = [today = c.today] { return today; };
+        ASSERT_TRUE(OpenFromTheMenu([&](qt::StatisticsDialog& dialog) {
+            const QLabel& line = *dialog.DailyLine();
+            EXPECT_EQ(line.text(), QString::fromUtf8(c.line));
+            EXPECT_TRUE(line.isVisible());
+            EXPECT_LE(line.fontMetrics().horizontalAdvance(line.text()), line.width()) << "the line shows in full";
+        }));
+    }
+
+    i18n::SetLanguage(i18n::Language::Russian);
+    QCoreApplication::processEvents();
+    Form().Today = [] { return CivilDate{2027, 1, 22}; };
+    ASSERT_TRUE(OpenFromTheMenu([&](qt::StatisticsDialog& dialog) {
+        answers.buttons.push_back(QMessageBox::Yes);
+        dialog.ResetButton()->click();
+        EXPECT_EQ(dialog.DailyLine()->text(), QStringLiteral("Задач дня решено: 0, подряд: 0 дней"));
+    }));
+    EXPECT_TRUE(qt::StatisticsSetting().DaysSolved().empty());
+    QSettings settings = qt::ProgramSettings();
+    settings.beginGroup(QStringLiteral("Statistics"));
+    EXPECT_TRUE(settings.allKeys().isEmpty());
+}
+
+// «Задача дня» from the menu, played to its finish by the player's clicks,
+// keeps its day in the settings at once, and the dialog counts it.
+TEST_F(StatisticsDialogTest, ThePuzzleOfTheDayPlayedInTheWindowCountsItsDay) {
+    const CivilDate monday{2027, 1, 4};
+    Form().Today = [monday] { return monday; };
+    auto* item = Child<QAction>("N22");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    const PuzzleIdentity identity = DailyPuzzle(monday);
+    ASSERT_EQ(Form().Game().PuzzleInPlay(), identity);
+    const Puzzle puzzle = MakePuzzle(identity);
+    for (int q = 0; q < 64; ++q)
+        if (Form().Game().CurrentPosition().Cells[q] == 0) {
+            ClickChip(ChipIndex(puzzle.completion[q]));
+            ClickCell("Image1", CellX(q), CellY(q));
+        }
+    ASSERT_TRUE(Form().Game().Filled());
+    EXPECT_EQ(qt::StatisticsSetting().DaysSolved(), std::vector<CivilDate>{monday});
+    QSettings settings = qt::ProgramSettings();
+    EXPECT_EQ(settings.value(QStringLiteral("Statistics/daily/2027-01-04")).toString(), QStringLiteral("1"));
+    ASSERT_TRUE(OpenFromTheMenu([&](qt::StatisticsDialog& dialog) {
+        EXPECT_EQ(dialog.DailyLine()->text(), QStringLiteral("Задач дня решено: 1, подряд: 1 день"));
+    }));
 }
 
 // The puzzles solved, newest first with their first finish, and one of them

@@ -218,6 +218,39 @@ TEST(RememberedGame, PencilMarksReadBackAndBrokenOnesAreRefused) {
     }
 }
 
+// «Задача дня» kept across runs keeps its day, so that a finish in a later
+// run still counts for it; a day that is none, or not the day of the
+// puzzle, is refused, never trusted.
+TEST(RememberedGame, TheDayOfADailyPuzzleReadsBackAndABrokenOneIsRefused) {
+    const CivilDate day{2027, 1, 8};
+    RememberedGame daily = PuzzleGame();
+    daily.puzzle = DailyPuzzle(day);
+    daily.daily = day;
+    const std::string text = EncodeRememberedGame(daily);
+    EXPECT_NE(text.find("\ndaily 2027-01-08\n"), std::string::npos) << text.substr(0, 160);
+    const auto read = DecodeRememberedGame(text);
+    ASSERT_TRUE(std::holds_alternative<RememberedGame>(read)) << std::get<RememberedGameProblem>(read).Text();
+    EXPECT_EQ(std::get<RememberedGame>(read), daily);
+    EXPECT_EQ(EncodeRememberedGame(PuzzleGame()).find("daily"), std::string::npos) << "no day, no line";
+
+    const std::string other = DateText({2027, 1, 9});
+    for (const std::string& line : {"daily " + other, std::string("daily 2027-02-30"), std::string("daily"),
+                                    std::string("daily 2027-1-8"), std::string("daily 2027-01-08 x")}) {
+        std::string bad = text;
+        bad.replace(bad.find("daily 2027-01-08"), std::string("daily 2027-01-08").size(), line);
+        const auto refused = DecodeRememberedGame(bad);
+        ASSERT_TRUE(std::holds_alternative<RememberedGameProblem>(refused)) << line;
+        EXPECT_EQ(std::get<RememberedGameProblem>(refused).kind, Kind::BadDaily) << line;
+        EXPECT_EQ(std::get<RememberedGameProblem>(refused).line, 4) << line;
+    }
+    // A free game is no puzzle of any day.
+    std::string free = EncodeRememberedGame(RememberedGame{});
+    free.insert(free.find("\ngivens") + 1, "daily 2027-01-08\n");
+    const auto refused = DecodeRememberedGame(free);
+    ASSERT_TRUE(std::holds_alternative<RememberedGameProblem>(refused));
+    EXPECT_EQ(std::get<RememberedGameProblem>(refused).kind, Kind::BadDaily);
+}
+
 TEST(RememberedGame, APuzzlesGivensAreThoseOfItsIdentity) {
     const Puzzle puzzle = MakePuzzle(PuzzleIdentity{6, Difficulty::Hard, 12345});
     RememberedGame kept;
