@@ -952,6 +952,14 @@ Undos: %3</translation>
         <source>Игра уже идёт в другом окне: эта не запоминается</source>
         <translation>A game is already going on in another window: this one is not kept</translation>
     </message>
+    <message>
+        <source>Пометка неверна: %1 может лежать на %2</source>
+        <translation>Wrong mark: %1 can lie on %2</translation>
+    </message>
+    <message>
+        <source>Проверяю пометки…</source>
+        <translation>Checking the marks…</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>
