@@ -266,14 +266,14 @@ TEST(CheckStrikes, RightWhenNoCompletionWrongWhenOneUndecidedWhenCutShort) {
         else if (second < 0) second = c;
     }
     ASSERT_GE(second, 0);
-    const StrikeCheck right = CheckStrikes(start, others, 2'000'000);
+    const StrikeCheck right = CheckStrikes(start, others, 2'000'000, 2'000'000);
     EXPECT_FALSE(right.wrongCell);
     EXPECT_EQ(right.right, others);
 
     std::array<TChipSet, 64> strikes = others;
     strikes[second] |= ChipSetOf(ChipIndex(p.completion[second]));
     strikes[first] |= ChipSetOf(ChipIndex(p.completion[first])) | ChipSetOf(ChipIndex(333));
-    const StrikeCheck wrong = CheckStrikes(start, strikes, 2'000'000);
+    const StrikeCheck wrong = CheckStrikes(start, strikes, 2'000'000, 2'000'000);
     ASSERT_TRUE(wrong.wrongCell);
     EXPECT_EQ(*wrong.wrongCell, first);
     EXPECT_EQ(ChipCode(wrong.wrongChip), p.completion[first]);
