@@ -959,6 +959,14 @@ Undos: %3</translation>
             <numerusform>Daily puzzles solved: %1, current run: %n days</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Пометка неверна: %1 может лежать на %2</source>
+        <translation>Wrong mark: %1 can lie on %2</translation>
+    </message>
+    <message>
+        <source>Проверяю пометки…</source>
+        <translation>Checking the marks…</translation>
+    </message>
 </context>
 <context>
     <name>GameCommandLine</name>

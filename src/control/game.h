@@ -25,6 +25,7 @@
 #include "model/move.h"
 #include "puzzle/game_statistics.h"
 #include "puzzle/puzzle.h"
+#include "puzzle/reasoning.h"
 #include "puzzle/remembered_game.h"
 #include "solver/solve_position.h"
 #include "toolkit/platform.h"
@@ -555,9 +556,19 @@ private:
     std::unique_ptr<Worker> worker_;
     // "Следующий шаг" looking one move ahead, on a thread of its own over a
     // copy of the position (game_reasoning.cpp); joined first of all.
+    // With the player's pencil marks checked first: the first wrong one,
+    // or the step that the marks proven right may have helped.
+    struct MarkedStep {
+        std::optional<int> wrongCell;
+        int wrongChip = -1;
+        NextStepAnswer answer;
+    };
+    static MarkedStep CheckMarksAndStep(ReasoningBoard reasoning, const PencilMarks& marks);
+    void ShowMarkedStep(const MarkedStep& marked);
     void ShowStep(const NextStepAnswer& answer);
     void PollNextStep();
-    std::future<NextStepAnswer> nextStep_;
+    std::future<MarkedStep> nextStep_;
+    PencilMarks checkedMarks_{};  // the marks the answer on its way was checked with
 };
 
 }  // namespace kvadrilon

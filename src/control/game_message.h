@@ -112,8 +112,10 @@ enum class MessageId {
     StepThreeCellsShareChips,  // the three cells, the three chips
     StepNoDistinctPartners,    // the chip, the cell, the neighbours ("3:4, 3:6")
     StepDeadEndAhead,          // the chip, the cell
+    MarkWrong,                 // a pencil mark proven wrong: the chip, the cell it can lie on
     ReasoningStalls,
-    ReasoningAhead,  // looking one move ahead, in the background
+    ReasoningAhead,      // looking one move ahead, in the background
+    CheckingMarks,       // checking the pencil marks, in the background
     ReasoningLostCell,   // the cell no chip fits
     ReasoningLostChips,  // the chips that fit nowhere ("111, 112")
     // or once it could not be read: the name it was set aside under

@@ -2,14 +2,20 @@
 // hint board and below the board.  The candidates it struck out are kept
 // for the next press, so that a step is told once.  Reasoning answers in a
 // few milliseconds up to subsets; looking a move ahead may take longer on an
-// open board and then runs beside the game.
+// open board and then runs beside the game.  The player's pencil marks are
+// checked first: one that a completion contradicts is named instead of a
+// step, those proven right are struck for the reasoning, and one the check
+// cannot decide soon is left out, never called wrong.
 #include <bit>
 #include <chrono>
 #include <future>
+#include <string>
 
+#include "control/cell_text.h"
 #include "control/game.h"
 #include "control/reasoning_messages.h"
 #include "model/rules.h"
+#include "puzzle/completion_count.h"
 #include "puzzle/reasoning.h"
 
 namespace kvadrilon {
@@ -28,8 +34,26 @@ void Game::ShowNextStep() {
     if (!kept) struck_.fill(0);
     reasonedBoard_ = board_;
     reasonedType_ = neighbourhood_;
+    checkedMarks_ = pencilMarks_;
     ReasoningBoard reasoning(neighbourhood_, board_);
     for (int c = 0; c < 64; ++c) reasoning.Strike(CellSetOf(c), struck_[c]);
+    // Marks of chips the reasoning has already ruled out need no check.
+    bool marksToCheck = false;
+    for (int c = 0; c < 64; ++c)
+        marksToCheck = marksToCheck ||
+                       ((reasoning.Empty() & CellSetOf(c)) != 0 && (pencilMarks_[c] & reasoning.Candidates(c)) != 0);
+    if (marksToCheck) {
+        // Each mark is a search of its own, bounded but not instant on an
+        // open board: in the background it goes beside the game, step and all.
+        if (!options_.BackgroundSearch) {
+            ShowMarkedStep(CheckMarksAndStep(reasoning, pencilMarks_));
+            return;
+        }
+        nextStep_ = std::async(std::launch::async,
+                               [reasoning, marks = pencilMarks_] { return CheckMarksAndStep(reasoning, marks); });
+        SetVerdict(GameMessage(MessageId::CheckingMarks));
+        return;
+    }
     // The techniques up to subsets answer within milliseconds on any
     // position; looking a move ahead can take a second on an open board, so
     // it goes to a thread of its own when the game runs in the background.
@@ -42,16 +66,38 @@ void Game::ShowNextStep() {
         ShowStep(NextStep(reasoning));
         return;
     }
-    nextStep_ = std::async(std::launch::async, [reasoning] { return NextStep(reasoning); });
+    nextStep_ = std::async(std::launch::async, [reasoning] { return MarkedStep{{}, -1, NextStep(reasoning)}; });
     SetVerdict(GameMessage(MessageId::ReasoningAhead));
 }
 
 void Game::PollNextStep() {
     if (!nextStep_.valid() || nextStep_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    const NextStepAnswer answer = nextStep_.get();
-    // An answer for a position left meanwhile answers nothing.
-    if (reasonedType_ != neighbourhood_ || !(reasonedBoard_ == board_)) return;
-    ShowStep(answer);
+    const MarkedStep marked = nextStep_.get();
+    // An answer for a position left meanwhile, or for marks changed since,
+    // answers nothing.
+    if (reasonedType_ != neighbourhood_ || !(reasonedBoard_ == board_) || checkedMarks_ != pencilMarks_) return;
+    ShowMarkedStep(marked);
+}
+
+Game::MarkedStep Game::CheckMarksAndStep(ReasoningBoard reasoning, const PencilMarks& marks) {
+    const StrikeCheck check = CheckStrikes(reasoning, marks);
+    if (check.wrongCell) return {check.wrongCell, check.wrongChip, {}};
+    for (int c = 0; c < 64; ++c) reasoning.Strike(CellSetOf(c), check.right[c]);
+    return {{}, -1, NextStep(reasoning)};
+}
+
+void Game::ShowMarkedStep(const MarkedStep& marked) {
+    if (!marked.wrongCell) {
+        ShowStep(marked.answer);
+        return;
+    }
+    const int x = CellX(*marked.wrongCell), y = CellY(*marked.wrongCell);
+    SetVerdict(GameMessage(MessageId::MarkWrong, {std::to_string(ChipCode(marked.wrongChip)), CellText(x, y)}));
+    Redraw();
+    hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y) | ChipSetOf(marked.wrongChip), false};
+    Tell(&GameListener::HintBoardChanged);
+    stepFrame_ = {x, y, marked.wrongChip};
+    Tell(&GameListener::StepShown);
 }
 
 void Game::ShowStep(const NextStepAnswer& answer) {

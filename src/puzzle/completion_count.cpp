@@ -1,5 +1,7 @@
 #include "puzzle/completion_count.h"
 
+#include <bit>
+
 #include "puzzle/reasoning.h"
 
 namespace kvadrilon {
@@ -59,6 +61,7 @@ public:
     }
 
     CompletionCount Result() const { return {count_, exact_}; }
+    std::int64_t NodesLeft() const { return nodesLeft_ < 0 ? 0 : nodesLeft_; }
 
 private:
     bool Stopped() const { return !exact_; }
@@ -72,9 +75,41 @@ private:
 }  // namespace
 
 CompletionCount CountCompletions(int type, const TBoard& board, int cap, std::int64_t nodeLimit) {
+    return CountCompletions(ReasoningBoard(type, board), cap, nodeLimit);
+}
+
+CompletionCount CountCompletions(const ReasoningBoard& board, int cap, std::int64_t nodeLimit) {
     Counter counter(cap < 1 ? 1 : cap, nodeLimit);
-    counter.Count(ReasoningBoard(type, board));
+    counter.Count(board);
     return counter.Result();
+}
+
+StrikeCheck CheckStrikes(const ReasoningBoard& board, const std::array<TChipSet, 64>& strikes, std::int64_t nodeLimit,
+                         std::int64_t nodeBudget) {
+    StrikeCheck check;
+    for (int c = 0; c < 64; ++c) {
+        if (strikes[c] == 0 || (board.Empty() & CellSetOf(c)) == 0) continue;
+        check.right[c] = strikes[c] & ~board.Candidates(c);
+        for (TChipSet s = strikes[c] & board.Candidates(c); s != 0; s &= s - 1) {
+            const int chip = std::countr_zero(s);
+            // Once the budget is spent, the strikes left are not decided.
+            if (nodeBudget <= 0) return check;
+            const std::int64_t limit = nodeLimit < nodeBudget ? nodeLimit : nodeBudget;
+            ReasoningBoard laid = board;
+            laid.Lay(c, chip);
+            Counter counter(1, limit);
+            counter.Count(laid);
+            nodeBudget -= limit - counter.NodesLeft();
+            const CompletionCount found = counter.Result();
+            if (found.count > 0) {
+                check.wrongCell = c;
+                check.wrongChip = chip;
+                return check;
+            }
+            if (found.exact) check.right[c] |= ChipSetOf(chip);
+        }
+    }
+    return check;
 }
 
 }  // namespace kvadrilon

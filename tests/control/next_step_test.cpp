@@ -1,7 +1,9 @@
 // "Следующий шаг": a hard puzzle played from its start to its finished board
 // one explained step at a time, the step of a free game, a lost position
-// and one where reasoning stalls, and the puzzle's live check, which starts
-// off and counts as a hint once when turned on.
+// and one where reasoning stalls, the player's pencil marks named when wrong
+// and used when right, and the puzzle's live check, which starts off and
+// counts as a hint once when turned on.
+#include "control/cell_text.h"
 #include "control/reasoning_messages.h"
 #include "control/message_texts.h"
 #include "puzzle/daily_puzzle.h"
@@ -123,6 +125,109 @@ TEST(NextStep, LooksAheadInTheBackgroundAndAnswersWithThePolls) {
     game.form.N21Click();  // a press meanwhile waits for the answer
     while (game.form.Polling()) game.form.Poll();
     EXPECT_EQ(game.form.Label1.Caption, "Рассуждением дальше не продвинуться: здесь нужен выбор");
+    EXPECT_EQ(game.form.Game().Figures().Hints, 1);
+}
+
+// Strikes a chip out on the hint board of a cell, as the player does.
+void Mark(Game& game, int cell, std::int32_t code) {
+    game.Play("hint; board " + std::to_string(CellX(cell)) + " " + std::to_string(CellY(cell)) + "; hintboard_right " +
+              std::to_string(ChipIndex(code)) + "; hint");
+    ASSERT_TRUE(Contains(game.form.Game().Marks()[cell], ChipIndex(code))) << cell << " " << code;
+}
+
+std::string Named(int cell) { return CellText(CellX(cell), CellY(cell)); }
+
+// The open cells of a puzzle, in cell order.
+std::vector<int> OpenCells(const Puzzle& p) {
+    std::vector<int> open;
+    for (int c = 0; c < 64; ++c)
+        if (Cell(p.board, CellX(c), CellY(c)) == 0) open.push_back(c);
+    return open;
+}
+
+// A puzzle's one completion lays its chip on every open cell, so a mark of
+// that chip is wrong: the first such mark in cell order is named instead of
+// a step, framed and shown on the hint board, and the press counts as one.
+TEST(NextStep, NamesTheFirstWrongPencilMarkInCellOrder) {
+    const Puzzle p = MakePuzzle({8, Difficulty::Hard, 12345});
+    const std::vector<int> open = OpenCells(p);
+    ASSERT_GE(open.size(), 3u);
+    struct Case {
+        std::vector<int> marked;  // open cells whose solution chip is struck, in the order struck
+        int named;
+    };
+    for (const Case& test :
+         {Case{{open[0]}, open[0]}, Case{{open[2], open[1]}, open[1]}, Case{{open.back(), open[0]}, open[0]}}) {
+        Game game;
+        game.form.Game().StartPuzzle(p);
+        for (const int cell : test.marked) Mark(game, cell, p.completion[cell]);
+        game.form.N21Click();
+        const std::string chip = std::to_string(p.completion[test.named]);
+        EXPECT_EQ(game.form.Label1.Caption, "Пометка неверна: " + chip + " может лежать на " + Named(test.named));
+        EXPECT_EQ(game.form.Game().StepFrame().Column, CellX(test.named));
+        EXPECT_EQ(game.form.Game().StepFrame().Row, CellY(test.named));
+        EXPECT_EQ(ChipCode(game.form.Game().StepFrame().Chip), p.completion[test.named]);
+        EXPECT_TRUE(Contains(game.form.Game().HintBoard().Chips, ChipIndex(p.completion[test.named])));
+        EXPECT_EQ(game.form.Game().Figures().Hints, 1);
+        EXPECT_EQ(game.form.Game().Board(), p.board) << "nothing is laid";
+    }
+}
+
+// A right mark that leaves a cell one candidate makes that cell the step:
+// the reasoning takes the player's strike as its own.  Taken back by undo,
+// the step is the one without marks again.
+TEST(NextStep, UsesThePencilMarksThatAreRight) {
+    for (const int type : {4, 6, 8}) {
+        const Puzzle p = MakePuzzle({type, Difficulty::Hard, 12345});
+        const ReasoningBoard start(type, p.board);
+        const NextStepAnswer plain = NextStep(start);
+        ASSERT_EQ(plain.kind, NextStepAnswer::Kind::Step) << type;
+        // An open cell of two candidates before the plain step's cell: the
+        // candidate that is not the solution's can be struck.
+        int cell = -1;
+        std::int32_t wrongChip = 0;
+        for (const int c : OpenCells(p)) {
+            if (c >= plain.step->cell || MemberCount(start.Candidates(c)) != 2) continue;
+            cell = c;
+            const TChipSet other = start.Candidates(c) & ~ChipSetOf(ChipIndex(p.completion[c]));
+            wrongChip = ChipCode(std::countr_zero(other));
+            break;
+        }
+        if (cell < 0) continue;
+        Game game;
+        game.form.Game().StartPuzzle(p);
+        Mark(game, cell, wrongChip);
+        game.form.N21Click();
+        EXPECT_EQ(game.form.Label1.Caption,
+                  "На " + Named(cell) + " подходит только " + std::to_string(p.completion[cell]))
+            << type;
+        EXPECT_NE(game.form.Label1.Caption, RussianText(StepMessage(*plain.step))) << type;
+        EXPECT_EQ(game.form.Game().StepFrame().Column, CellX(cell));
+        EXPECT_EQ(game.form.Game().StepFrame().Row, CellY(cell));
+
+        game.Play("undo");
+        ASSERT_EQ(game.form.Game().Marks(), PencilMarks{});
+        game.form.N21Click();
+        EXPECT_EQ(game.form.Label1.Caption, RussianText(StepMessage(*plain.step))) << type;
+        return;
+    }
+    FAIL() << "no puzzle with a cell of two candidates before its first step";
+}
+
+// With the game in the background the marks are checked beside it, and the
+// answer comes with the polls.
+TEST(NextStep, ChecksPencilMarksInTheBackground) {
+    const Puzzle p = MakePuzzle({8, Difficulty::Hard, 12345});
+    const int cell = OpenCells(p).front();
+    Game game({}, [](TForm1& form) { form.Game().Options().BackgroundSearch = true; });
+    game.form.Game().StartPuzzle(p);
+    Mark(game, cell, p.completion[cell]);
+    game.form.N21Click();
+    EXPECT_EQ(game.form.Label1.Caption, "Проверяю пометки…");
+    game.form.N21Click();  // a press meanwhile waits for the answer
+    while (game.form.Polling()) game.form.Poll();
+    EXPECT_EQ(game.form.Label1.Caption,
+              "Пометка неверна: " + std::to_string(p.completion[cell]) + " может лежать на " + Named(cell));
     EXPECT_EQ(game.form.Game().Figures().Hints, 1);
 }
 

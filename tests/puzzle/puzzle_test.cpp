@@ -251,5 +251,40 @@ TEST(DailyPuzzle, TheWeekSetsTheLevelAndTheTypesGoRound) {
     }
 }
 
+// Struck candidates checked against a puzzle's one completion: every chip of
+// an open cell but the completion's is proven right, the completion's is
+// the first wrong one; a search cut short decides nothing either way.
+TEST(CheckStrikes, RightWhenNoCompletionWrongWhenOneUndecidedWhenCutShort) {
+    const Puzzle p = MakePuzzle({6, Difficulty::Hard, 12345});
+    const ReasoningBoard start(6, p.board);
+    std::array<TChipSet, 64> others{};
+    int first = -1, second = -1;
+    for (int c = 0; c < 64; ++c) {
+        if ((start.Empty() & CellSetOf(c)) == 0) continue;
+        others[c] = start.Candidates(c) & ~ChipSetOf(ChipIndex(p.completion[c]));
+        if (first < 0) first = c;
+        else if (second < 0) second = c;
+    }
+    ASSERT_GE(second, 0);
+    const StrikeCheck right = CheckStrikes(start, others, 2'000'000, 2'000'000);
+    EXPECT_FALSE(right.wrongCell);
+    EXPECT_EQ(right.right, others);
+
+    std::array<TChipSet, 64> strikes = others;
+    strikes[second] |= ChipSetOf(ChipIndex(p.completion[second]));
+    strikes[first] |= ChipSetOf(ChipIndex(p.completion[first])) | ChipSetOf(ChipIndex(333));
+    const StrikeCheck wrong = CheckStrikes(start, strikes, 2'000'000, 2'000'000);
+    ASSERT_TRUE(wrong.wrongCell);
+    EXPECT_EQ(*wrong.wrongCell, first);
+    EXPECT_EQ(ChipCode(wrong.wrongChip), p.completion[first]);
+
+    // On an open board one node settles nothing.
+    std::array<TChipSet, 64> one{};
+    one[0] = ChipSetOf(ChipIndex(111));
+    const StrikeCheck open = CheckStrikes(ReasoningBoard(8, TBoard{}), one, 1);
+    EXPECT_FALSE(open.wrongCell);
+    EXPECT_EQ(open.right, (std::array<TChipSet, 64>{}));
+}
+
 }  // namespace
 }  // namespace kvadrilon
