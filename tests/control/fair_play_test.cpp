@@ -64,26 +64,12 @@ struct Parts {
     RecordLog log;
 };
 
-// A search that knows the one completion of FourOpen.
-SolveResult AgreesWithFourOpen(int, const TBoard& board, const TStock&, const SolveLimits&) {
-    const TestPosition complete = CompleteBoard(4);
-    SolveResult result;
-    result.status = SolveStatus::Solved;
-    result.board = complete.board;
-    for (int q = 0; q < 64; ++q) {
-        const std::int32_t chip = Cell(board, CellX(q), CellY(q));
-        if (chip != 0 && chip != NeutralCell && chip != Cell(complete.board, CellX(q), CellY(q)))
-            result.status = SolveStatus::Impossible;
-    }
-    return result;
-}
-
 struct FairGame : Parts, Game {
     explicit FairGame(bool liveChecks = false)
         : Game({}, [this, liveChecks](TForm1& form) {
               form.Game().Options().Clock = clock.Function();
               form.Game().Options().LiveChecks = liveChecks;
-              form.Game().Options().Search = AgreesWithFourOpen;
+              form.Game().Options().Search = AgreesWithTheCompleteBoard;
           }) {
         form.Game().AddListener(&log);
     }

@@ -114,7 +114,8 @@ inline TestPosition DeadPosition() {
 inline std::int32_t OriginalChip(int q) { return Cell(CompleteBoard(4).board, CellX(q), CellY(q)); }
 
 // A search that knows one completion: a position that agrees with the
-// complete board of type 4 is completable, any other dead.
+// complete board of type 4 is completable, any other dead.  A 777 cell holds
+// no chip and disagrees with nothing.
 inline SolveResult AgreesWithTheCompleteBoard(int, const TBoard& board, const TStock&, const SolveLimits&) {
     const TestPosition complete = CompleteBoard(4);
     SolveResult result;
@@ -122,7 +123,7 @@ inline SolveResult AgreesWithTheCompleteBoard(int, const TBoard& board, const TS
     result.board = complete.board;
     for (int q = 0; q < 64; ++q) {
         const std::int32_t chip = Cell(board, CellX(q), CellY(q));
-        if (chip != 0 && chip != Cell(complete.board, CellX(q), CellY(q))) {
+        if (chip != 0 && chip != NeutralCell && chip != Cell(complete.board, CellX(q), CellY(q))) {
             result.status = SolveStatus::Impossible;
             break;
         }
