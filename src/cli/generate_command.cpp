@@ -14,7 +14,7 @@
 #include "cli/commands.h"
 #include "cli/file_names.h"
 #include "cli/technique_text.h"
-#include "control/core_messages.h"
+#include "messages/core_messages.h"
 #include "files/position_file.h"
 #include "i18n/game_texts.h"
 #include "puzzle/completion_count.h"

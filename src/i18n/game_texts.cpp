@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "control/message_texts.h"
+#include "messages/message_texts.h"
 #include "i18n/language.h"
 
 namespace kvadrilon::i18n {
@@ -10,7 +10,7 @@ namespace kvadrilon::i18n {
 namespace {
 
 // The window's own fixed texts, its captions and hints, listed for the
-// translation tools; the game's messages are listed in control/message_texts.cpp.
+// translation tools; the game's messages are listed in messages/message_texts.cpp.
 [[maybe_unused]] const char* const FixedTexts[] = {
     // the window, its menus and controls
     QT_TRANSLATE_NOOP("Game", "\"Квадрилон\"v1.0"),

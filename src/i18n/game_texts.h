@@ -3,14 +3,14 @@
 // Russian stays the source language.  The window's fixed texts (captions,
 // hints) are looked up as they stand; the game's messages are made from
 // their id and arguments: the Russian sentence from the game's own table
-// (control/message_texts.h), any other language through the translation of
+// (messages/message_texts.h), any other language through the translation of
 // that table's source text, with %n choosing the plural form.
 #pragma once
 
 #include <QString>
 #include <string>
 
-#include "control/game_message.h"
+#include "messages/game_message.h"
 
 namespace kvadrilon::i18n {
 

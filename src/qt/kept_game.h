@@ -18,8 +18,8 @@
 #include <memory>
 #include <optional>
 
-#include "control/game_message.h"
-#include "control/history.h"
+#include "messages/game_message.h"
+#include "session/history.h"
 
 namespace kvadrilon::qt {
 

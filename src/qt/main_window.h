@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "control/form1.h"
+#include "form/form1.h"
 #include "qt/statistics_settings.h"
 #include "toolkit/platform.h"
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "control/time_text.h"
+#include "messages/time_text.h"
 #include "i18n/game_texts.h"
 #include "qt/message_boxes.h"
 #include "qt/statistics_settings.h"

@@ -3,7 +3,7 @@
 // that counts as it happens.
 #pragma once
 
-#include "control/game.h"
+#include "session/game.h"
 #include "puzzle/game_statistics.h"
 
 namespace kvadrilon::qt {

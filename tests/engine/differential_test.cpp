@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "control/evaluation_entry.h"
+#include "evaluation/evaluation_entry.h"
 #include "engine/search.h"
 #include "literal_search.h"
 #include "recording_host.h"

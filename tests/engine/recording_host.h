@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "control/core_messages.h"
-#include "control/message_texts.h"
+#include "messages/core_messages.h"
+#include "messages/message_texts.h"
 #include "engine/search.h"
 
 namespace kvadrilon::testing {

@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
-#include "control/time_text.h"
+#include "messages/time_text.h"
 #include "gui_support.h"
 #include "i18n/language.h"
 #include "puzzle/daily_puzzle.h"

@@ -87,8 +87,8 @@ TEST(Translations, TheSourcesAreUpToDateWithTheCode) {
     lupdate.setWorkingDirectory(QStringLiteral(KV_SOURCE_DIR));
     lupdate.start(QStringLiteral(KV_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-source-language"), QStringLiteral("ru"), QStringLiteral("src/control"),
-                   QStringLiteral("src/qt"), QStringLiteral("src/i18n"), QStringLiteral("src/cli"),
+                   QStringLiteral("-source-language"), QStringLiteral("ru"), QStringLiteral("src/messages"),
+                   QStringLiteral("src/form"), QStringLiteral("src/session"), QStringLiteral("src/qt"), QStringLiteral("src/i18n"), QStringLiteral("src/cli"),
                    QStringLiteral("src/app"), QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();

@@ -21,8 +21,8 @@
 #include <random>
 #include <sstream>
 
-#include "control/core_messages.h"
-#include "control/message_texts.h"
+#include "messages/core_messages.h"
+#include "messages/message_texts.h"
 #include "files/file_system.h"
 #include "files/position_file.h"
 #include "test_positions.h"

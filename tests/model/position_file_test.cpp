@@ -5,8 +5,8 @@
 #include <random>
 #include <sstream>
 
-#include "control/core_messages.h"
-#include "control/message_texts.h"
+#include "messages/core_messages.h"
+#include "messages/message_texts.h"
 #include "files/position_file.h"
 #include "test_positions.h"
 

@@ -1,0 +1,120 @@
+// "Следующий шаг": the reasoning's next step, shown on the board, on the
+// hint board and below the board.  The candidates it struck out are kept
+// for the next press, so that a step is told once.  Reasoning answers in a
+// few milliseconds up to subsets; looking a move ahead may take longer on an
+// open board and then runs beside the game.  The player's pencil marks are
+// checked first: one that a completion contradicts is named instead of a
+// step, those proven right are struck for the reasoning, and one the check
+// cannot decide soon is left out, never called wrong.
+#include <bit>
+#include <chrono>
+#include <future>
+#include <string>
+
+#include "messages/cell_text.h"
+#include "session/game.h"
+#include "messages/reasoning_messages.h"
+#include "model/rules.h"
+#include "puzzle/completion_count.h"
+#include "puzzle/reasoning.h"
+
+namespace kvadrilon {
+
+void Game::ShowNextStep() {
+    // A look ahead still running answers the press before this one.
+    if (Searching() || nextStep_.valid()) return;
+    WithdrawReplay();
+    ReadNeighbourhood();
+    CountAid(Aid::NextStep);
+    bool kept = reasonedType_ == neighbourhood_;
+    for (int c = 0; c < 64 && kept; ++c) {
+        const std::int32_t was = Cell(reasonedBoard_, CellX(c), CellY(c));
+        kept = was == 0 || was == Cell(board_, CellX(c), CellY(c));
+    }
+    if (!kept) struck_.fill(0);
+    reasonedBoard_ = board_;
+    reasonedType_ = neighbourhood_;
+    checkedMarks_ = pencilMarks_;
+    ReasoningBoard reasoning(neighbourhood_, board_);
+    for (int c = 0; c < 64; ++c) reasoning.Strike(CellSetOf(c), struck_[c]);
+    // Marks of chips the reasoning has already ruled out need no check.
+    bool marksToCheck = false;
+    for (int c = 0; c < 64; ++c)
+        marksToCheck = marksToCheck ||
+                       ((reasoning.Empty() & CellSetOf(c)) != 0 && (pencilMarks_[c] & reasoning.Candidates(c)) != 0);
+    if (marksToCheck) {
+        // Each mark is a search of its own, bounded but not instant on an
+        // open board: in the background it goes beside the game, step and all.
+        if (!options_.BackgroundSearch) {
+            ShowMarkedStep(CheckMarksAndStep(reasoning, pencilMarks_));
+            return;
+        }
+        nextStep_ = std::async(std::launch::async,
+                               [reasoning, marks = pencilMarks_] { return CheckMarksAndStep(reasoning, marks); });
+        SetVerdict(GameMessage(MessageId::CheckingMarks));
+        return;
+    }
+    // The techniques up to subsets answer within milliseconds on any
+    // position; looking a move ahead can take a second on an open board, so
+    // it goes to a thread of its own when the game runs in the background.
+    const NextStepAnswer near = NextStep(reasoning, Technique::Subsets);
+    if (near.kind != NextStepAnswer::Kind::Stalled) {
+        ShowStep(near);
+        return;
+    }
+    if (!options_.BackgroundSearch) {
+        ShowStep(NextStep(reasoning));
+        return;
+    }
+    nextStep_ = std::async(std::launch::async, [reasoning] { return MarkedStep{{}, -1, NextStep(reasoning)}; });
+    SetVerdict(GameMessage(MessageId::ReasoningAhead));
+}
+
+void Game::PollNextStep() {
+    if (!nextStep_.valid() || nextStep_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const MarkedStep marked = nextStep_.get();
+    // An answer for a position left meanwhile, or for marks changed since,
+    // answers nothing.
+    if (reasonedType_ != neighbourhood_ || !(reasonedBoard_ == board_) || checkedMarks_ != pencilMarks_) return;
+    ShowMarkedStep(marked);
+}
+
+Game::MarkedStep Game::CheckMarksAndStep(ReasoningBoard reasoning, const PencilMarks& marks) {
+    const StrikeCheck check = CheckStrikes(reasoning, marks);
+    if (check.wrongCell) return {check.wrongCell, check.wrongChip, {}};
+    for (int c = 0; c < 64; ++c) reasoning.Strike(CellSetOf(c), check.right[c]);
+    return {{}, -1, NextStep(reasoning)};
+}
+
+void Game::ShowMarkedStep(const MarkedStep& marked) {
+    if (!marked.wrongCell) {
+        ShowStep(marked.answer);
+        return;
+    }
+    const int x = CellX(*marked.wrongCell), y = CellY(*marked.wrongCell);
+    SetVerdict(GameMessage(MessageId::MarkWrong, {std::to_string(ChipCode(marked.wrongChip)), CellText(x, y)}));
+    Redraw();
+    hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y) | ChipSetOf(marked.wrongChip), false};
+    Tell(&GameListener::HintBoardChanged);
+    stepFrame_ = {x, y, marked.wrongChip};
+    Tell(&GameListener::StepShown);
+}
+
+void Game::ShowStep(const NextStepAnswer& answer) {
+    if (answer.kind == NextStepAnswer::Kind::Step && !answer.step->Lays())
+        for (TCellSet cells = answer.step->struckCells; cells != 0; cells &= cells - 1)
+            struck_[std::countr_zero(cells)] |= answer.step->struckChips;
+    SetVerdict(NextStepMessage(answer));
+    Redraw();
+    if (answer.kind != NextStepAnswer::Kind::Step) return;
+    // The cell's chips as the hint board offers them, the step's chip among
+    // them: the one to lay, or the one that cannot lie there.
+    const ReasoningStep& step = *answer.step;
+    const int x = CellX(step.cell), y = CellY(step.cell);
+    hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y) | ChipSetOf(step.chip), false};
+    Tell(&GameListener::HintBoardChanged);
+    stepFrame_ = {x, y, step.chip};
+    Tell(&GameListener::StepShown);
+}
+
+}  // namespace kvadrilon

@@ -1,0 +1,56 @@
+// Which games count in the player's records, and under which row.  A game
+// counts from its start to its first finish under the key it was started
+// under: a puzzle's type and difficulty, or a free game's type in force when
+// its first chip was laid, even if the type changes later.
+#include "session/game.h"
+
+namespace kvadrilon {
+
+// An empty board nobody has played is no game yet: a free game counts from
+// its first chip.
+void Game::AwaitFreeRecord() {
+    recordKey_.reset();
+    recordFinishCounted_ = false;
+    recordAwaited_ = true;
+}
+
+void Game::StartRecord(const StatisticsKey& key) {
+    recordKey_ = key;
+    recordFinishCounted_ = false;
+    recordAwaited_ = false;
+    Tell(&GameListener::RecordStarted, key);
+}
+
+void Game::LeaveRecord() {
+    recordKey_.reset();
+    recordFinishCounted_ = false;
+    recordAwaited_ = false;
+}
+
+void Game::ResumeRecord(std::optional<StatisticsKey> key, bool finishCounted) {
+    recordKey_ = std::move(key);
+    recordFinishCounted_ = recordKey_ && finishCounted;
+    recordAwaited_ = false;
+}
+
+void Game::NoteRecordMove(StepKind kind) {
+    if (kind == StepKind::Lay && recordAwaited_) StartRecord({neighbourhood_, std::nullopt});
+}
+
+// A board filled again after an undo is congratulated again but counted
+// once: the records are of games, and the second fill is the same game.
+void Game::NoteRecordFinish() {
+    if (!recordKey_ || recordFinishCounted_) return;
+    recordFinishCounted_ = true;
+    FinishedGame finished{static_cast<std::int64_t>(figures_.Seconds), figures_.Aids(), figures_.Undos};
+    // A puzzle's row counts each puzzle by its first finish.
+    if (recordKey_->difficulty && puzzle_) {
+        finished.puzzle = puzzle_;
+        // «Задача дня» counts for the day it was started for, also when it
+        // is finished after midnight.
+        finished.day = daily_;
+    }
+    Tell(&GameListener::RecordFinished, *recordKey_, finished);
+}
+
+}  // namespace kvadrilon

@@ -1,0 +1,315 @@
+// The live check of whether the position can still be completed, the
+// verdicts the game has proven, the way back to a completable position, and
+// the finished board with the game's figures.
+#include <bit>
+#include <chrono>
+
+#include "messages/cell_text.h"
+#include "session/game.h"
+#include "messages/time_text.h"
+#include "model/relations.h"
+#include "solver/solver_threads.h"
+
+namespace kvadrilon {
+
+namespace {
+
+GameMessage LiveText(Solvability verdict) {
+    switch (verdict) {
+        case Solvability::Unknown: break;
+        case Solvability::Checking: return GameMessage(MessageId::LiveChecking);
+        case Solvability::Completable: return GameMessage(MessageId::CanBeCompleted);
+        case Solvability::Dead: return GameMessage(MessageId::CannotBeCompleted);
+        case Solvability::Complete: return GameMessage(MessageId::PositionFinished);
+        case Solvability::Undecided: return GameMessage(MessageId::SolvabilityUndecided);
+    }
+    return {};
+}
+
+}  // namespace
+
+// A board of blocked cells alone is no finished game.
+bool IsFilled(int type, const TBoard& board) {
+    bool anyChip = false;
+    for (int q = 0; q < 64; ++q) {
+        const std::int32_t chip = Cell(board, CellX(q), CellY(q));
+        if (chip == 0) return false;
+        if (!IsChipCode(chip)) continue;
+        anyChip = true;
+        for (TCellSet n = NeighbourCells(type, q) & ~CellSetOf(q); n != 0; n &= n - 1) {
+            const std::int32_t other = Cell(board, CellX(std::countr_zero(n)), CellY(std::countr_zero(n)));
+            if (IsChipCode(other) && !Contains(CompatibleWith(ChipIndex(chip)), ChipIndex(other))) return false;
+        }
+    }
+    return anyChip;
+}
+
+double Game::Now() const {
+    if (options_.Clock) return options_.Clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Game::SetSolvability(Solvability verdict) {
+    solvability_ = verdict;
+    // A new check keeps the last verdict shown until it has thought for a
+    // moment (PollCheck); with nothing shown yet it says so at once.
+    if (verdict != Solvability::Checking || liveVerdict_.Id == MessageId::None) liveVerdict_ = LiveText(verdict);
+    Tell(&GameListener::SolvabilityChanged);
+    if (verdict == Solvability::Dead) NoteLosingMove();
+}
+
+// Named below the board and framed on it, since the live label alone says
+// that the game is lost but not by which move.
+void Game::NoteLosingMove() {
+    if (losingMove_ || history_.Done() == 0) return;
+    const HistoryStep& last = history_.StepAt(history_.Done() - 1);
+    const TPosition now = CurrentPosition();
+    if (last.Kind != StepKind::Lay || !(last.After == now)) return;
+    if (verdicts_->Lookup(neighbourhood_, last.Before.Cells) != SolveStatus::Solved) return;
+    losingMove_ = last.Move;
+    lostPosition_ = now;
+    lostType_ = neighbourhood_;
+    SetVerdict({MessageId::LosingMove,
+                {std::to_string(last.Move.Chip), CellText(CellX(last.Move.Cell), CellY(last.Move.Cell))}});
+    Tell(&GameListener::LosingMoveChanged);
+}
+
+void Game::Retire(std::unique_ptr<Worker>& worker) {
+    // Work for a position that is gone is of no use now; it is joined once
+    // it has noticed the stop, so that no click waits for it.
+    if (!worker) return;
+    worker->RequestStop();
+    retired_.push_back(std::move(worker));
+}
+
+void Game::RetireChecker() { Retire(checker_); }
+
+void Game::JoinRetired() {
+    for (auto it = retired_.begin(); it != retired_.end();) {
+        if ((*it)->Done()) {
+            (*it)->Join();
+            it = retired_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Game::SetLiveCheck(bool on) {
+    if (on == liveCheck_) return;
+    liveCheck_ = on;
+    RetireChecker();
+    if (!on) StopHintMarks();
+    liveVerdict_ = {};
+    CheckSolvability();
+}
+
+void Game::CheckSolvability() {
+    checked_ = CurrentPosition();
+    checkedType_ = neighbourhood_;
+    RetireChecker();
+    lookingBack_ = 0;
+    if (filled_) {
+        SetSolvability(Solvability::Complete);
+        return;
+    }
+    if (!options_.LiveChecks || !liveCheck_) {
+        SetSolvability(Solvability::Unknown);
+        return;
+    }
+    if (const std::optional<SolveStatus> known = ProvenVerdict(board_, stock_)) {
+        if (*known == SolveStatus::Impossible) {
+            SetSolvability(Solvability::Dead);
+            LookBack(1);
+        } else {
+            SetSolvability(Solvability::Completable);
+        }
+        return;
+    }
+    checkStarted_ = Now();
+    SetSolvability(Solvability::Checking);
+    StartChecker(board_, stock_);
+}
+
+std::optional<SolveStatus> Game::ProvenVerdict(const TBoard& board, const TStock& stock) {
+    const std::optional<KnownVerdict> known = verdicts_->Recall(neighbourhood_, board, stock);
+    if (!known) return std::nullopt;
+    // Kept as proven for this very position, for the way back.
+    if (known->Completed) {
+        SolveResult completed;
+        completed.status = SolveStatus::Solved;
+        completed.board = *known->Completed;
+        verdicts_->Remember(neighbourhood_, board, stock, completed);
+    }
+    return known->Status;
+}
+
+void Game::StartChecker(const TBoard& board, const TStock& stock) {
+    auto out = std::make_shared<SolveResult>();
+    checkOut_ = out;
+    checker_ = std::make_unique<Worker>();
+    // A thread that cannot start is a failed job, which PollCheck reads as
+    // undecided.
+    checker_->Start([out, book = verdicts_, search = options_.Search, type = neighbourhood_, board,
+                     stock](WorkerChannel& channel) {
+        // The check waits for the window and the evaluation, and has no
+        // time limit: only a change of the position stops it.
+        LowerThreadPriority();
+        SolveLimits limits;
+        limits.stop = &channel.StopFlag();
+        *out = book->Solve(type, board, stock, limits, search);
+    });
+}
+
+void Game::LookBack(std::size_t steps) {
+    const std::size_t done = history_.Done();
+    for (std::size_t k = steps; k <= done; ++k) {
+        const TPosition& position = history_.StepAt(done - k).Before;
+        const std::optional<SolveStatus> proven = verdicts_->Lookup(neighbourhood_, position.Cells);
+        if (proven == SolveStatus::Solved) return;
+        if (proven == SolveStatus::Impossible) continue;
+        TBoard board{};
+        TStock stock{};
+        RestorePosition(position, board, stock);
+        if (const std::optional<SolveStatus> known = ProvenVerdict(board, stock)) {
+            if (*known == SolveStatus::Impossible) continue;
+            Tell(&GameListener::HistoryChanged);
+            return;
+        }
+        StartChecker(board, stock);
+        lookingBack_ = k;
+        return;
+    }
+}
+
+void Game::ShowCheckingTime() {
+    // Whole seconds, so that the label changes once a second at most.
+    const double spent = Now() - checkStarted_;
+    GameMessage text = liveVerdict_;
+    if (spent >= options_.CountedSeconds)
+        text = GameMessage(MessageId::LiveCheckingSeconds, {std::to_string(static_cast<std::int64_t>(spent))});
+    else if (spent >= options_.ThinkingSeconds)
+        text = LiveText(Solvability::Checking);
+    if (text == liveVerdict_) return;
+    liveVerdict_ = text;
+    Tell(&GameListener::SolvabilityChanged);
+}
+
+void Game::PollCheck() {
+    JoinRetired();
+    // The check, or a solve that answers for it, has thought for a moment.
+    if (solvability_ == Solvability::Checking) ShowCheckingTime();
+    if (!checker_ || !checker_->Done()) return;
+    checker_->Join();
+    // A check that broke off (no memory, no thread) has decided nothing.
+    if (checker_->Failed()) checkOut_->status = SolveStatus::Unknown;
+    checker_.reset();
+    if (lookingBack_ > 0) {
+        // A position behind the current one: the way back now knows it.
+        const std::size_t steps = lookingBack_;
+        lookingBack_ = 0;
+        if (checkOut_->status == SolveStatus::Solved) {
+            Tell(&GameListener::HistoryChanged);
+            // The position before the last move may be the one just proven:
+            // then that move is the one that lost the game.
+            if (solvability_ == Solvability::Dead) NoteLosingMove();
+        } else if (checkOut_->status == SolveStatus::Impossible) LookBack(steps + 1);
+        return;
+    }
+    switch (checkOut_->status) {
+        case SolveStatus::Solved: SetSolvability(Solvability::Completable); break;
+        case SolveStatus::Impossible:
+            SetSolvability(Solvability::Dead);
+            LookBack(1);
+            break;
+        case SolveStatus::Unknown: SetSolvability(Solvability::Undecided); break;
+    }
+}
+
+// --- the way back ---------------------------------------------------------
+
+std::size_t Game::StepsBackToSolvable() const {
+    if (solvability_ == Solvability::Completable || solvability_ == Solvability::Complete || !verdicts_->AnySolved())
+        return 0;
+    const auto proven = [this](const TPosition& position) {
+        const std::optional<SolveStatus> status = verdicts_->Lookup(neighbourhood_, position.Cells);
+        return status == SolveStatus::Solved;
+    };
+    if (proven(CurrentPosition())) return 0;
+    const std::size_t done = history_.Done();
+    for (std::size_t k = 1; k <= done; ++k)
+        if (proven(history_.StepAt(done - k).Before)) return k;
+    return 0;
+}
+
+void Game::ReturnToSolvable() {
+    if (Searching()) return;
+    const std::size_t steps = StepsBackToSolvable();
+    if (steps == 0) return;
+    int moves = 0;
+    for (std::size_t k = 1; k < steps; ++k) {
+        const HistoryStep* step = history_.Undo();
+        // As an undo past a new game or a load does (WalkHistory).
+        if (step->Kind == StepKind::NewGame || step->Kind == StepKind::Load) LeaveRecord();
+        WalkMarks(*step, true);
+        moves += step->Kind != StepKind::Mark ? 1 : 0;
+    }
+    const HistoryStep* first = history_.Undo();
+    figures_.Undos += moves + (first->Kind != StepKind::Mark ? 1 : 0);
+    WalkHistory(first, true);
+    // The first step undone is the one that left the completable position.
+    if (first->Kind == StepKind::Lay) {
+        const std::string chip = std::to_string(first->Move.Chip);
+        const std::string cell = CellText(CellX(first->Move.Cell), CellY(first->Move.Cell));
+        SetVerdict({MessageId::ReturnedBeforeMove, {chip, cell}, static_cast<std::int64_t>(steps)});
+    } else {
+        SetVerdict({MessageId::ReturnedToSolvable, {}, static_cast<std::int64_t>(steps)});
+    }
+}
+
+// --- the finished board ---------------------------------------------------
+
+void Game::StartFigures() {
+    figures_ = {};
+    aidsOnce_ = 0;
+    figuresStarted_ = PlayClock();
+}
+
+GameFigures Game::Figures() const {
+    GameFigures figures = figures_;
+    if (!filled_) figures.Seconds = PlayClock() - figuresStarted_;
+    return figures;
+}
+
+void Game::NoteFilled() {
+    const bool filled = IsFilled(neighbourhood_, board_);
+    if (filled == filled_) return;
+    filled_ = filled;
+    if (!filled) {
+        // Another type of neighbourhood may find the full board unfinished:
+        // the label would say otherwise than the live check.
+        if (verdict_.Id == MessageId::BoardFilled) SetVerdict({});
+        return;
+    }
+    figures_.Seconds = PlayClock() - figuresStarted_;
+    NoteRecordFinish();
+    // A finished board is a completed position: the history can come back to it.
+    SolveResult done;
+    done.status = SolveStatus::Solved;
+    done.board = board_;
+    verdicts_->Remember(neighbourhood_, board_, stock_, done);
+    WithdrawReplay();
+    SetVerdict(GameMessage(MessageId::BoardFilled));
+    congratulate_ = true;
+}
+
+void Game::Congratulate() {
+    if (!congratulate_) return;
+    congratulate_ = false;
+    const GameFigures f = Figures();
+    const MessageId id = f.Aids() == 0 ? MessageId::CleanCongratulation : MessageId::Congratulation;
+    Tell(&GameListener::Message, GameMessage(id, {TimeText(f.Seconds), std::to_string(f.Moves), std::to_string(f.Undos),
+                                                  std::to_string(f.Hints), std::to_string(f.Evaluations)}));
+}
+
+}  // namespace kvadrilon

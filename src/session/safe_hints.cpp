@@ -1,0 +1,162 @@
+// The marks of the hint board: for each chip it offers, whether laying it on
+// the remembered cell keeps the position completable or makes it dead.  What
+// the game has proven answers at once; the rest is solved on a worker over
+// copies of the position, a short look at every chip first and then a longer
+// one at those still open, until the next click stops it.
+#include <algorithm>
+#include <bit>
+#include <mutex>
+#include <vector>
+
+#include "session/game.h"
+#include "model/move.h"
+#include "solver/solver_threads.h"
+
+namespace kvadrilon {
+
+struct Game::MarkWork {
+    std::mutex mutex;
+    std::array<HintMark, 64> marks{};
+};
+
+namespace {
+
+// The time each chip gets in the first round: enough for most, so that the
+// marks appear together rather than one hard chip holding up the rest.
+constexpr double FirstLookSeconds = 1;
+
+// The chips still open in the order a player looks at them: nearest first
+// to the place of the chip taken last (the hint board lays its chips out as
+// the stock does), so that the marks come where the eye already is.
+std::vector<int> MarkingOrder(TChipSet open, int taken) {
+    std::vector<int> order;
+    for (TChipSet rest = open; rest != 0; rest &= rest - 1) order.push_back(std::countr_zero(rest));
+    const auto distance = [taken](int chip) {
+        const int dx = chip / 8 - taken / 8, dy = chip % 8 - taken % 8;
+        return dx * dx + dy * dy;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return distance(a) < distance(b); });
+    return order;
+}
+
+void EndWaiting(std::array<HintMark, 64>& marks) {
+    for (HintMark& mark : marks)
+        if (mark == HintMark::Waiting) mark = HintMark::None;
+}
+
+HintMark MarkOf(SolveStatus status) {
+    switch (status) {
+        case SolveStatus::Solved: return HintMark::Keeps;
+        case SolveStatus::Impossible: return HintMark::Kills;
+        case SolveStatus::Unknown: break;
+    }
+    return HintMark::None;
+}
+
+}  // namespace
+
+void Game::ShowHintMarks(const std::array<HintMark, 64>& marks) {
+    hintMarks_ = marks;
+    Tell(&GameListener::HintMarksChanged);
+    // A chip still waiting for its mark tells nothing yet.
+    for (const HintMark mark : marks)
+        if (mark == HintMark::Keeps || mark == HintMark::Kills) {
+            CountAid(Aid::SafeMarks);
+            break;
+        }
+}
+
+void Game::StopHintMarks() {
+    Retire(marker_);
+    markOut_.reset();
+    if (hintMarks_ == std::array<HintMark, 64>{}) return;
+    hintMarks_.fill(HintMark::None);
+    Tell(&GameListener::HintMarksChanged);
+}
+
+void Game::StartHintMarks() {
+    StopHintMarks();
+    const TChipSet offer = hintBoard_.Chips;
+    if (!options_.LiveChecks || !liveCheck_ || offer == 0 || Cell(board_, curX_, curY_) != 0) return;
+    const int type = neighbourhood_;
+    const std::int32_t cell = CellIndex(curX_, curY_);
+    marked_ = CurrentPosition();
+    markedType_ = type;
+    // Chips laid on a dead position leave it dead.
+    const std::optional<KnownVerdict> now = verdicts_->Recall(type, board_, stock_);
+    const bool dead = now && now->Status == SolveStatus::Impossible;
+    std::array<HintMark, 64> marks{};
+    TChipSet open = 0;
+    for (TChipSet rest = offer; rest != 0; rest &= rest - 1) {
+        const int chip = std::countr_zero(rest);
+        if (dead) {
+            marks[chip] = HintMark::Kills;
+            continue;
+        }
+        TBoard board = board_;
+        TStock stock = stock_;
+        LayMove(board, stock, {cell, ChipCode(chip)});
+        if (const std::optional<KnownVerdict> known = verdicts_->Recall(type, board, stock))
+            marks[chip] = MarkOf(known->Status);
+        else {
+            open |= ChipSetOf(chip);
+            marks[chip] = HintMark::Waiting;
+        }
+    }
+    if (marks != hintMarks_) ShowHintMarks(marks);
+    if (open == 0) return;
+
+    auto out = std::make_shared<MarkWork>();
+    out->marks = marks;
+    markOut_ = out;
+    const std::vector<int> order = MarkingOrder(open, takenIndex_);
+    const TBoard position = board_;
+    const TStock chips = stock_;
+    const double longest = options_.MarkSeconds;
+    marker_ = std::make_unique<Worker>();
+    // A look that breaks off leaves its chip, and those after it, unmarked.
+    marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, order, position, chips,
+                    longest](WorkerChannel& channel) {
+        LowerThreadPriority();
+        TChipSet left = open;
+        for (const double seconds : {std::min(FirstLookSeconds, longest), longest}) {
+            for (const int chip : order) {
+                if (!Contains(left, chip)) continue;
+                if (channel.StopFlag().load()) return;
+                TBoard board = position;
+                TStock stock = chips;
+                LayMove(board, stock, {cell, ChipCode(chip)});
+                SolveLimits limits;
+                limits.timeLimitSeconds = seconds;
+                limits.stop = &channel.StopFlag();
+                const HintMark mark = MarkOf(book->Solve(type, board, stock, limits, search).status);
+                if (mark == HintMark::None) continue;
+                left &= ~ChipSetOf(chip);
+                std::lock_guard lock(out->mutex);
+                out->marks[chip] = mark;
+            }
+            if (left == 0 || seconds >= longest) return;
+        }
+    });
+}
+
+void Game::PollHintMarks() {
+    if (!markOut_) return;
+    // Asked before the marks are read, so that a search ending in between
+    // is read once more at the next poll rather than cut short.
+    const bool done = !marker_ || marker_->Done();
+    std::array<HintMark, 64> marks;
+    {
+        std::lock_guard lock(markOut_->mutex);
+        marks = markOut_->marks;
+    }
+    // The search has given up on what is left: not known.
+    if (done) EndWaiting(marks);
+    if (marks != hintMarks_) ShowHintMarks(marks);
+    if (marker_ && done) {
+        marker_->Join();
+        marker_.reset();
+    }
+}
+
+}  // namespace kvadrilon
