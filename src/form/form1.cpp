@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "form/commands.h"
 #include "messages/cell_text.h"
 #include "messages/message_texts.h"
 #include "puzzle/puzzle.h"
@@ -24,64 +25,26 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     Label109.Caption = "Прогресс оценки";
     Edit1.Text = "05";
     Edit1.MaxLength = 2;
-    Button8.Caption = "Ход";
-    Button3.Caption = "Удаление";
-    Button4.Caption = "Подсказка";
-    Button7.Caption = "Оценка";
-    Button9.Caption = "Сделать оценёный ход";
+    for (const FormMenu& menu : FormMenus()) (this->*menu.Control).Caption = menu.Caption;
+    for (const FormCommand& command : FormCommands()) {
+        if (command.Button) (this->*command.Button).Caption = command.Caption;
+        if (!command.Item) continue;
+        TMenuItem& item = this->*command.Item;
+        item.Caption = command.Caption;
+        item.ShortCut = command.ShortCut;
+        item.SecondShortCut = command.SecondShortCut;
+    }
     Button9.Enabled = false;
     Button9.Visible = false;
-    Button10.Caption = "Прервать оценку";
     Button10.Visible = false;
     ProgressBar1.Min = 0;
     ProgressBar1.Max = 100;
     ProgressBar1.Position = 0;
-
-    N1.Caption = "Файл";
-    N4.Caption = "Загрузка";
-    N4.ShortCut = 120;  // F9
-    N3.Caption = "Запись";
-    N3.ShortCut = 116;  // F5
-    N6.Caption = "Заново";
-    N6.ShortCut = 113;  // F2
-    N19.Caption = "Новая задача…";
-    N19.ShortCut = 16462;  // Ctrl+N
-    N22.Caption = "Задача дня";
-    N41.Caption = "Начать задачу заново";
     N41.Enabled = false;
-    N42.Caption = "Пауза";
-    N42.ShortCut = 16464;     // Ctrl+P
-    N42.SecondShortCut = 19;  // Pause
-    N5.Caption = "Выход";
-    N5.ShortCut = 16472;  // Ctrl+X
-    N10.Caption = "Правка";
-    N11.Caption = "Отменить";
-    N11.ShortCut = 16474;  // Ctrl+Z
     N11.Enabled = false;
-    N12.Caption = "Повторить";
-    N12.ShortCut = 24666;        // Ctrl+Shift+Z
-    N12.SecondShortCut = 16473;  // Ctrl+Y
     N12.Enabled = false;
-    N16.Caption = "Вернуться к решаемой позиции";
     N16.Enabled = false;
-    N13.Caption = "Анализ";
-    N14.Caption = "Найти решение";
-    N21.Caption = "Следующий шаг";
-    N21.ShortCut = 16456;  // Ctrl+H
-    N15.Caption = "Проверять решаемость";
     N15.Checked = game_.LiveCheck();
-    N9.Caption = "Опции";
-    N8.Caption = "Тип соседства";
-    N17.Caption = "Спрашивать перед долгой оценкой";
-    N18.Caption = "Сообщать о завершении оценки";
-    N23.Caption = "Чёткие цифры";
-    tip4.Caption = "4";
-    tip6.Caption = "6";
-    tip8.Caption = "8";
-    N2.Caption = "Помощь";
-    N7.Caption = "Вызов инструкции к программе";
-    N7.ShortCut = 112;  // F1
-    N20.Caption = "Статистика";
 }
 
 std::string TForm1::ResultLabelName(int k) {

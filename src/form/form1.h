@@ -38,6 +38,9 @@ public:
     kvadrilon::Game& Game() { return game_; }
 
     // --- controls ---------------------------------------------------------
+    // The menus, menu items and buttons take their captions and shortcuts
+    // from the table of commands (form/commands.h), which names their
+    // handlers too.
     std::string Caption;
     TImage Image1, Image2, Image3;  // board, stock, hint board
     TLabel Label1, Label3, Label72, Label103, Label104, Label105, Label106, Label107, Label109;
@@ -98,8 +101,8 @@ public:
     // The designer name of the result label of chip k ("Label2", "Label4", ...).
     static std::string ResultLabelName(int k);
 
-    // A search or solve runs; the window keeps only the stop, the help and the
-    // exit enabled meanwhile.
+    // A search or solve runs; the window keeps only the commands that leave
+    // the game as it is enabled meanwhile (WhileSearching, form/commands.h).
     bool Searching() const { return game_.Searching(); }
     // The window polls while this holds.
     bool Polling() const { return game_.Polling(); }

@@ -10,9 +10,10 @@ namespace kvadrilon::i18n {
 namespace {
 
 // The window's own fixed texts, its captions and hints, listed for the
-// translation tools; the game's messages are listed in messages/message_texts.cpp.
+// translation tools; the captions of the menus and commands are listed in
+// form/commands.cpp, the game's messages in messages/message_texts.cpp.
 [[maybe_unused]] const char* const FixedTexts[] = {
-    // the window, its menus and controls
+    // the window and its labels
     QT_TRANSLATE_NOOP("Game", "\"Квадрилон\"v1.0"),
     QT_TRANSLATE_NOOP("Game", "Указаная позиция"),
     QT_TRANSLATE_NOOP("Game", "Номер взятой фишки"),
@@ -21,38 +22,7 @@ namespace {
     QT_TRANSLATE_NOOP("Game", "Окно подсказки"),
     QT_TRANSLATE_NOOP("Game", "Количество вариантов:"),
     QT_TRANSLATE_NOOP("Game", "Прогресс оценки"),
-    QT_TRANSLATE_NOOP("Game", "Ход"),
-    QT_TRANSLATE_NOOP("Game", "Удаление"),
-    QT_TRANSLATE_NOOP("Game", "Подсказка"),
-    QT_TRANSLATE_NOOP("Game", "Оценка"),
-    QT_TRANSLATE_NOOP("Game", "Сделать оценёный ход"),
-    QT_TRANSLATE_NOOP("Game", "Прервать оценку"),
     QT_TRANSLATE_NOOP("Game", "Прервать поиск"),
-    QT_TRANSLATE_NOOP("Game", "Файл"),
-    QT_TRANSLATE_NOOP("Game", "Загрузка"),
-    QT_TRANSLATE_NOOP("Game", "Запись"),
-    QT_TRANSLATE_NOOP("Game", "Заново"),
-    QT_TRANSLATE_NOOP("Game", "Новая задача…"),
-    QT_TRANSLATE_NOOP("Game", "Задача дня"),
-    QT_TRANSLATE_NOOP("Game", "Начать задачу заново"),
-    QT_TRANSLATE_NOOP("Game", "Пауза"),
-    QT_TRANSLATE_NOOP("Game", "Выход"),
-    QT_TRANSLATE_NOOP("Game", "Правка"),
-    QT_TRANSLATE_NOOP("Game", "Отменить"),
-    QT_TRANSLATE_NOOP("Game", "Повторить"),
-    QT_TRANSLATE_NOOP("Game", "Вернуться к решаемой позиции"),
-    QT_TRANSLATE_NOOP("Game", "Опции"),
-    QT_TRANSLATE_NOOP("Game", "Тип соседства"),
-    QT_TRANSLATE_NOOP("Game", "Анализ"),
-    QT_TRANSLATE_NOOP("Game", "Найти решение"),
-    QT_TRANSLATE_NOOP("Game", "Следующий шаг"),
-    QT_TRANSLATE_NOOP("Game", "Проверять решаемость"),
-    QT_TRANSLATE_NOOP("Game", "Спрашивать перед долгой оценкой"),
-    QT_TRANSLATE_NOOP("Game", "Сообщать о завершении оценки"),
-    QT_TRANSLATE_NOOP("Game", "Чёткие цифры"),
-    QT_TRANSLATE_NOOP("Game", "Помощь"),
-    QT_TRANSLATE_NOOP("Game", "Вызов инструкции к программе"),
-    QT_TRANSLATE_NOOP("Game", "Статистика"),
     // hover hints
     QT_TRANSLATE_NOOP("Game", "Здесь показывается режим в котором в данный момент находится программа"),
     QT_TRANSLATE_NOOP("Game", "Здесь выводится результат от действия оценки"),

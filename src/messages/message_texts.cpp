@@ -3,10 +3,7 @@
 #include <array>
 #include <cstddef>
 
-// The translation tools read the marks below for the sources of the context
-// "Game"; here, without the window's toolkit, a mark is its text.
-#define QT_TRANSLATE_NOOP(context, text) text
-#define QT_TRANSLATE_N_NOOP(context, text) text
+#include "messages/translation_marks.h"
 
 namespace kvadrilon {
 

@@ -15,12 +15,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <exception>
+#include <map>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTimer>
 
+#include "form/commands.h"
 #include "i18n/game_texts.h"
 #include "i18n/language.h"
 #include "qt/about_box.h"
@@ -76,6 +80,27 @@ constexpr int SurfaceHeight = 558;
 // when it would come closer than this to the right edge.
 constexpr int EdgeMargin = 4;
 
+// Where the buttons stand on the surface, by designer name.
+const struct {
+    const char* name;
+    int left, top, width, height;
+} ButtonPlaces[] = {
+    {"Button8", 592, 24, 75, 25},  {"Button3", 592, 56, 75, 25},   {"Button4", 592, 88, 75, 25},
+    {"Button7", 592, 120, 75, 25}, {"Button9", 568, 152, 121, 25}, {"Button10", 568, 280, 121, 25},
+};
+
+// The choices the window keeps between runs, by designer name: each is
+// stored as the player switches it.
+const struct {
+    const char* name;
+    void (*remember)(bool on);
+} KeptChoices[] = {
+    {"N17", SetAskBeforeLongEvaluationSetting},
+    {"N18", SetReportEvaluationEndSetting},
+    {"N23", SetLegibleDigitsSetting},
+    {"N15", SetCheckSolvabilitySetting},
+};
+
 }  // namespace
 
 Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
@@ -107,8 +132,6 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     searchTimer_ = new QTimer(this);
     searchTimer_->setInterval(33);
     connect(searchTimer_, &QTimer::timeout, this, [this] { Handle([this] { form_.Poll(); }); });
-    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(stop, &QShortcut::activated, this, [this] { Handle([this] { form_.Button10Click(); }); });
 
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("Form1Surface"));
@@ -140,16 +163,22 @@ QLabel* Form1Window::AddLabel(const QString& name, int left, int top, const QStr
     return label;
 }
 
-QPushButton* Form1Window::AddButton(TButton& control, const QString& name, int left, int top, int width, int height,
-                                    void (TForm1::*click)()) {
+void Form1Window::AddButton(const FormCommand& command) {
     auto* button = new QPushButton(surface_);
-    button->setObjectName(name);
-    button->setGeometry(left, top, width, height);
+    button->setObjectName(QString::fromLatin1(command.Name));
+    for (const auto& place : ButtonPlaces)
+        if (std::string_view(place.name) == command.Name)
+            button->setGeometry(place.left, place.top, place.width, place.height);
     button->setCursor(Qt::ArrowCursor);
     button->setAutoDefault(false);
+    const auto click = command.Handler;
     connect(button, &QPushButton::clicked, this, [this, click] { Handle([this, click] { (form_.*click)(); }); });
-    buttons_.emplace_back(&control, button);
-    return button;
+    // The stop button's Esc acts wherever the focus is in the window.
+    if (const QKeySequence key = ShortCutKeySequence(command.ShortCut); !key.isEmpty()) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, click] { Handle([this, click] { (form_.*click)(); }); });
+    }
+    buttons_.emplace_back(&command, button);
 }
 
 ImageView* Form1Window::AddImage(TImage& control, const QString& name, int left, int top,
@@ -164,16 +193,26 @@ ImageView* Form1Window::AddImage(TImage& control, const QString& name, int left,
     return view;
 }
 
-QAction* Form1Window::AddItem(QMenu* menu, TMenuItem& control, const QString& name, void (TForm1::*click)()) {
+void Form1Window::AddItem(QMenu* menu, const FormCommand& command) {
+    const TMenuItem& control = form_.*command.Item;
     auto* action = menu->addAction(GameText(control.Caption));
-    action->setObjectName(name);
+    action->setObjectName(QString::fromLatin1(command.Name));
     QList<QKeySequence> keys;
     for (int shortCut : {control.ShortCut, control.SecondShortCut})
         if (const QKeySequence key = ShortCutKeySequence(shortCut); !key.isEmpty()) keys << key;
     action->setShortcuts(keys);
+    // Also while the help window is active, unless the key means something there.
+    if (!command.Has(MainWindowOnly)) action->setShortcutContext(Qt::ApplicationShortcut);
+    action->setCheckable(command.Has(Checkable));
+    const auto click = command.Handler;
     connect(action, &QAction::triggered, this, [this, click] { Handle([this, click] { (form_.*click)(); }); });
-    items_.emplace_back(&control, action);
-    return action;
+    // After the handler, which switches the choice.
+    for (const auto& choice : KeptChoices)
+        if (std::string_view(choice.name) == command.Name) {
+            const auto remember = choice.remember;
+            connect(action, &QAction::triggered, this, [&control, remember] { remember(control.Checked); });
+        }
+    items_.emplace_back(&command, action);
 }
 
 void Form1Window::WatchHover(QWidget* widget, const bool& showHint, void (TForm1::*mouseMove)()) {
@@ -237,13 +276,16 @@ void Form1Window::BuildControls() {
     connect(edit1_, &QLineEdit::textChanged, this,
             [this](const QString& text) { form_.Edit1.Text = text.toStdString(); });
 
-    QPushButton* button8 = AddButton(form_.Button8, QStringLiteral("Button8"), 592, 24, 75, 25, &TForm1::Button8Click);
-    QPushButton* button3 = AddButton(form_.Button3, QStringLiteral("Button3"), 592, 56, 75, 25, &TForm1::Button3Click);
-    QPushButton* button4 = AddButton(form_.Button4, QStringLiteral("Button4"), 592, 88, 75, 25, &TForm1::Button4Click);
-    QPushButton* button7 = AddButton(form_.Button7, QStringLiteral("Button7"), 592, 120, 75, 25, &TForm1::Button7Click);
-    QPushButton* button9 =
-        AddButton(form_.Button9, QStringLiteral("Button9"), 568, 152, 121, 25, &TForm1::Button9Click);
-    AddButton(form_.Button10, QStringLiteral("Button10"), 568, 280, 121, 25, &TForm1::Button10Click);
+    for (const FormCommand& command : FormCommands())
+        if (command.Button) AddButton(command);
+    const auto buttonWidget = [this](const char* name) {
+        return surface_->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    QPushButton* button8 = buttonWidget("Button8");
+    QPushButton* button3 = buttonWidget("Button3");
+    QPushButton* button4 = buttonWidget("Button4");
+    QPushButton* button7 = buttonWidget("Button7");
+    QPushButton* button9 = buttonWidget("Button9");
 
     progressBar1_ = new QProgressBar(surface_);
     progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -308,80 +350,34 @@ void Form1Window::BuildMenu() {
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     mainMenu1->setCursor(Qt::ArrowCursor);
 
-    QMenu* n1 = mainMenu1->addMenu(GameText(form_.N1.Caption));
-    menus_.emplace_back(&form_.N1, n1);
-    n1->setObjectName(QStringLiteral("N1"));
-    AddItem(n1, form_.N4, QStringLiteral("N4"), &TForm1::N4Click);
-    AddItem(n1, form_.N3, QStringLiteral("N3"), &TForm1::N3Click);
-    AddItem(n1, form_.N6, QStringLiteral("N6"), &TForm1::N6Click);
-    AddItem(n1, form_.N19, QStringLiteral("N19"), &TForm1::N19Click);
-    AddItem(n1, form_.N22, QStringLiteral("N22"), &TForm1::N22Click);
-    AddItem(n1, form_.N41, QStringLiteral("N41"), &TForm1::N41Click);
-    AddItem(n1, form_.N42, QStringLiteral("N42"), &TForm1::N42Click)->setCheckable(true);
-    AddItem(n1, form_.N5, QStringLiteral("N5"), &TForm1::N5Click);
-
-    QMenu* n10 = mainMenu1->addMenu(GameText(form_.N10.Caption));
-    menus_.emplace_back(&form_.N10, n10);
-    n10->setObjectName(QStringLiteral("N10"));
-    AddItem(n10, form_.N11, QStringLiteral("N11"), &TForm1::N11Click);
-    AddItem(n10, form_.N12, QStringLiteral("N12"), &TForm1::N12Click);
-    AddItem(n10, form_.N16, QStringLiteral("N16"), &TForm1::N16Click);
-
-    QMenu* n9 = mainMenu1->addMenu(GameText(form_.N9.Caption));
-    menus_.emplace_back(&form_.N9, n9);
-    n9->setObjectName(QStringLiteral("N9"));
-    QMenu* n8 = n9->addMenu(GameText(form_.N8.Caption));
-    menus_.emplace_back(&form_.N8, n8);
-    n8->setObjectName(QStringLiteral("N8"));
-    for (auto [control, name, click] :
-         {std::tuple{&form_.tip4, "tip4", &TForm1::tip4Click}, std::tuple{&form_.tip6, "tip6", &TForm1::tip6Click},
-          std::tuple{&form_.tip8, "tip8", &TForm1::tip8Click}}) {
-        AddItem(n8, *control, QString::fromLatin1(name), click)->setCheckable(true);
+    // The menus first, so that a menu opening from another comes first in it.
+    std::map<std::string, QMenu*> menus;
+    for (const FormMenu& m : FormMenus()) {
+        const TMenuItem& control = form_.*m.Control;
+        QMenu* menu = m.Parent ? menus.at(m.Parent)->addMenu(GameText(control.Caption))
+                               : mainMenu1->addMenu(GameText(control.Caption));
+        menu->setObjectName(QString::fromLatin1(m.Name));
+        menus_.emplace_back(&control, menu);
+        menus.emplace(m.Name, menu);
     }
-
-    QAction* n17 = AddItem(n9, form_.N17, QStringLiteral("N17"), &TForm1::N17Click);
-    n17->setCheckable(true);
-    connect(n17, &QAction::triggered, this, [this] { SetAskBeforeLongEvaluationSetting(form_.N17.Checked); });
-    QAction* n18 = AddItem(n9, form_.N18, QStringLiteral("N18"), &TForm1::N18Click);
-    n18->setCheckable(true);
-    connect(n18, &QAction::triggered, this, [this] { SetReportEvaluationEndSetting(form_.N18.Checked); });
-    QAction* n23 = AddItem(n9, form_.N23, QStringLiteral("N23"), &TForm1::N23Click);
-    n23->setCheckable(true);
-    connect(n23, &QAction::triggered, this, [this] { SetLegibleDigitsSetting(form_.N23.Checked); });
-
-    BuildLanguageMenu(n9);
-
-    QMenu* n13 = mainMenu1->addMenu(GameText(form_.N13.Caption));
-    menus_.emplace_back(&form_.N13, n13);
-    n13->setObjectName(QStringLiteral("N13"));
-    AddItem(n13, form_.N14, QStringLiteral("N14"), &TForm1::N14Click);
-    AddItem(n13, form_.N21, QStringLiteral("N21"), &TForm1::N21Click);
-    QAction* n15 = AddItem(n13, form_.N15, QStringLiteral("N15"), &TForm1::N15Click);
-    n15->setCheckable(true);
-    connect(n15, &QAction::triggered, this, [this] { SetCheckSolvabilitySetting(form_.N15.Checked); });
-
-    QMenu* n2 = mainMenu1->addMenu(GameText(form_.N2.Caption));
-    menus_.emplace_back(&form_.N2, n2);
-    n2->setObjectName(QStringLiteral("N2"));
-    AddItem(n2, form_.N7, QStringLiteral("N7"), &TForm1::N7Click);
-    AddItem(n2, form_.N20, QStringLiteral("N20"), &TForm1::N20Click);
+    for (const FormCommand& command : FormCommands())
+        if (command.Item) AddItem(menus.at(command.Menu), command);
+    // The window's own items come last in their menus.
+    BuildLanguageMenu(menus.at("N9"));
+    QMenu* n2 = menus.at("N2");
     about_ = n2->addAction(QString());
     about_->setObjectName(QStringLiteral("About"));
     connect(about_, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 
     QList<QKeySequence> shortcuts;
-    for (const auto& [control, action] : items_) {
-        shortcuts << action->shortcuts();
-        // Every item but "Выход" also answers while the help window is active.
-        if (control != &form_.N5) action->setShortcutContext(Qt::ApplicationShortcut);
-    }
+    for (const auto& [command, action] : items_) shortcuts << action->shortcuts();
     edit1_->installEventFilter(new MenuShortcutGuard(shortcuts, edit1_));
     GiveMenusAccessKeys(*mainMenu1);
 }
 
 QList<QKeySequence> Form1Window::ApplicationShortcuts() const {
     QList<QKeySequence> shortcuts;
-    for (const auto& [control, action] : items_)
+    for (const auto& [command, action] : items_)
         if (action->shortcutContext() == Qt::ApplicationShortcut) shortcuts << action->shortcuts();
     return shortcuts;
 }
@@ -435,35 +431,33 @@ void Form1Window::CopyControls() {
         label->setVisible(control->Visible);
         label->setToolTip(control->ShowHint ? GameText(control->Hint) : QString());
     }
-    // While a search runs only what leaves the game as it is stays enabled:
-    // the stop button, the help and the exit.  A pause leaves the game
-    // alone altogether until it ends.
+    // While a search runs only what leaves the game as it is stays enabled,
+    // and while the game is paused only what leaves it alone.
     const bool searching = form_.Searching();
     const bool paused = form_.Paused();
+    const auto enabled = [&](const FormCommand& command, bool controlEnabled) {
+        return controlEnabled && (!searching || command.Has(WhileSearching)) && (!paused || command.Has(WhilePaused));
+    };
     // The buttons' access keys keep clear of the menu bar's letters, which
-    // Alt+letter reaches as well.  The stop button has Esc.
+    // Alt+letter reaches as well.
     QStringList barTexts, captions;
     for (const QAction* menu : menuBar()->actions()) barTexts << menu->text();
-    for (const auto& [control, button] : buttons_)
-        if (control != &form_.Button10) captions << GameText(control->Caption);
+    for (const auto& [command, button] : buttons_)
+        if (!command->Has(NoAccessKey)) captions << GameText((form_.*command->Button).Caption);
     const QStringList marked = MarkAccessKeys(captions, AccessLetters(barTexts));
     qsizetype next = 0;
-    for (const auto& [control, button] : buttons_) {
-        button->setText(control != &form_.Button10 ? marked[next++] : GameText(control->Caption));
-        button->setEnabled(control->Enabled && (!searching || control == &form_.Button10) && !paused);
-        button->setVisible(control->Visible);
-        button->setToolTip(control->ShowHint ? GameText(control->Hint) : QString());
+    for (const auto& [command, button] : buttons_) {
+        const TButton& control = form_.*command->Button;
+        button->setText(command->Has(NoAccessKey) ? GameText(control.Caption) : marked[next++]);
+        button->setEnabled(enabled(*command, control.Enabled));
+        button->setVisible(control.Visible);
+        button->setToolTip(control.ShowHint ? GameText(control.Hint) : QString());
     }
-    for (const auto& [control, action] : items_) {
-        action->setText(GameText(control->Caption));
-        action->setChecked(control->Checked);
-        const bool keepsTheGame = control == &form_.N5 || control == &form_.N7 || control == &form_.N15 ||
-                                  control == &form_.N20 || control == &form_.N42;
-        // The choices of "Опции" change no position, and the help and the
-        // records show none.
-        const bool pauseAllows = control == &form_.N5 || control == &form_.N7 || control == &form_.N20 ||
-                                 control == &form_.N42 || control == &form_.N17 || control == &form_.N18;
-        action->setEnabled(control->Enabled && (!searching || keepsTheGame) && (!paused || pauseAllows));
+    for (const auto& [command, action] : items_) {
+        const TMenuItem& control = form_.*command->Item;
+        action->setText(GameText(control.Caption));
+        action->setChecked(control.Checked);
+        action->setEnabled(enabled(*command, control.Enabled));
     }
     edit1_->setEnabled(!searching && !paused);
     pausePanel_->setVisible(paused);

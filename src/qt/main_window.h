@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "form/commands.h"
 #include "form/form1.h"
 #include "qt/statistics_settings.h"
 #include "toolkit/platform.h"
@@ -71,11 +72,11 @@ private:
     void ShowBusy(bool busy) override;
 
     QLabel* AddLabel(const QString& name, int left, int top, const QString& caption = {});
-    QPushButton* AddButton(TButton& control, const QString& name, int left, int top, int width, int height,
-                           void (TForm1::*click)());
+    // A button or menu item of the table of commands, wired to its handler.
+    void AddButton(const FormCommand& command);
     ImageView* AddImage(TImage& control, const QString& name, int left, int top,
                         void (TForm1::*mouseDown)(TMouseButton, int, int, int));
-    QAction* AddItem(QMenu* menu, TMenuItem& control, const QString& name, void (TForm1::*click)());
+    void AddItem(QMenu* menu, const FormCommand& command);
     void WatchHover(QWidget* widget, const bool& showHint, void (TForm1::*mouseMove)());
     void BuildControls();
     void BuildMenu();
@@ -99,8 +100,8 @@ private:
     QTimer* searchTimer_ = nullptr;
 
     std::vector<std::pair<const TLabel*, QLabel*>> labels_;
-    std::vector<std::pair<const TButton*, QPushButton*>> buttons_;
-    std::vector<std::pair<const TMenuItem*, QAction*>> items_;
+    std::vector<std::pair<const FormCommand*, QPushButton*>> buttons_;
+    std::vector<std::pair<const FormCommand*, QAction*>> items_;
     std::vector<std::pair<const TMenuItem*, QMenu*>> menus_;
     QMenu* languageMenu_ = nullptr;
     QAction* about_ = nullptr;

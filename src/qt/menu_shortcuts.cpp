@@ -9,6 +9,7 @@ QKeySequence ShortCutKeySequence(int shortCut) {
     int qtKey = 0;
     if (key >= 112 && key <= 123) qtKey = Qt::Key_F1 + (key - 112);
     else if (key == 19) qtKey = Qt::Key_Pause;
+    else if (key == 27) qtKey = Qt::Key_Escape;
     else if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) qtKey = key;
     else return {};
     int modifiers = 0;

@@ -9,7 +9,7 @@
 
 namespace kvadrilon::qt {
 
-// Key code (F1 = 112 ... F12 = 123, Pause = 19, letters and digits as their upper-case
+// Key code (F1 = 112 ... F12 = 123, Pause = 19, Esc = 27, letters and digits as their upper-case
 // characters) plus 8192 for Shift, 16384 for Ctrl and 32768 for Alt; 0 is no
 // shortcut.
 QKeySequence ShortCutKeySequence(int shortCut);
