@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "form/commands.h"
-#include "messages/cell_text.h"
 #include "messages/message_texts.h"
 #include "puzzle/puzzle.h"
+#include "ui/cell_size.h"
 #include "ui/drawing.h"
 
 namespace kvadrilon {

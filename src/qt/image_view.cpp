@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/cell_size.h"
+
 namespace kvadrilon::qt {
 
 namespace {
 
-constexpr int CellSize = 30;
 // The marks' colours.  A badge is white with a black rim whatever the chip
 // beneath, and its sign takes a colour that no chip of the hint board has
 // (they run from red through the greens to the blues and white): a teal
@@ -69,7 +70,7 @@ void ImageView::PaintMarks(QPainter& painter, qreal perPixel) const {
             const std::pair<QColor, qreal> lines[] = {{Qt::white, 1.5}, {LosingMoveColour, 2.5}, {Qt::black, 3.5}};
             for (const auto& [colour, inset] : lines) {
                 painter.setPen(QPen(colour, 1));
-                painter.drawRect(QRectF(inset, inset, 30 - 2 * inset, 30 - 2 * inset));
+                painter.drawRect(QRectF(inset, inset, CellSize - 2 * inset, CellSize - 2 * inset));
             }
             painter.restore();
             continue;

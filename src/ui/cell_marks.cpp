@@ -1,20 +1,16 @@
 #include <algorithm>
 
+#include "ui/cell_size.h"
 #include "ui/drawing.h"
 
 namespace kvadrilon {
-namespace {
-
-constexpr int CellSize = 30;
-
-}  // namespace
 
 void ClearImage(TCanvas& image) {
     // The width is left as it is: a wide pen whitens the same raster.
     image.Pen.Color = clWhite;
-    for (int x = 0; x <= 240; ++x) {
+    for (int x = 0; x <= ImageSize; ++x) {
         image.MoveTo(x, 0);
-        image.LineTo(x, 240);
+        image.LineTo(x, ImageSize);
     }
 }
 
@@ -23,11 +19,11 @@ void DrawGrid(TCanvas& image) {
     image.Pen.Width = 2;
     for (int k = 0; k <= 8; ++k) {
         image.MoveTo(CellSize * k, 0);
-        image.LineTo(CellSize * k, 240);
+        image.LineTo(CellSize * k, ImageSize);
     }
     for (int k = 0; k <= 8; ++k) {
         image.MoveTo(0, CellSize * k);
-        image.LineTo(240, CellSize * k);
+        image.LineTo(ImageSize, CellSize * k);
     }
 }
 
@@ -79,9 +75,9 @@ void CrossCell(TCanvas& image, int column, int row, TColor colour, int width) {
     image.Pen.Color = colour;
     image.Pen.Width = width;
     image.MoveTo(x, y);
-    image.LineTo(x + 30, y + 30);
-    image.MoveTo(x, y + 30);
-    image.LineTo(x + 30, y);
+    image.LineTo(x + CellSize, y + CellSize);
+    image.MoveTo(x, y + CellSize);
+    image.LineTo(x + CellSize, y);
 }
 
 void FrameCell(TCanvas& image, int column, int row) {

@@ -1,6 +1,7 @@
 // Everything drawn into the three images: the board, the stock and the hint
-// board, each 8 by 8 cells of 30 pixels, drawn only with the pen and
-// MoveTo/LineTo (areas are filled with vertical lines side by side).
+// board, each 8 by 8 cells of CellSize pixels (ui/cell_size.h), drawn only
+// with the pen and MoveTo/LineTo (areas are filled with vertical lines side
+// by side).
 #pragma once
 
 #include "model/chips.h"

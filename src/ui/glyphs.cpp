@@ -1,3 +1,4 @@
+#include "ui/cell_size.h"
 #include "ui/drawing.h"
 
 namespace kvadrilon {
@@ -47,7 +48,7 @@ void DrawGlyph(TCanvas& image, int column, int row, std::int32_t code) {
 }
 
 void DrawGlyph(TCanvas& image, int column, int row, std::int32_t code, TColor fill, const DrawingStyle& style) {
-    const int x = 30 * column, y = 30 * row;
+    const int x = CellSize * column, y = CellSize * row;
     image.Pen.Color = style.LegibleDigits ? DigitColour(fill) : clBlack;
     // A pen two wide paints each point's square up and to the left, so the
     // legible shapes stay within a pixel of the plain ones.
