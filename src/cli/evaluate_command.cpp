@@ -24,6 +24,7 @@
 #include "cli/file_names.h"
 #include "messages/core_messages.h"
 #include "evaluation/evaluation_entry.h"
+#include "evaluation/result_text.h"
 #include "messages/message_texts.h"
 #include "engine/search.h"
 #include "files/position_file.h"
@@ -119,14 +120,6 @@ private:
     std::atomic<bool> done_{false};
     std::thread thread_;
 };
-
-// The text a result label shows.
-std::string GridText(std::int32_t v) {
-    if (v > 0) return std::to_string(v);
-    if (v == 0) return "No";
-    if (v == -1) return "x";
-    return "Yes";
-}
 
 std::string JsonString(const std::string& s) {
     std::string out = "\"";
@@ -298,7 +291,7 @@ int EvaluateCommand(const QStringList& arguments) {
              << ", \"results\": [";
         for (int k = 0; k < 64; ++k) text << (k ? ", " : "") << result.ChipResults[k];
         text << "], \"grid\": [";
-        for (int k = 0; k < 64; ++k) text << (k ? ", " : "") << JsonString(GridText(result.ChipResults[k]));
+        for (int k = 0; k < 64; ++k) text << (k ? ", " : "") << JsonString(ResultText(result.ChipResults[k]));
         text << "], \"chain\": [";
         for (int s = 1; s < 64 && result.ChainSets[s] != 0; ++s)
             text << (s > 1 ? ", " : "") << "{\"cell\": " << result.ChainCells[s]
@@ -315,7 +308,7 @@ int EvaluateCommand(const QStringList& arguments) {
     } else {
         // The result grid as the window lays it out: chip k in column k div 8, row k mod 8.
         for (int r = 0; r < 8; ++r) {
-            for (int c = 0; c < 8; ++c) text << std::setw(5) << GridText(result.ChipResults[c * 8 + r]);
+            for (int c = 0; c < 8; ++c) text << std::setw(5) << ResultText(result.ChipResults[c * 8 + r]);
             text << "\n";
         }
         text << "variants: " << result.VariantCount << "\nproposed: " << proposed << "\nchain:";

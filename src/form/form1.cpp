@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "evaluation/result_text.h"
 #include "form/commands.h"
 #include "messages/message_texts.h"
 #include "puzzle/puzzle.h"
@@ -164,14 +165,8 @@ void TForm1::StatusChanged() {
 
 void TForm1::ResultsChanged() {
     for (int k = 0; k < 64; ++k) {
-        const std::int32_t v = game_.ChipResults()[k];
-        std::string& text = ResultLabels[k].Caption;
         // A fresh start shows the grid as the window's start-up does: empty.
-        if (!game_.Evaluated()) text.clear();
-        else if (v > 0) text = std::to_string(v);
-        else if (v == 0) text = "No";
-        else if (v == -1) text = "x";
-        else text = "Yes";
+        ResultLabels[k].Caption = game_.Evaluated() ? ResultText(game_.ChipResults()[k]) : std::string();
     }
     Label106.Caption = std::to_string(game_.VariantCount());
 }
