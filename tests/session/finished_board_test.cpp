@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "files/position_file.h"
-#include "temporary_folder.h"
 #include "verdict_fixtures.h"
+#include "temporary_folder.h"
 
 namespace kvadrilon::testing {
 namespace {

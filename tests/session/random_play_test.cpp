@@ -11,9 +11,9 @@
 #include <map>
 #include <random>
 
-#include "files/position_file.h"
 #include "messages/core_messages.h"
 #include "messages/message_texts.h"
+#include "files/position_file.h"
 #include "model/position_check.h"
 #include "scripted_game.h"
 

@@ -9,8 +9,8 @@
 
 #include "files/position_file.h"
 #include "model/rules.h"
-#include "temporary_folder.h"
 #include "verdict_fixtures.h"
+#include "temporary_folder.h"
 
 namespace kvadrilon::testing {
 namespace {

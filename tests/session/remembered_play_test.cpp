@@ -221,8 +221,8 @@ TEST(RememberedPlay, AResumedGameCountsItsFinishOnceAndNeverItsStart) {
         game.clock.Advance(5);
         LayAnyChip(game, 40);
         ASSERT_TRUE(game.G().Filled());
-        EXPECT_EQ(game.events.lines,
-                  counted ? std::vector<std::string>{} : std::vector<std::string>{"finished 8 after 605 s"});
+        EXPECT_EQ(game.events.lines, counted ? std::vector<std::string>{}
+                                             : std::vector<std::string>{"finished 8 after 605 s"});
     }
 }
 
@@ -234,7 +234,7 @@ TEST(RememberedPlay, APuzzleOfTheOldKindResumesWithItsOwnGivens) {
     kept.type = 8;
     kept.puzzle = PuzzleIdentity{8, Difficulty::Hard, 999999};
     for (const auto& [cell, chip] : std::vector<std::pair<int, int>>{
-             {5, 421},  {6, 412},  {8, 344},  {9, 443},  {10, 342}, {13, 321}, {16, 434}, {17, 433},
+             {5, 421}, {6, 412}, {8, 344}, {9, 443}, {10, 342}, {13, 321}, {16, 434}, {17, 433},
              {18, 432}, {22, 211}, {25, 423}, {26, 422}, {27, 322}, {29, 122}, {32, 414}, {36, 223},
              {38, 222}, {48, 214}, {49, 213}, {54, 242}, {56, 113}, {57, 114}, {62, 142}}) {
         LayMove(kept.board, kept.stock, TMove{cell, chip});

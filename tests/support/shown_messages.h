@@ -1,9 +1,9 @@
 // What the game has shown the player, as messages (ids and arguments) rather
 // than as captions: the game's logic is checked on these, and the exact
-// Russian wording is checked once, in the tests of the texts and the form.
+// Russian wording is checked in the tests of the texts, the form and the
+// window.
 #pragma once
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
