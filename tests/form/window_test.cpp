@@ -2,7 +2,9 @@
 // the handlers that only ask the window system for something.
 #include <functional>
 
+#include "puzzle/puzzle.h"
 #include "scripted_game.h"
+#include "test_positions.h"
 #include "toolkit/platform.h"
 
 namespace kvadrilon::testing {
@@ -178,6 +180,38 @@ TEST(WindowHandlers, AskTheWindowSystem) {
     EXPECT_EQ(game.platform.Names(),
               (std::vector<std::string>{"RepaintWindow", "ShowHelp", "ShowStatistics", "CloseMainWindow"}));
     EXPECT_EQ(before.Differences(Snapshot(game.form)), "");
+}
+
+// The form words the game's messages itself: every label that shows one,
+// and the boxes, read the exact Russian text of the message behind them.
+TEST(Texts, TheLabelsAndTheBoxesReadTheRussianTexts) {
+    Game game({}, [](TForm1& form) { form.Game().Options().Clock = [] { return 0.0; }; });
+    game.form.SetTextMaker({});  // the form's own words
+    const TForm1& f = game.form;
+    game.Play("take 213; new");
+    EXPECT_EQ(f.Label3.Caption, "Фишка не взята");
+    game.Play("take 213; board 2 4");
+    EXPECT_EQ(f.Label104.Caption, "Режим  хода");
+    EXPECT_EQ(f.Label110.Caption, "Выложено: 1 из 64");
+    game.Play("undo");
+    EXPECT_EQ(f.Label1.Caption, "Отменено: 213 на 3:5");
+    game.Play("evaluate; board 3 3");
+    EXPECT_EQ(game.platform.log.back().text, "Сделайте первый ход сначала!");
+
+    // The last chip of a complete board laid by the player.
+    TestPosition p = CompleteBoard(4);
+    const std::int32_t last = Cell(p.board, 7, 7);
+    Lift(p, {CellIndex(7, 7)});
+    game.Board() = p.board;
+    game.Stock() = p.stock;
+    game.Play("move; take " + std::to_string(last) + "; board 7 7");
+    EXPECT_EQ(f.Label1.Caption, "Доска заполнена!");
+    EXPECT_EQ(f.Label108.Caption, "Позиция завершена");
+    EXPECT_EQ(game.platform.log.back().text,
+              "Поздравляем! Доска заполнена без подсказок.\n\nВремя: 0:00\nХодов: 2\nОтмен: 1");
+
+    game.form.Game().StartPuzzle(MakePuzzle({6, Difficulty::Hard, 12345}));
+    EXPECT_EQ(f.Label110.Caption.rfind("Задача 6 · трудная · №12345 —\nвыложено ", 0), 0u) << f.Label110.Caption;
 }
 
 TEST(StrToInt, ReadsAsTheToolkitDoes) {

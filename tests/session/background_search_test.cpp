@@ -61,7 +61,7 @@ void ExpectCancelForm(const Game& game, const Outcome& full) {
     const TForm1& f = game.form;
     for (const TLabel& l : f.ResultLabels) EXPECT_EQ(l.Caption, "x");
     EXPECT_LE(std::stoll(f.Label106.Caption), std::stoll(full.variants));
-    EXPECT_EQ(f.Label104.Caption, "Режим оценки");
+    EXPECT_EQ(StatusOf(f).Id, MessageId::StatusEvaluation);
     EXPECT_EQ(game.platform.Count("Beep"), 0);
     EXPECT_EQ(game.platform.Count("ShowMessage"), 0);
     EXPECT_FALSE(f.Button10.Visible);
@@ -82,7 +82,7 @@ TEST(BackgroundSearch, EndsAsTheWaitingSearchDoes) {
     game.Play(OneChipDeep);
     game.Play("board 4 4");
     EXPECT_TRUE(game.form.Searching());
-    EXPECT_EQ(game.form.Label104.Caption, "Режим счёта");
+    EXPECT_EQ(StatusOf(game.form).Id, MessageId::StatusCounting);
     EXPECT_TRUE(game.form.Button10.Visible);
     PollUntilDone(game);
     EXPECT_EQ(OutcomeOf(game.form), full);

@@ -53,15 +53,15 @@ TEST(EvaluationOptions, UnreportedTheEndBeepsAndTellsItBelowTheBoard) {
     LongSearch(game);
     EXPECT_EQ(game.platform.Count("ShowMessage"), 0);
     EXPECT_EQ(game.platform.Count("Beep"), 1);
-    EXPECT_EQ(game.form.Label1.Caption, "Оценка завершена");
-    EXPECT_EQ(game.form.Label104.Caption, "Режим оценки");
+    EXPECT_EQ(VerdictOf(game.form).Id, MessageId::EvaluationDone);
+    EXPECT_EQ(StatusOf(game.form).Id, MessageId::StatusEvaluation);
     EXPECT_TRUE(game.form.Button9.Visible);
     // A stopped search, which ends without the beep, says nothing of an end.
     game.platform.log.clear();
     game.platform.confirmAnswers.push_back(false);
     game.Play("board 5 5");
     EXPECT_EQ(game.platform.Count("Beep"), 0);
-    EXPECT_NE(game.form.Label1.Caption, "Оценка завершена");
+    EXPECT_NE(VerdictOf(game.form).Id, MessageId::EvaluationDone);
 }
 
 }  // namespace

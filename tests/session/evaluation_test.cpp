@@ -63,19 +63,20 @@ int ReplayToTheEnd(Game& game) {
 TEST(Evaluation, FromAnEmptyCellProposesItAndPlaysTheChainToItsEnd) {
     Game game;
     SetPosition(game, FourLifted());
-    std::string labelWhileSearching;
+    GameMessage labelWhileSearching;
     game.platform.onCall = [&](const ScriptedPlatform::Call& c) {
-        if (c.name == "RepaintWindow" && labelWhileSearching.empty()) labelWhileSearching = game.form.Label104.Caption;
+        if (c.name == "RepaintWindow" && labelWhileSearching.Id == MessageId::None)
+            labelWhileSearching = StatusOf(game.form);
     };
     const int start = 5;
     const auto offer = OfferOf(game.form, start);
     game.Play("evaluate; " + BoardClick(start));
     const TForm1& f = game.form;
 
-    EXPECT_EQ(labelWhileSearching, "Режим счёта");
+    EXPECT_EQ(labelWhileSearching.Id, MessageId::StatusCounting);
     EXPECT_EQ(game.platform.Names(), (std::vector<std::string>{"RepaintWindow", "Beep", "ShowMessage"}));
-    EXPECT_EQ(game.platform.log.back().text, "Оценка завершена");
-    EXPECT_EQ(f.Label104.Caption, "Режим оценки");
+    EXPECT_EQ(game.platform.log.back().message.Id, MessageId::EvaluationDone);
+    EXPECT_EQ(StatusOf(f).Id, MessageId::StatusEvaluation);
     EXPECT_EQ(f.Label1.Caption, CellText(CellX(start), CellY(start)));
     EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), start);
     EXPECT_EQ(f.Game().HintChips(), offer);
@@ -112,7 +113,7 @@ TEST(Evaluation, FromAnEmptyCellProposesItAndPlaysTheChainToItsEnd) {
     EXPECT_FALSE(f.Button9.Enabled);
     // The last move fills the board, which the label below it says.
     EXPECT_NE(f.Label1.Caption, label1);
-    EXPECT_EQ(f.Label1.Caption, "Доска заполнена!");
+    EXPECT_EQ(VerdictOf(f).Id, MessageId::BoardFilled);
     EXPECT_EQ(Results(f), results);
     EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), start);
 }
@@ -195,7 +196,7 @@ TEST(Evaluation, DepthZeroOffersTheEarlierChainAgain) {
     EXPECT_EQ(f.Game().ChainSets(), chainSets);
     EXPECT_EQ(f.Game().ChainCells(), chainCells);
     EXPECT_EQ(Results(f), results);
-    EXPECT_EQ(f.Label104.Caption, "Режим  хода");
+    EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMoveAfterClick);
     EXPECT_EQ(f.Game().CurX(), 0);
     EXPECT_TRUE(f.Button9.Visible);
     EXPECT_EQ(f.Game().ChainStep(), 0);
@@ -207,7 +208,7 @@ TEST(Evaluation, DepthZeroOffersTheEarlierChainAgain) {
     const Snapshot before(f);
     game.Play("replay");
     const int cell = chainCells[1];
-    EXPECT_EQ(f.Label1.Caption, "Ход цепочки невозможен: клетка " + CellText(CellX(cell), CellY(cell)) + " занята");
+    EXPECT_EQ(VerdictOf(f), GameMessage(MessageId::ChainCellTaken, {CellText(CellX(cell), CellY(cell))}));
     EXPECT_EQ(f.Game().Board(), before.board);
     EXPECT_EQ(f.Game().Stock(), before.stock);
     EXPECT_FALSE(f.Button9.Visible);
@@ -222,7 +223,7 @@ TEST(Evaluation, ADepthBelowOneRunsNoSearch) {
         game.Play("evaluate; board 0 5");
         const TForm1& f = game.form;
         EXPECT_TRUE(game.platform.log.empty()) << depth;
-        EXPECT_EQ(f.Label104.Caption, "Режим  хода") << depth;
+        EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMoveAfterClick) << depth;
         EXPECT_EQ(f.Label106.Caption, "0") << depth;
         EXPECT_EQ(f.ResultLabels[5].Caption, "") << depth;
         EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), 5) << depth;
@@ -236,7 +237,7 @@ TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
         const char* name;
         // Changes the position after the evaluation, given the chain's first cell and chip.
         std::function<void(Game&, int cell, int chip)> change;
-        std::function<std::string(int cell, int chip)> message;
+        std::function<GameMessage(int cell, int chip)> message;
     };
     const auto cellText = [](int cell) { return CellText(CellX(cell), CellY(cell)); };
     const Stale cases[] = {
@@ -249,15 +250,13 @@ TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
                      return;
                  }
          },
-         [&](int cell, int) { return "Ход цепочки невозможен: клетка " + cellText(cell) + " занята"; }},
+         [&](int cell, int) { return GameMessage(MessageId::ChainCellTaken, {cellText(cell)}); }},
         {"the chip was laid elsewhere",
          [](Game& g, int, int chip) {
              g.Put(0, 0, 0);
              g.Put(0, 0, ChipCode(chip));
          },
-         [](int, int chip) {
-             return "Ход цепочки невозможен: фишка " + std::to_string(ChipCode(chip)) + " уже на доске";
-         }},
+         [](int, int chip) { return GameMessage(MessageId::ChainChipUsed, {std::to_string(ChipCode(chip))}); }},
         {"a neighbour no longer fits",
          [](Game& g, int cell, int chip) {
              // A chip far from the chain's chip in every digit changes places
@@ -277,7 +276,7 @@ TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
              g.Put(nx, y, far);
          },
          [&](int cell, int chip) {
-             return "Ход цепочки невозможен: " + std::to_string(ChipCode(chip)) + " не подходит к " + cellText(cell);
+             return GameMessage(MessageId::ChainChipMisfits, {std::to_string(ChipCode(chip)), cellText(cell)});
          }},
     };
     for (const Stale& c : cases) {
@@ -289,7 +288,7 @@ TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
         c.change(game, cell, chip);
         const Snapshot before(game.form);
         game.Play("replay");
-        EXPECT_EQ(game.form.Label1.Caption, c.message(cell, chip)) << c.name;
+        EXPECT_EQ(VerdictOf(game.form), c.message(cell, chip)) << c.name;
         EXPECT_EQ(game.form.Game().Board(), before.board) << c.name;
         EXPECT_EQ(game.form.Game().Stock(), before.stock) << c.name;
         EXPECT_FALSE(game.form.Button9.Visible) << c.name;
@@ -301,8 +300,8 @@ TEST(Evaluation, AnEmptyBoardAsksForAFirstMove) {
     game.Play("evaluate; board 3 3");
     const TForm1& f = game.form;
     EXPECT_EQ(game.platform.Names(), std::vector<std::string>{"ShowMessage"});
-    EXPECT_EQ(game.platform.log[0].text, "Сделайте первый ход сначала!");
-    EXPECT_EQ(f.Label104.Caption, "Режим  хода");
+    EXPECT_EQ(game.platform.log[0].message.Id, MessageId::FirstMoveFirst);
+    EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMoveAfterClick);
     EXPECT_EQ(f.Game().CurX(), 3);
     EXPECT_EQ(f.Game().CurY(), 3);
     EXPECT_EQ(f.Game().HintChips(), OfferOf(f, CellIndex(3, 3)));
@@ -324,12 +323,12 @@ TEST(Evaluation, ANonNumericDepthEndsTheClickAfterItsFirstSteps) {
             EXPECT_EQ(std::string(e.what()), "'" + std::string(depth) + "' is not a valid integer value");
         }
         // The click had already shown "Режим  хода" and remembered its cell.
-        EXPECT_EQ(game.form.Label104.Caption, "Режим  хода");
+        EXPECT_EQ(StatusOf(game.form).Id, MessageId::StatusMoveAfterClick);
         EXPECT_EQ(game.form.Game().CurX(), 4);
         EXPECT_EQ(game.form.Game().CurY(), 4);
         Snapshot expected = before;
         expected.fields[1] = expected.fields[2] = 4;
-        expected.captions[2] = "Режим  хода";
+        expected.captions[2] = RussianText({MessageId::StatusMoveAfterClick});
         EXPECT_EQ(expected.Differences(Snapshot(game.form)), "") << depth;
         EXPECT_TRUE(game.platform.log.empty());
     }
@@ -342,15 +341,14 @@ TEST(Evaluation, CancelInTheConfirmationLeavesEveryResultX) {
     game.Play("board 4 4");
     const TForm1& f = game.form;
     ASSERT_EQ(game.platform.Count("ConfirmWarning"), 1);
-    const std::string& question = std::find_if(game.platform.log.begin(), game.platform.log.end(), [](const auto& c) {
-                                      return c.name == "ConfirmWarning";
-                                  })->text;
-    EXPECT_NE(question.find("Хотите продолжать?"), std::string::npos);
+    const MessageId question = LastBoxOf(game.platform, "ConfirmWarning").Id;
+    EXPECT_TRUE(question == MessageId::ChainFoundGoOn || question == MessageId::ManyVariantsGoOn)
+        << static_cast<int>(question);
     EXPECT_EQ(game.platform.Names(), (std::vector<std::string>{"RepaintWindow", "ConfirmWarning"}));
     for (const TLabel& l : f.ResultLabels) EXPECT_EQ(l.Caption, "x");
     EXPECT_GT(std::stoll(f.Label106.Caption), 0);
     EXPECT_EQ(f.Label1.Caption, "5:5");
-    EXPECT_EQ(f.Label104.Caption, "Режим оценки");
+    EXPECT_EQ(StatusOf(f).Id, MessageId::StatusEvaluation);
     EXPECT_EQ(f.Game().ChainCells()[1], CellIndex(4, 4));
     EXPECT_TRUE(f.Button9.Visible);
     EXPECT_GT(f.ProgressBar1.Position, 0);
@@ -365,7 +363,7 @@ TEST(Evaluation, OkInTheConfirmationRepaintsAndGoesOn) {
     const TForm1& f = game.form;
     EXPECT_EQ(game.platform.Names(),
               (std::vector<std::string>{"RepaintWindow", "ConfirmWarning", "RepaintWindow", "Beep", "ShowMessage"}));
-    EXPECT_EQ(game.platform.log.back().text, "Оценка завершена");
+    EXPECT_EQ(game.platform.log.back().message.Id, MessageId::EvaluationDone);
     const auto results = Results(f);
     EXPECT_GT(std::count_if(results.begin(), results.end(), [](const std::string& t) { return t != "x" && t != "No"; }),
               0);
@@ -385,7 +383,7 @@ TEST(Evaluation, AFullBoardHasNothingToPropose) {
     EXPECT_EQ(f.Game().CurX(), 6);
     EXPECT_EQ(f.Game().CurY(), 1);
     EXPECT_FALSE(f.Button9.Visible);
-    EXPECT_EQ(game.platform.log.back().text, "Оценка завершена");
+    EXPECT_EQ(game.platform.log.back().message.Id, MessageId::EvaluationDone);
 }
 
 TEST(Evaluation, AReplayPressAfterTheEndPlaysNothing) {

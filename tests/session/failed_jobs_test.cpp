@@ -89,16 +89,16 @@ TEST(FailedJobs, ASolveThatBreaksOffDecidesNothingAndTheNextOneSolves) {
         SetPosition(game, TwelveLifted());
         game.form.N14Click();
         Settle(game);
-        EXPECT_EQ(game.form.Label1.Caption, "Поиск решения прерван: не хватило ресурсов компьютера");
-        EXPECT_EQ(game.form.Label108.Caption, "Решаемость не установлена");
+        EXPECT_EQ(VerdictOf(game.form).Id, MessageId::SolveFailed);
+        EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::SolvabilityUndecided);
         EXPECT_FALSE(game.form.Button9.Visible);
         EXPECT_EQ(game.form.Game().Board(), TwelveLifted().board);
 
         *search.fault = Fault::None;
         game.form.N14Click();
         Settle(game);
-        EXPECT_EQ(game.form.Label1.Caption, "Решение найдено: 12 ходов");
-        EXPECT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
+        EXPECT_EQ(VerdictOf(game.form), GameMessage(MessageId::SolutionFound, {}, 12));
+        EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::CanBeCompleted);
     }
 }
 
@@ -112,14 +112,14 @@ TEST(FailedJobs, ALiveCheckThatBreaksOffLeavesTheQuestionOpenAndTheGameGoesOn) {
         SetPosition(game, TwelveLifted());
         game.Play(LayOriginal(0));
         Settle(game);
-        EXPECT_EQ(game.form.Label108.Caption, "Решаемость не установлена");
+        EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::SolvabilityUndecided);
         EXPECT_EQ(game.form.Label1.Caption, "1:1");
         EXPECT_EQ(Cell(game.form.Game().Board(), 0, 0), OriginalChip(0)) << "the move stands";
 
         *search.fault = Fault::None;
         game.Play(LayOriginal(1));
         Settle(game);
-        EXPECT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
+        EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::CanBeCompleted);
     }
 }
 
@@ -177,7 +177,7 @@ TEST(FailedJobs, AnEvaluationThatBreaksOffOffersNoChainAndTheNextOneEvaluates) {
             });
             game.Play("take 111; board 3 3; depth 02; evaluate; board 4 3");
             Settle(game);
-            EXPECT_EQ(game.form.Label1.Caption, "Оценка прервана: не хватило ресурсов компьютера");
+            EXPECT_EQ(VerdictOf(game.form).Id, MessageId::EvaluationFailed);
             EXPECT_EQ(game.form.Label106.Caption, "0");
             EXPECT_FALSE(game.form.Button9.Visible);
             EXPECT_EQ(game.form.Game().LaidChips(), 1);

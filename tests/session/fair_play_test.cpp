@@ -136,10 +136,9 @@ TEST(Restart, APuzzleBroughtBackFromTheLastRunStartsAgainFromItsGivens) {
     EXPECT_EQ(next.G().Stock(), FourOpen().stock);
 }
 
-std::string Congratulation(const ScriptedPlatform& platform) {
-    for (const auto& call : platform.log)
-        if (call.name == "ShowMessage" && call.text.rfind("Поздравляем!", 0) == 0) return call.text;
-    return {};
+GameMessage Congratulation(const ScriptedPlatform& platform) {
+    const std::vector<GameMessage> said = CongratulationsOf(platform);
+    return said.empty() ? GameMessage() : said.front();
 }
 
 // The player's pause and the window out of sight each stop the clock, and
@@ -166,7 +165,9 @@ TEST(Pause, TheClockStandsWhilePausedAndTheCongratulationShowsTheTimePlayed) {
     EXPECT_EQ(game.G().Figures().Seconds, 65);
     for (const int q : Open) game.Play(LayBack(q));
     ASSERT_TRUE(game.G().Filled());
-    EXPECT_NE(Congratulation(game.platform).find("Время: 1:05"), std::string::npos) << Congratulation(game.platform);
+    const GameMessage congratulation = Congratulation(game.platform);
+    ASSERT_FALSE(congratulation.Args.empty()) << ::testing::PrintToString(congratulation);
+    EXPECT_EQ(congratulation.Args[0], "1:05") << ::testing::PrintToString(congratulation);
     EXPECT_EQ(game.log.lines.back(), "finished 4 easy: 65 s");
 }
 
@@ -189,23 +190,23 @@ TEST(Aids, EveryAidIsCountedAndAFinishWithNoneIsClean) {
         const char* name;
         bool liveChecks;
         std::string script;
-        std::string congratulation;
+        GameMessage congratulation;
         int hints, undos, evaluations;
     } cases[] = {
         {"clean, with looks at the candidates and a pencil mark", false,
          "hint; board 0 3; board 3 3; board 0 3; hintboard_right " + std::to_string(ChipIndex(OriginalChip(Open[0]))) +
              ";" + all,
-         "Поздравляем! Доска заполнена без подсказок.\n\nВремя: 0:30\nХодов: 4\nОтмен: 0", 0, 0, 0},
+         GameMessage(MessageId::CleanCongratulation, {"0:30", "4", "0", "0", "0"}), 0, 0, 0},
         {"an evaluation", false, "evaluate; depth 01; board 0 3;" + all,
-         "Поздравляем! Доска заполнена.\n\nВремя: 0:30\nХодов: 4\nОтмен: 0\nПодсказок: 0\nОценок: 1", 0, 0, 1},
+         GameMessage(MessageId::Congratulation, {"0:30", "4", "0", "0", "1"}), 0, 0, 1},
         {"«Удаление» of a laid chip, and a given refused", false,
          LayBack(Open[0]) + "delete; board " + std::to_string(CellX(Open[0])) + " " + std::to_string(CellY(Open[0])) +
              "; board 0 0;" + all,
-         "Поздравляем! Доска заполнена без подсказок.\n\nВремя: 0:30\nХодов: 5\nОтмен: 1", 0, 1, 0},
+         GameMessage(MessageId::CleanCongratulation, {"0:30", "5", "1", "0", "0"}), 0, 1, 0},
         {"the live check in the puzzle", true, LayBack(Open[0]) + "|" + all.substr(LayBack(Open[0]).size()),
-         "Поздравляем! Доска заполнена.\n\nВремя: 0:30\nХодов: 4\nОтмен: 0\nПодсказок: 1\nОценок: 0", 1, 0, 0},
+         GameMessage(MessageId::Congratulation, {"0:30", "4", "0", "1", "0"}), 1, 0, 0},
         {"the evaluated chain replayed", false, "evaluate; depth 04; board 0 3; replay; replay; replay; replay",
-         "Поздравляем! Доска заполнена.\n\nВремя: 0:30\nХодов: 4\nОтмен: 0\nПодсказок: 4\nОценок: 1", 4, 0, 1},
+         GameMessage(MessageId::Congratulation, {"0:30", "4", "0", "4", "1"}), 4, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,7 +252,7 @@ TEST(Aids, APuzzleFinishedTwiceKeepsItsFirstFinish) {
     game.clock.Advance(20);
     game.Play("evaluate; depth 01; board 0 3;" + all);
     ASSERT_EQ(game.log.finishes.size(), 2u);
-    EXPECT_EQ(Congratulation(game.platform).rfind("Поздравляем! Доска заполнена без подсказок.", 0), 0u);
+    EXPECT_EQ(Congratulation(game.platform).Id, MessageId::CleanCongratulation);
     const GameStatistics& s = game.log.statistics;
     EXPECT_EQ(s.Record({4, Difficulty::Easy}), (GameRecord{2, 1, 50, 0, 0, 1, 50}));
     ASSERT_EQ(s.SolvedPuzzles().size(), 1u);

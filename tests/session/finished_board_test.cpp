@@ -21,12 +21,7 @@ TestPosition FourLifted() {
     return p;
 }
 
-std::vector<std::string> Congratulations(const Game& game) {
-    std::vector<std::string> texts;
-    for (const auto& call : game.platform.log)
-        if (call.name == "ShowMessage" && call.text.rfind("Поздравляем!", 0) == 0) texts.push_back(call.text);
-    return texts;
-}
+std::vector<GameMessage> Congratulations(const Game& game) { return CongratulationsOf(game.platform); }
 
 std::string LayBack(int q) {
     return "take " + std::to_string(OriginalChip(q)) + "; board " + std::to_string(CellX(q)) + " " +
@@ -35,8 +30,8 @@ std::string LayBack(int q) {
 
 void ExpectFinished(const Game& game) {
     EXPECT_TRUE(game.form.Game().Filled());
-    EXPECT_EQ(game.form.Label1.Caption, "Доска заполнена!");
-    EXPECT_EQ(game.form.Label108.Caption, "Позиция завершена");
+    EXPECT_EQ(VerdictOf(game.form).Id, MessageId::BoardFilled);
+    EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::PositionFinished);
     EXPECT_FALSE(game.form.Button9.Visible);
 }
 
@@ -50,8 +45,8 @@ TEST(FinishedBoard, AnotherTypeThatFindsItUnfinishedLeavesNoStaleLabel) {
     ASSERT_FALSE(IsFilled(8, game.form.Game().Board())) << "the board of type 4 breaks a diagonal";
     game.Play("tip8; stock 0");
     EXPECT_FALSE(game.form.Game().Filled());
-    EXPECT_NE(game.form.Label1.Caption, "Доска заполнена!");
-    EXPECT_NE(game.form.Label108.Caption, "Позиция завершена");
+    EXPECT_NE(VerdictOf(game.form).Id, MessageId::BoardFilled);
+    EXPECT_NE(LiveVerdictOf(game.form).Id, MessageId::PositionFinished);
 }
 
 TEST(FinishedBoard, FilledByMovesWithTheGamesFigures) {
@@ -67,8 +62,7 @@ TEST(FinishedBoard, FilledByMovesWithTheGamesFigures) {
     game.Play(LayBack(Lifted[3]));
     ExpectFinished(game);
     ASSERT_EQ(Congratulations(game).size(), 1u);
-    EXPECT_EQ(Congratulations(game).front(),
-              "Поздравляем! Доска заполнена без подсказок.\n\nВремя: 1:05\nХодов: 5\nОтмен: 1");
+    EXPECT_EQ(Congratulations(game).front(), GameMessage(MessageId::CleanCongratulation, {"1:05", "5", "1", "0", "0"}));
     // Clicks on the full board congratulate no more.
     clock.Advance(100);
     game.Play("stock 3; board 1 1; hint; board 2 2");
@@ -78,7 +72,7 @@ TEST(FinishedBoard, FilledByMovesWithTheGamesFigures) {
     // Undone and filled again: once more.
     game.Play("undo");
     EXPECT_FALSE(game.form.Game().Filled());
-    EXPECT_NE(game.form.Label108.Caption, "Позиция завершена");
+    EXPECT_NE(LiveVerdictOf(game.form).Id, MessageId::PositionFinished);
     game.Play("redo");
     ExpectFinished(game);
     EXPECT_EQ(Congratulations(game).size(), 2u);
@@ -92,9 +86,9 @@ TEST(FinishedBoard, FilledByTheReplayOfAFoundSolution) {
     for (int i = 0; i < 4; ++i) game.Play("replay");
     ExpectFinished(game);
     EXPECT_EQ(Congratulations(game).size(), 1u);
-    EXPECT_NE(Congratulations(game).front().find("Ходов: 4\n"), std::string::npos);
-    EXPECT_NE(Congratulations(game).front().find("Подсказок: 5\n"), std::string::npos)
-        << "the solve and each of its moves played is an aid";
+    EXPECT_EQ(Congratulations(game).front().Id, MessageId::Congratulation);
+    EXPECT_EQ(Congratulations(game).front().Args.at(1), "4");
+    EXPECT_EQ(Congratulations(game).front().Args.at(3), "5") << "the solve and each of its moves played is an aid";
 }
 
 TEST(FinishedBoard, FilledByALoadAndByABoardWithBlockedCells) {

@@ -9,8 +9,8 @@
 
 #include "files/position_file.h"
 #include "scripted_game.h"
-#include "test_positions.h"
 #include "temporary_folder.h"
+#include "test_positions.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -117,19 +117,19 @@ TEST(History, ANewStepDropsWhatCouldHaveBeenRedone) {
 TEST(History, AfterAWalkTheTakenChipAndTheOffersAreGoneAndTheLabelSaysWhat) {
     struct Case {
         const char* script;
-        const char* label;
+        GameMessage label;
     } cases[] = {
-        {"take 213; board 2 4; undo", "Отменено: 213 на 3:5"},
-        {"take 213; board 2 4; undo; redo", "Повторено: 213 на 3:5"},
-        {"take 213; board 2 4; delete; board 2 4; undo", "Отменено: снятие 213 с 3:5"},
-        {"put 7 0 777; delete; board 7 0; undo", "Отменено: снятие 777 с 8:1"},
-        {"take 213; board 2 4; new; undo", "Отменено: новая игра"},
-        {"take 213; board 2 4; new; undo; redo", "Повторено: новая игра"},
+        {"take 213; board 2 4; undo", {MessageId::UndoneLay, {"213", "3:5"}}},
+        {"take 213; board 2 4; undo; redo", {MessageId::RedoneLay, {"213", "3:5"}}},
+        {"take 213; board 2 4; delete; board 2 4; undo", {MessageId::UndoneLift, {"213", "3:5"}}},
+        {"put 7 0 777; delete; board 7 0; undo", {MessageId::UndoneLift, {"777", "8:1"}}},
+        {"take 213; board 2 4; new; undo", {MessageId::UndoneNewGame}},
+        {"take 213; board 2 4; new; undo; redo", {MessageId::RedoneNewGame}},
     };
     for (const Case& c : cases) {
         Game game;
         game.Play(c.script);
-        EXPECT_EQ(game.form.Label1.Caption, c.label) << c.script;
+        EXPECT_EQ(VerdictOf(game.form), c.label) << c.script;
     }
 
     Game game;
@@ -140,7 +140,7 @@ TEST(History, AfterAWalkTheTakenChipAndTheOffersAreGoneAndTheLabelSaysWhat) {
     // With the taken chip gone, a move click lays nothing.
     game.Play("move; board 0 0");
     EXPECT_EQ(Cell(game.form.Game().Board(), 0, 0), 0);
-    EXPECT_EQ(game.form.Label1.Caption, "Неправильный ход");
+    EXPECT_EQ(VerdictOf(game.form).Id, MessageId::WrongMove);
 }
 
 TEST(History, KeepsTheLastTenThousandSteps) {

@@ -19,16 +19,16 @@ struct CheckedGame {
                   options.Clock = clock.Function();
                   options.Search = search.Function();
               }};
-    const std::string& Label108() const { return game.form.Label108.Caption; }
+    const GameMessage& LiveVerdict() const { return LiveVerdictOf(game.form); }
     kvadrilon::Game& Play() { return game.form.Game(); }
 };
 
 TEST(LiveVerdict, TheLastVerdictStaysForAMomentThenTheLabelSaysItIsChecking) {
     CheckedGame g;
-    EXPECT_EQ(g.Label108(), "Проверка…") << "the first check has nothing to keep";
+    EXPECT_EQ(g.LiveVerdict().Id, MessageId::LiveChecking) << "the first check has nothing to keep";
     g.search.Set(HeldSearch::Answer::OutOfTime);
     Settle(g.game);
-    EXPECT_EQ(g.Label108(), "Решаемость не установлена");
+    EXPECT_EQ(g.LiveVerdict().Id, MessageId::SolvabilityUndecided);
 
     g.search.Set(HeldSearch::Answer::Hold);
     SetPosition(g.game, TwelveLifted());
@@ -36,13 +36,13 @@ TEST(LiveVerdict, TheLastVerdictStaysForAMomentThenTheLabelSaysItIsChecking) {
     EXPECT_EQ(g.Play().SolvabilityVerdict(), Solvability::Checking);
     g.clock.Advance(0.2);
     g.game.form.Poll();
-    EXPECT_EQ(g.Label108(), "Решаемость не установлена") << "a quick answer does not flicker";
+    EXPECT_EQ(g.LiveVerdict().Id, MessageId::SolvabilityUndecided) << "a quick answer does not flicker";
     g.clock.Advance(0.15);
     g.game.form.Poll();
-    EXPECT_EQ(g.Label108(), "Проверка…");
+    EXPECT_EQ(g.LiveVerdict().Id, MessageId::LiveChecking);
     g.search.Set(HeldSearch::Answer::Solver);
     Settle(g.game);
-    EXPECT_EQ(g.Label108(), "Позицию можно завершить");
+    EXPECT_EQ(g.LiveVerdict().Id, MessageId::CanBeCompleted);
 }
 
 TEST(LiveVerdict, TheCheckHasNoTimeLimitAndCountsItsSecondsPastTwo) {
@@ -54,21 +54,24 @@ TEST(LiveVerdict, TheCheckHasNoTimeLimitAndCountsItsSecondsPastTwo) {
     g.Play().CheckSolvability();
     const struct {
         double after;
-        const char* text;
-    } steps[] = {{1.9, "Проверка…"}, {2.0, "Проверка… 2 с"}, {2.9, "Проверка… 2 с"},
-                 {3.0, "Проверка… 3 с"}, {3600, "Проверка… 3600 с"}};
+        GameMessage verdict;
+    } steps[] = {{1.9, {MessageId::LiveChecking}},
+                 {2.0, {MessageId::LiveCheckingSeconds, {"2"}}},
+                 {2.9, {MessageId::LiveCheckingSeconds, {"2"}}},
+                 {3.0, {MessageId::LiveCheckingSeconds, {"3"}}},
+                 {3600, {MessageId::LiveCheckingSeconds, {"3600"}}}};
     double now = 0;
     for (const auto& step : steps) {
         g.clock.Advance(step.after - now);
         now = step.after;
         g.game.form.Poll();
-        EXPECT_EQ(g.Label108(), step.text) << step.after;
+        EXPECT_EQ(g.LiveVerdict(), step.verdict) << step.after;
     }
     EXPECT_EQ(g.Play().SolvabilityVerdict(), Solvability::Checking) << "an hour is no reason to give up";
     EXPECT_LT(g.search.TimeLimit(), 0) << "the check's search runs without a limit";
     g.search.Set(HeldSearch::Answer::Solver);
     Settle(g.game);
-    EXPECT_EQ(g.Label108(), "Позицию можно завершить");
+    EXPECT_EQ(g.LiveVerdict().Id, MessageId::CanBeCompleted);
 }
 
 // Two moves made before any check answered, the second one killing the
@@ -101,15 +104,16 @@ TEST(LiveVerdict, TheWayBackLearnsTheVerdictsOfThePositionsBehind) {
         EXPECT_EQ(g.Play().StepsBackToSolvable(), 0u) << "nothing is proven yet";
         g.search.Set(HeldSearch::Answer::Agrees);
         Settle(g.game);
-        EXPECT_EQ(g.Label108(), "Позицию уже не завершить");
+        EXPECT_EQ(g.LiveVerdict().Id, MessageId::CannotBeCompleted);
         EXPECT_EQ(g.Play().StepsBackToSolvable(), c.steps);
         // Proven only once the position after it was dead, the second move is
         // named as the one that lost the game when it was.
-        const std::string named = "Ход " + std::to_string(second) + " на 1:3 сделал позицию незавершимой";
-        EXPECT_EQ(g.game.form.Label1.Caption == named, c.firstMoveKeeps) << g.game.form.Label1.Caption;
+        const GameMessage named(MessageId::LosingMove, {std::to_string(second), "1:3"});
+        EXPECT_EQ(VerdictOf(g.game.form) == named, c.firstMoveKeeps)
+            << ::testing::PrintToString(VerdictOf(g.game.form));
         EXPECT_TRUE(g.game.form.N16.Enabled);
         g.game.form.N16Click();
-        EXPECT_EQ(g.Label108(), "Позицию можно завершить");
+        EXPECT_EQ(g.LiveVerdict().Id, MessageId::CanBeCompleted);
         EXPECT_EQ(g.Play().Figures().Undos, static_cast<int>(c.steps));
     }
 }
@@ -118,21 +122,21 @@ TEST(LiveVerdict, EachAnswerHasItsText) {
     const struct {
         TestPosition position;
         HeldSearch::Answer answer;
-        const char* text;
+        MessageId verdict;
     } cases[] = {
-        {TwelveLifted(), HeldSearch::Answer::Solver, "Позицию можно завершить"},
-        {DeadPosition(), HeldSearch::Answer::Solver, "Позицию уже не завершить"},
-        {TwelveLifted(), HeldSearch::Answer::OutOfTime, "Решаемость не установлена"},
-        {CompleteBoard(4), HeldSearch::Answer::Hold, "Позиция завершена"},
+        {TwelveLifted(), HeldSearch::Answer::Solver, MessageId::CanBeCompleted},
+        {DeadPosition(), HeldSearch::Answer::Solver, MessageId::CannotBeCompleted},
+        {TwelveLifted(), HeldSearch::Answer::OutOfTime, MessageId::SolvabilityUndecided},
+        {CompleteBoard(4), HeldSearch::Answer::Hold, MessageId::PositionFinished},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(RussianText({c.verdict}));
         CheckedGame g;
         g.search.Set(c.answer);
         SetPosition(g.game, c.position);
         g.game.Play("stock 0");  // a click's redraw starts the check
         Settle(g.game);
-        EXPECT_EQ(g.Label108(), c.text);
+        EXPECT_EQ(g.LiveVerdict().Id, c.verdict);
     }
 }
 
@@ -144,14 +148,14 @@ TEST(LiveVerdict, UndoRedoAndMovesAfterADeadPositionAnswerAtOnce) {
     Settle(g.game);
     g.game.Play("take 444; board 2 2");
     Settle(g.game);
-    ASSERT_EQ(g.Label108(), "Позицию уже не завершить");
+    ASSERT_EQ(g.LiveVerdict().Id, MessageId::CannotBeCompleted);
     const int calls = g.search.Calls();
     g.search.Set(HeldSearch::Answer::Hold);
     // Undo, redo, and a move that adds a chip to the dead position.
     for (const char* step : {"undo", "redo", "undo", "take 443; board 4 4"}) {
         g.game.Play(step);
         EXPECT_FALSE(g.game.form.Polling()) << step << ": no search runs";
-        EXPECT_EQ(g.Label108(), "Позицию уже не завершить") << step;
+        EXPECT_EQ(g.LiveVerdict().Id, MessageId::CannotBeCompleted) << step;
     }
     EXPECT_EQ(g.search.Calls(), calls);
 }
@@ -162,10 +166,10 @@ TEST(LiveVerdict, FindingASolutionUsesTheCompletionTheCheckFound) {
     SetPosition(g.game, TwelveLifted());
     g.game.Play("stock 0");
     Settle(g.game);
-    ASSERT_EQ(g.Label108(), "Позицию можно завершить");
+    ASSERT_EQ(g.LiveVerdict().Id, MessageId::CanBeCompleted);
     g.game.form.N14Click();
     EXPECT_FALSE(g.game.form.Searching()) << "answered at once";
-    EXPECT_EQ(g.game.form.Label1.Caption, "Решение найдено: 12 ходов");
+    EXPECT_EQ(VerdictOf(g.game.form), GameMessage(MessageId::SolutionFound, {}, 12));
     EXPECT_TRUE(g.game.form.Button9.Visible);
 
     SetPosition(g.game, DeadPosition());
@@ -173,7 +177,7 @@ TEST(LiveVerdict, FindingASolutionUsesTheCompletionTheCheckFound) {
     Settle(g.game);
     g.game.form.N14Click();
     EXPECT_FALSE(g.game.form.Searching());
-    EXPECT_EQ(g.game.form.Label1.Caption, "Позицию уже не завершить");
+    EXPECT_EQ(VerdictOf(g.game.form).Id, MessageId::CannotBeCompleted);
 }
 
 TEST(LiveVerdict, ASolveShowsItIsWorkingAndItsStopButtonSaysSo) {
@@ -184,19 +188,19 @@ TEST(LiveVerdict, ASolveShowsItIsWorkingAndItsStopButtonSaysSo) {
     SetPosition(g.game, TwelveLifted());
     g.game.form.N14Click();
     ASSERT_TRUE(g.game.form.Searching());
-    EXPECT_EQ(g.game.form.Label1.Caption, "Поиск решения...");
+    EXPECT_EQ(VerdictOf(g.game.form).Id, MessageId::Solving);
     EXPECT_TRUE(g.game.form.Button10.Visible);
     EXPECT_EQ(g.game.form.Button10.Caption, "Прервать поиск");
     g.clock.Advance(0.5);
     g.game.form.Poll();
-    EXPECT_EQ(g.Label108(), "Проверка…") << "the solve answers for the check";
+    EXPECT_EQ(g.LiveVerdict().Id, MessageId::LiveChecking) << "the solve answers for the check";
     g.game.form.Button10Click();
     while (g.game.form.Game().Searching()) g.game.form.Poll();
-    EXPECT_EQ(g.game.form.Label1.Caption, "Поиск решения прерван");
-    EXPECT_EQ(g.Label108(), "Проверка…") << "the check goes on without the solve";
+    EXPECT_EQ(VerdictOf(g.game.form).Id, MessageId::SolveStopped);
+    EXPECT_EQ(g.LiveVerdict().Id, MessageId::LiveChecking) << "the check goes on without the solve";
     g.search.Set(HeldSearch::Answer::Solver);
     Settle(g.game);
-    EXPECT_EQ(g.Label108(), "Позицию можно завершить");
+    EXPECT_EQ(g.LiveVerdict().Id, MessageId::CanBeCompleted);
 
     g.search.Set(HeldSearch::Answer::OutOfTime);
     g.game.Play("evaluate; depth 1; board 0 0");
@@ -217,7 +221,7 @@ TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
     Settle(game);
     const TBoard solvable = game.form.Game().Board();
     // Two moves off the complete board.
-    std::string firstMove;
+    std::vector<std::string> firstMove;
     for (const int q : {0, 2}) {
         const TChipSet fits =
             CandidateChips(4, game.form.Game().Stock(), game.form.Game().Board(), CellX(q), CellY(q)) &
@@ -227,13 +231,13 @@ TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
         const std::string cell = std::to_string(CellX(q) + 1) + ":" + std::to_string(CellY(q) + 1);
         game.Play("take " + chip + "; board " + std::to_string(CellX(q)) + " " + std::to_string(CellY(q)));
         Settle(game);
-        EXPECT_EQ(game.form.Label108.Caption, "Позицию уже не завершить");
+        EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::CannotBeCompleted);
         EXPECT_TRUE(game.form.N16.Enabled);
         if (q == 0) {
             // The move that lost the game is named below the board and its
             // cell framed; the next one, on a position lost already, is not.
-            firstMove = chip + " на " + cell;
-            EXPECT_EQ(game.form.Label1.Caption, "Ход " + firstMove + " сделал позицию незавершимой");
+            firstMove = {chip, cell};
+            EXPECT_EQ(VerdictOf(game.form), GameMessage(MessageId::LosingMove, firstMove));
             EXPECT_EQ(game.form.Image1LosingCell, q);
         } else {
             EXPECT_EQ(game.form.Label1.Caption, cell);
@@ -243,8 +247,8 @@ TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
     const TBoard dead = game.form.Game().Board();
     game.form.N16Click();
     EXPECT_EQ(game.form.Game().Board(), solvable);
-    EXPECT_EQ(game.form.Label1.Caption, "Назад до хода " + firstMove + ": отменено 2 шага");
-    EXPECT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
+    EXPECT_EQ(VerdictOf(game.form), GameMessage(MessageId::ReturnedBeforeMove, firstMove, 2));
+    EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::CanBeCompleted);
     EXPECT_FALSE(game.form.N16.Enabled);
     EXPECT_EQ(game.form.Game().Figures().Undos, 2);
     game.Play("redo; redo");
@@ -257,16 +261,16 @@ TEST(LiveVerdict, TheLosingMoveGoesWithAnotherType) {
     Game game({}, [](TForm1& form) { form.Game().Options().LiveChecks = true; });
     game.Play("tip8; take 222; board 3 3");
     Settle(game);
-    ASSERT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
+    ASSERT_EQ(LiveVerdictOf(game.form).Id, MessageId::CanBeCompleted);
     game.Play("take 322; board 4 3");
     Settle(game);
     ASSERT_EQ(game.form.Image1LosingCell, CellIndex(4, 3));
-    ASSERT_EQ(game.form.Label1.Caption, "Ход 322 на 5:4 сделал позицию незавершимой");
+    ASSERT_EQ(VerdictOf(game.form), GameMessage(MessageId::LosingMove, {"322", "5:4"}));
     // A click on a chip laid already redraws under the new type and says nothing.
     game.Play("tip4; stock " + std::to_string(ChipIndex(222)));
     Settle(game);
     EXPECT_EQ(game.form.Image1LosingCell, -1);
-    EXPECT_NE(game.form.Label1.Caption, "Ход 322 на 5:4 сделал позицию незавершимой");
+    EXPECT_NE(VerdictOf(game.form), GameMessage(MessageId::LosingMove, {"322", "5:4"}));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ const ClickCase kMoveCases[] = {
          EXPECT_EQ(f.Game().Stock()[i213], UsedChip);
          EXPECT_EQ(f.Label1.Caption, "3:5");
          EXPECT_EQ(f.Label3.Caption, "213");
-         EXPECT_EQ(f.Label104.Caption, "Режим  хода");
+         EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMoveAfterClick);
          EXPECT_EQ(f.Game().TakenChip(), 213);
          EXPECT_EQ(f.Game().ChipPlaced(), 1);
          EXPECT_EQ(FreeChipCount(f.Game().Stock()), 63);
@@ -45,12 +45,12 @@ const ClickCase kMoveCases[] = {
     {"the laid chip is not laid a second time", "take 213; board 2 4; board 6 6",
      [](const TForm1& f) {
          EXPECT_EQ(Cell(f.Game().Board(), 6, 6), 0);
-         EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
+         EXPECT_EQ(VerdictOf(f).Id, MessageId::WrongMove);
          EXPECT_EQ(ChipCount(FreeChips(f.Game().Stock())), 63);
      }},
     {"no chip taken", "board 0 0",
      [](const TForm1& f) {
-         EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
+         EXPECT_EQ(VerdictOf(f).Id, MessageId::WrongMove);
          EXPECT_EQ(FreeChipCount(f.Game().Stock()), 64);
          EXPECT_EQ(f.Game().CurX(), 0);
      }},
@@ -58,13 +58,13 @@ const ClickCase kMoveCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 213);
          EXPECT_EQ(f.Game().Stock()[ChipIndex(214)], 214);
-         EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
+         EXPECT_EQ(VerdictOf(f).Id, MessageId::WrongMove);
      }},
     {"a neighbour that does not fit", "take 111; board 0 0; take 444; board 1 0",
      [](const TForm1& f) {
          EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
          EXPECT_EQ(f.Game().Stock()[63], 444);
-         EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
+         EXPECT_EQ(VerdictOf(f).Id, MessageId::WrongMove);
      }},
     {"a diagonal is no neighbour of type 4", "take 111; board 0 0; take 444; board 1 1",
      [](const TForm1& f) { EXPECT_EQ(Cell(f.Game().Board(), 1, 1), 444); }},
@@ -107,7 +107,7 @@ const ClickCase kDeleteCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 0);
          EXPECT_EQ(f.Game().Stock()[i213], 213);
-         EXPECT_EQ(f.Label104.Caption, "Режим удаления");
+         EXPECT_EQ(StatusOf(f).Id, MessageId::StatusDelete);
          EXPECT_EQ(f.Label1.Caption, "");
          EXPECT_EQ(f.Game().TakenChip(), 213);
          EXPECT_EQ(f.Game().ChipPlaced(), 1);
@@ -116,7 +116,7 @@ const ClickCase kDeleteCases[] = {
      }},
     {"an empty cell changes only the mode text", "delete; board 4 4",
      [](const TForm1& f) {
-         EXPECT_EQ(f.Label104.Caption, "Режим удаления");
+         EXPECT_EQ(StatusOf(f).Id, MessageId::StatusDelete);
          EXPECT_EQ(f.Label1.Caption, "");
          EXPECT_EQ(FreeChipCount(f.Game().Stock()), 64);
      }},
@@ -145,7 +145,7 @@ const ClickCase kHintCases[] = {
          EXPECT_EQ(f.Game().HintPending(), 1);
          EXPECT_EQ(f.Game().TakenChip(), 0);
          EXPECT_EQ(f.Label1.Caption, "2:1");
-         EXPECT_EQ(f.Label104.Caption, "Режим подсказки");
+         EXPECT_EQ(StatusOf(f).Id, MessageId::StatusHint);
      }},
     {"an occupied cell: blank offer, pending, and a hint-board click lays nothing",
      "take 111; board 0 0; hint; board 0 0; hintboard 112",
@@ -221,7 +221,7 @@ const ClickCase kHintCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(f.Game().TakenChip(), 0);
          EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 0);
-         EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
+         EXPECT_EQ(VerdictOf(f).Id, MessageId::WrongMove);
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Hint, ClickScript, ::testing::ValuesIn(kHintCases));
@@ -234,31 +234,31 @@ const ClickCase kTakenChipCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(f.Game().TakenChip(), 0);
          EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
-         EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
+         EXPECT_EQ(VerdictOf(f).Id, MessageId::WrongMove);
      }},
     {"the taken chip survives every mode", "take 213; delete; evaluate; hint; move; board 2 4",
      [](const TForm1& f) { EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 213); }},
     {"\"Заново\" drops the taken chip and its label says so", "take 213; new; board 2 4",
      [](const TForm1& f) {
          EXPECT_EQ(f.Game().TakenChip(), 0);
-         EXPECT_EQ(f.Label3.Caption, "Фишка не взята");
-         EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
+         EXPECT_EQ(f.Label3.Caption, RussianText({MessageId::NoChipTaken}));
+         EXPECT_EQ(VerdictOf(f).Id, MessageId::WrongMove);
          EXPECT_EQ(FreeChipCount(f.Game().Stock()), 64);
      }},
     {"an undo drops the taken chip and its label says so", "take 111; board 0 0; take 112; undo",
      [](const TForm1& f) {
          EXPECT_EQ(f.Game().TakenChip(), 0);
-         EXPECT_EQ(f.Label3.Caption, "Фишка не взята");
+         EXPECT_EQ(f.Label3.Caption, RussianText({MessageId::NoChipTaken}));
      }},
     {"a redo drops it as well", "take 111; board 0 0; undo; take 112; redo",
      [](const TForm1& f) {
          EXPECT_EQ(f.Game().TakenChip(), 0);
-         EXPECT_EQ(f.Label3.Caption, "Фишка не взята");
+         EXPECT_EQ(f.Label3.Caption, RussianText({MessageId::NoChipTaken}));
      }},
     {"a hint step that offers chips drops the taken chip", "take 213; hint; board 2 4",
      [](const TForm1& f) {
          EXPECT_EQ(f.Game().TakenChip(), 0);
-         EXPECT_EQ(f.Label3.Caption, "Фишка не взята");
+         EXPECT_EQ(f.Label3.Caption, RussianText({MessageId::NoChipTaken}));
      }},
     {"a hint step on an occupied cell keeps it", "take 111; board 0 0; take 213; hint; board 0 0",
      [](const TForm1& f) {
@@ -286,7 +286,7 @@ const ClickCase kNeighbourhoodCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(f.Game().Neighbourhood(), 8);
          EXPECT_EQ(Cell(f.Game().Board(), 1, 1), 0);
-         EXPECT_EQ(f.Label1.Caption, "Неправильный ход");
+         EXPECT_EQ(VerdictOf(f).Id, MessageId::WrongMove);
      }},
     {"the items do not read the type themselves", "tip6",
      [](const TForm1& f) {

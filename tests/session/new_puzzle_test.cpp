@@ -49,7 +49,9 @@ TEST(NewPuzzle, TheDialogProposesTheChosenTypeTheLastLevelAndAFreshNumber) {
     EXPECT_EQ(game.form.Game().Stock(), HardEight().stock);
     EXPECT_EQ(game.form.Game().PuzzleInPlay(), HardEight().identity);
     EXPECT_TRUE(game.form.tip8.Checked);
-    EXPECT_EQ(game.form.Label110.Caption.rfind("Задача 8 · трудная · №12345 —", 0), 0u) << game.form.Label110.Caption;
+    const std::string laid = std::to_string(game.form.Game().LaidChips());
+    const std::string cells = std::to_string(game.form.Game().ChipCells());
+    EXPECT_EQ(game.form.Label110.Caption, RussianText({MessageId::HardPuzzleChipsLaid, {"8", "12345", laid, cells}}));
 }
 
 TEST(NewPuzzle, ACancelOrAChoiceOutOfRangeChangesNothing) {
@@ -101,7 +103,7 @@ TEST(NewPuzzle, AnUnsavedPositionIsOfferedToBeSavedFirst) {
         const auto asked =
             std::find_if(game.platform.log.begin(), game.platform.log.end(),
                          [](const ScriptedPlatform::Call& call) { return call.name == "AskSaveChanges"; });
-        EXPECT_EQ(asked->text, "Позиция изменена и не записана. Записать её перед новой задачей?");
+        EXPECT_EQ(asked->message.Id, MessageId::SaveBeforeNewPuzzle);
         EXPECT_EQ(game.form.Game().PuzzleInPlay().has_value(), c.started);
         EXPECT_EQ(game.form.Game().CurrentPosition() == left, !c.started);
         EXPECT_EQ(std::filesystem::exists(file), c.files.size() == 1 && c.files.front().has_value());

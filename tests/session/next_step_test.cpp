@@ -17,11 +17,11 @@ bool LaysAChip(MessageId id) { return id == MessageId::StepOnlyChipOfCell || id 
 
 // Presses "Следующий шаг" and lays every chip it names by the player's
 // clicks, until it has nothing more to say; the sentences it said.
-std::vector<std::string> FollowTheSteps(Game& game, int most) {
-    std::vector<std::string> said;
+std::vector<GameMessage> FollowTheSteps(Game& game, int most) {
+    std::vector<GameMessage> said;
     for (int k = 0; k < most; ++k) {
         game.form.N21Click();
-        said.push_back(game.form.Label1.Caption);
+        said.push_back(VerdictOf(game.form));
         const MessageId id = game.form.Game().Verdict().Id;
         if (!LaysAChip(id)) {
             if (id == MessageId::ReasoningStalls || id == MessageId::AlreadyComplete ||
@@ -43,14 +43,16 @@ TEST(NextStep, LeadsAHardPuzzleFromItsStartToItsFinishedBoard) {
     // The first sentence is the reasoning's first step.
     const NextStepAnswer first = NextStep(ReasoningBoard(6, p.board));
     ASSERT_EQ(first.kind, NextStepAnswer::Kind::Step);
-    const std::vector<std::string> said = FollowTheSteps(game, 1000);
+    const std::vector<GameMessage> said = FollowTheSteps(game, 1000);
     ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.front(), RussianText(StepMessage(*first.step)));
+    EXPECT_EQ(said.front(), StepMessage(*first.step));
     EXPECT_TRUE(game.form.Game().Filled());
     for (int c = 0; c < 64; ++c) EXPECT_EQ(Cell(game.form.Game().Board(), CellX(c), CellY(c)), p.completion[c]) << c;
     // A hard puzzle needs its subsets somewhere on the way, and no step is told twice.
     int subsets = 0;
-    for (const std::string& s : said) subsets += s.rfind("Клетки ", 0) == 0 || s.find("разных пар") != std::string::npos;
+    for (const GameMessage& s : said)
+        subsets += s.Id == MessageId::StepTwoCellsShareChips || s.Id == MessageId::StepThreeCellsShareChips ||
+                   s.Id == MessageId::StepNoDistinctPartners;
     EXPECT_GT(subsets, 0);
     for (std::size_t k = 1; k < said.size(); ++k) EXPECT_NE(said[k], said[k - 1]) << k;
     // Every press was a hint.
@@ -64,7 +66,7 @@ TEST(NextStep, FramesTheCellAndTheChipInAFreeGame) {
         if (c != 27) game.Put(CellX(c), CellY(c), Cell(complete.board, CellX(c), CellY(c)));
     game.form.N21Click();
     const std::int32_t chip = Cell(complete.board, 3, 3);
-    EXPECT_EQ(game.form.Label1.Caption, "На 4:4 подходит только " + std::to_string(chip));
+    EXPECT_EQ(VerdictOf(game.form), GameMessage(MessageId::StepOnlyChipOfCell, {"4:4", std::to_string(chip)}));
     EXPECT_EQ(game.form.Game().StepFrame().Column, 3);
     EXPECT_EQ(game.form.Game().StepFrame().Row, 3);
     EXPECT_EQ(ChipCode(game.form.Game().StepFrame().Chip), chip);
@@ -77,15 +79,15 @@ TEST(NextStep, SaysPlainlyWhenThePositionIsLostOrReasoningStalls) {
     lost.Put(1, 0, 111);
     lost.Put(0, 1, 444);
     lost.form.N21Click();
-    EXPECT_EQ(lost.form.Label1.Caption, "Позицию уже не завершить: на 1:1 не подходит ни одна фишка");
+    EXPECT_EQ(VerdictOf(lost.form), GameMessage(MessageId::ReasoningLostCell, {"1:1"}));
 
     // Twelve chips lifted from a complete board, which go back in two ways.
     Game two;
     const TestPosition lifted = LiftedCompleteBoard(4, 12, true);
     for (int c = 0; c < 64; ++c) two.Put(CellX(c), CellY(c), Cell(lifted.board, CellX(c), CellY(c)));
-    const std::vector<std::string> said = FollowTheSteps(two, 200);
+    const std::vector<GameMessage> said = FollowTheSteps(two, 200);
     ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.back(), "Рассуждением дальше не продвинуться: здесь нужен выбор");
+    EXPECT_EQ(said.back().Id, MessageId::ReasoningStalls);
 }
 
 TEST(NextStep, APuzzlesLiveCheckStartsOffAndTurningItOnIsOneHint) {
@@ -120,11 +122,11 @@ TEST(NextStep, APuzzlesLiveCheckStartsOffAndTurningItOnIsOneHint) {
 TEST(NextStep, LooksAheadInTheBackgroundAndAnswersWithThePolls) {
     Game game({}, [](TForm1& form) { form.Game().Options().BackgroundSearch = true; });
     game.form.N21Click();
-    EXPECT_EQ(game.form.Label1.Caption, "Смотрю на ход вперёд…");
+    EXPECT_EQ(VerdictOf(game.form).Id, MessageId::ReasoningAhead);
     EXPECT_TRUE(game.form.Polling());
     game.form.N21Click();  // a press meanwhile waits for the answer
     while (game.form.Polling()) game.form.Poll();
-    EXPECT_EQ(game.form.Label1.Caption, "Рассуждением дальше не продвинуться: здесь нужен выбор");
+    EXPECT_EQ(VerdictOf(game.form).Id, MessageId::ReasoningStalls);
     EXPECT_EQ(game.form.Game().Figures().Hints, 1);
 }
 
@@ -163,7 +165,7 @@ TEST(NextStep, NamesTheFirstWrongPencilMarkInCellOrder) {
         for (const int cell : test.marked) Mark(game, cell, p.completion[cell]);
         game.form.N21Click();
         const std::string chip = std::to_string(p.completion[test.named]);
-        EXPECT_EQ(game.form.Label1.Caption, "Пометка неверна: " + chip + " может лежать на " + Named(test.named));
+        EXPECT_EQ(VerdictOf(game.form), GameMessage(MessageId::MarkWrong, {chip, Named(test.named)}));
         EXPECT_EQ(game.form.Game().StepFrame().Column, CellX(test.named));
         EXPECT_EQ(game.form.Game().StepFrame().Row, CellY(test.named));
         EXPECT_EQ(ChipCode(game.form.Game().StepFrame().Chip), p.completion[test.named]);
@@ -198,17 +200,17 @@ TEST(NextStep, UsesThePencilMarksThatAreRight) {
         game.form.Game().StartPuzzle(p);
         Mark(game, cell, wrongChip);
         game.form.N21Click();
-        EXPECT_EQ(game.form.Label1.Caption,
-                  "На " + Named(cell) + " подходит только " + std::to_string(p.completion[cell]))
+        EXPECT_EQ(VerdictOf(game.form),
+                  GameMessage(MessageId::StepOnlyChipOfCell, {Named(cell), std::to_string(p.completion[cell])}))
             << type;
-        EXPECT_NE(game.form.Label1.Caption, RussianText(StepMessage(*plain.step))) << type;
+        EXPECT_NE(VerdictOf(game.form), StepMessage(*plain.step)) << type;
         EXPECT_EQ(game.form.Game().StepFrame().Column, CellX(cell));
         EXPECT_EQ(game.form.Game().StepFrame().Row, CellY(cell));
 
         game.Play("undo");
         ASSERT_EQ(game.form.Game().Marks(), PencilMarks{});
         game.form.N21Click();
-        EXPECT_EQ(game.form.Label1.Caption, RussianText(StepMessage(*plain.step))) << type;
+        EXPECT_EQ(VerdictOf(game.form), StepMessage(*plain.step)) << type;
         return;
     }
     FAIL() << "no puzzle with a cell of two candidates before its first step";
@@ -223,11 +225,11 @@ TEST(NextStep, ChecksPencilMarksInTheBackground) {
     game.form.Game().StartPuzzle(p);
     Mark(game, cell, p.completion[cell]);
     game.form.N21Click();
-    EXPECT_EQ(game.form.Label1.Caption, "Проверяю пометки…");
+    EXPECT_EQ(VerdictOf(game.form).Id, MessageId::CheckingMarks);
     game.form.N21Click();  // a press meanwhile waits for the answer
     while (game.form.Polling()) game.form.Poll();
-    EXPECT_EQ(game.form.Label1.Caption,
-              "Пометка неверна: " + std::to_string(p.completion[cell]) + " может лежать на " + Named(cell));
+    EXPECT_EQ(VerdictOf(game.form),
+              GameMessage(MessageId::MarkWrong, {std::to_string(p.completion[cell]), Named(cell)}));
     EXPECT_EQ(game.form.Game().Figures().Hints, 1);
 }
 

@@ -81,7 +81,7 @@ TEST(PencilMarks, ALaidChipClearsTheMarksOfItsCellAndUndoBringsThemBack) {
     const int undos = game.form.Game().Figures().Undos;
     game.Play("undo");
     EXPECT_EQ(game.Marks()[Right], Set({213})) << "the last strike taken back";
-    EXPECT_EQ(game.form.Label1.Caption, "Отменено: пометка 333 на 5:4");
+    EXPECT_EQ(VerdictOf(game.form), GameMessage(MessageId::UndoneMark, {"333", "5:4"}));
     EXPECT_EQ(game.form.Game().Figures().Undos, undos) << "a mark taken back is no move taken back";
     game.Play("redo; redo");
     EXPECT_EQ(Cell(game.form.Game().Board(), 4, 3), 322);

@@ -58,7 +58,7 @@ TEST_F(PositionFiles, SavingTheStartPosition) {
     EXPECT_EQ(text, EncodePosition(TBoard{}, FullStock()));
 
     const TForm1& f = game.form;
-    EXPECT_EQ(f.Label104.Caption, "Режим  хода");
+    EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMoveAfterClick);
     EXPECT_EQ(f.Label1.Caption, "");
     EXPECT_EQ(f.Game().DeleteMode() + f.Game().HintMode() + f.Game().EvaluateMode(), 0);
     EXPECT_FALSE(f.Button9.Visible);
@@ -93,7 +93,7 @@ TEST_F(PositionFiles, CancelledSaveStillSwitchesToMoveMode) {
     game.Play("hint");
     game.form.N3Click();
     EXPECT_EQ(game.form.Game().HintMode(), 0);
-    EXPECT_EQ(game.form.Label104.Caption, "Режим  хода");
+    EXPECT_EQ(StatusOf(game.form).Id, MessageId::StatusMoveAfterClick);
     EXPECT_TRUE(fs::is_empty(dir));
     EXPECT_EQ(game.platform.Names(), std::vector<std::string>{"SaveDialog"});
 }
@@ -140,7 +140,7 @@ TEST_F(PositionFiles, LoadAfterSaveReproducesTheGame) {
     EXPECT_EQ(f.Game().Stock(), played.stock);
     EXPECT_EQ(f.Image1.Canvas.Pixels(), played.image1);
     EXPECT_EQ(f.Image2.Canvas.Pixels(), played.image2);
-    EXPECT_EQ(f.Label104.Caption, "Режим хода");
+    EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMove);
     EXPECT_EQ(f.Label1.Caption, "");
     EXPECT_EQ(f.Game().DeleteMode() + f.Game().HintMode() + f.Game().EvaluateMode(), 0);
     EXPECT_EQ(f.Game().TakenChip(), 111);  // loading keeps the taken chip
@@ -219,7 +219,7 @@ TEST_F(PositionFiles, FailedLoadLeavesTheGameUntouched) {
         EXPECT_EQ(after.hintChips, before.hintChips) << path;
         EXPECT_EQ(game.form.Game().HintPending(), 1) << path;
         // The mode change comes before the dialog and stays.
-        EXPECT_EQ(game.form.Label104.Caption, "Режим хода") << path;
+        EXPECT_EQ(StatusOf(game.form).Id, MessageId::StatusMove) << path;
         EXPECT_EQ(game.form.Game().EvaluateMode(), 0) << path;
         EXPECT_FALSE(game.form.Button9.Visible) << path;
     }
@@ -234,7 +234,7 @@ TEST_F(PositionFiles, CancelledLoadRedraws) {
     EXPECT_EQ(game.form.Game().Board(), before.board);
     EXPECT_EQ(game.form.Game().Stock(), before.stock);
     EXPECT_NE(game.form.Image1.Canvas.Pixels(), before.image1);
-    EXPECT_EQ(game.form.Label104.Caption, "Режим хода");
+    EXPECT_EQ(StatusOf(game.form).Id, MessageId::StatusMove);
     EXPECT_EQ(game.platform.Names(), std::vector<std::string>{"OpenDialog"});
 }
 

@@ -37,7 +37,7 @@ bool LayAnyChip(Game& game, int cell) {
 
 TEST(PuzzlePlay, TheStartIsThePuzzlesAndTheCounterNamesIt) {
     Game game;
-    EXPECT_EQ(game.form.Label110.Caption, "Выложено: 0 из 64");
+    EXPECT_EQ(game.form.Label110.Caption, RussianText({MessageId::ChipsLaid, {"0", "64"}}));
     const Puzzle& p = HardSix();
     game.form.Game().StartPuzzle(p);
     EXPECT_EQ(game.form.Game().Board(), p.board);
@@ -48,7 +48,7 @@ TEST(PuzzlePlay, TheStartIsThePuzzlesAndTheCounterNamesIt) {
     EXPECT_FALSE(game.form.PositionUnsaved());
     const std::string given = std::to_string(p.givenCells.size());
     const std::string cells = std::to_string(64 - p.neutralCells.size());
-    EXPECT_EQ(game.form.Label110.Caption, "Задача 6 · трудная · №12345 —\nвыложено " + given + " из " + cells);
+    EXPECT_EQ(game.form.Label110.Caption, RussianText({MessageId::HardPuzzleChipsLaid, {"6", "12345", given, cells}}));
 }
 
 TEST(PuzzlePlay, RemovalRefusesTheGivensAndUndoStopsAtTheStart) {
@@ -67,8 +67,7 @@ TEST(PuzzlePlay, RemovalRefusesTheGivensAndUndoStopsAtTheStart) {
             Cell(b, CellX(cell), CellY(cell)) = game.form.Game().CurrentPosition().Cells[cell];
             return b;
         }());
-        EXPECT_EQ(game.form.Label1.Caption,
-                  "Клетка " + CellText(CellX(fixed), CellY(fixed)) + " задана задачей и не меняется");
+        EXPECT_EQ(VerdictOf(game.form), GameMessage(MessageId::FixedCell, {CellText(CellX(fixed), CellY(fixed))}));
     }
     if (!p.neutralCells.empty()) {
         const int neutral = p.neutralCells.front();
@@ -106,7 +105,7 @@ TEST(PuzzlePlay, NewGameEndsThePuzzle) {
     game.form.Game().StartPuzzle(HardSix());
     game.Play("new");
     EXPECT_FALSE(game.form.Game().PuzzleInPlay().has_value());
-    EXPECT_EQ(game.form.Label110.Caption, "Выложено: 0 из 64");
+    EXPECT_EQ(game.form.Label110.Caption, RussianText({MessageId::ChipsLaid, {"0", "64"}}));
     // Undone, the new game gives the puzzle's position back as a free game.
     game.Play("undo");
     EXPECT_EQ(game.form.Game().Board(), HardSix().board);
@@ -119,7 +118,7 @@ TEST(PuzzlePlay, TheCounterLeaves777CellsOutOfTheTotal) {
     Game game;
     game.Play("put 0 0 777; put 7 7 777; put 3 3 111");
     game.form.Game().Load(std::nullopt);  // a redraw, as after a cancelled dialog
-    EXPECT_EQ(game.form.Label110.Caption, "Выложено: 1 из 62");
+    EXPECT_EQ(game.form.Label110.Caption, RussianText({MessageId::ChipsLaid, {"1", "62"}}));
 }
 
 }  // namespace

@@ -223,8 +223,10 @@ private:
         game_.platform.log.clear();
         if (effect == Effect::Replay) {
             counts_.replayed += !(f.Game().Board() == was.board);
-            counts_.replayRefused +=
-                f.Label1.Caption.rfind("Ход цепочки невозможен", 0) == 0 && f.Game().Board() == was.board;
+            const MessageId said = VerdictOf(f).Id;
+            const bool refused = said == MessageId::ChainCellTaken || said == MessageId::ChainChipUsed ||
+                                 said == MessageId::ChainChipMisfits;
+            counts_.replayRefused += refused && f.Game().Board() == was.board;
         }
         if (effect == Effect::Load && !failed_ && last_.rfind("load, cancelled", 0) != 0) ++counts_.loaded;
         if (effect == Effect::Load && failed_) ++counts_.loadFailed;
@@ -409,7 +411,7 @@ private:
                     expect.fields[0] = f.Game().Neighbourhood();
                     expect.fields[1] = f.Game().CurX();
                     expect.fields[2] = f.Game().CurY();
-                    expect.captions[2] = "Режим  хода";
+                    expect.captions[2] = RussianText({MessageId::StatusMoveAfterClick});
                     EXPECT_EQ(expect.Differences(Snapshot(f)), "");
                 }
             }

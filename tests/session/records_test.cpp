@@ -41,12 +41,7 @@ struct RecordedGame : RecordParts, Game {
     RecordedGame() : Game({}, [this](TForm1& form) { form.Game().Options().Clock = clock.Function(); }) {
         form.Game().AddListener(&log);
     }
-    int Congratulations() const {
-        int n = 0;
-        for (const auto& call : platform.log)
-            n += call.name == "ShowMessage" && call.text.rfind("Поздравляем!", 0) == 0 ? 1 : 0;
-        return n;
-    }
+    int Congratulations() const { return static_cast<int>(CongratulationsOf(platform).size()); }
 };
 
 constexpr int Lifted[] = {5, 21, 42, 60};

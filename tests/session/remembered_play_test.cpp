@@ -91,9 +91,9 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
     EXPECT_FALSE(resumed.G().CanUndo()) << "the history is not kept";
     EXPECT_FALSE(resumed.form.N11.Enabled);
     EXPECT_FALSE(resumed.form.PositionUnsaved());
-    EXPECT_EQ(resumed.form.Label110.Caption, "Выложено: 2 из 64");
-    EXPECT_EQ(resumed.form.Label1.Caption, "Игра продолжена с прошлого раза");
-    EXPECT_EQ(resumed.form.Label3.Caption, "Номер взятой фишки") << "as at the start-up";
+    EXPECT_EQ(resumed.form.Label110.Caption, RussianText({MessageId::ChipsLaid, {"2", "64"}}));
+    EXPECT_EQ(VerdictOf(resumed.form).Id, MessageId::GameResumed);
+    EXPECT_EQ(resumed.form.Label3.Caption, Game().form.Label3.Caption) << "as at the start-up";
     EXPECT_EQ(resumed.G().RecordKey(), kept->record);
     EXPECT_TRUE(resumed.events.lines.empty()) << "its start was counted in the run that started it";
     resumed.clock.Advance(10);
@@ -133,12 +133,14 @@ TEST(RememberedPlay, APuzzleComesBackWithItsGivensAnd777CellsFixed) {
     for (const int q : p.givenCells) EXPECT_TRUE(resumed.G().FixedCell(q)) << q;
     EXPECT_TRUE(resumed.G().FixedCell(blocked));
     EXPECT_FALSE(resumed.G().FixedCell(mine));
-    EXPECT_EQ(resumed.form.Label110.Caption.rfind("Задача 6 · трудная · №12345", 0), 0u);
+    EXPECT_EQ(resumed.form.Label110.Caption, RussianText({MessageId::HardPuzzleChipsLaid,
+                                                          {"6", "12345", std::to_string(resumed.G().LaidChips()),
+                                                           std::to_string(resumed.G().ChipCells())}}));
     const TBoard before = resumed.G().Board();
     for (const int q : {p.givenCells.front(), p.givenCells.back(), blocked}) {
         resumed.Play("delete; " + Click(q));
         EXPECT_EQ(resumed.G().Board(), before) << q;
-        EXPECT_EQ(resumed.form.Label1.Caption, "Клетка " + CellText(CellX(q), CellY(q)) + " задана задачей и не меняется");
+        EXPECT_EQ(VerdictOf(resumed.form), GameMessage(MessageId::FixedCell, {CellText(CellX(q), CellY(q))}));
     }
     // The player's own chip comes off, and undo stops at the resumed position.
     resumed.Play("delete; " + Click(mine));

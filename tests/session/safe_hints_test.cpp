@@ -64,7 +64,7 @@ TEST(SafeHints, OnADeadPositionEveryOfferIsMarkedDeadAtOnce) {
     SetPosition(game, DeadPosition());
     game.Play("stock 0");
     Settle(game);
-    ASSERT_EQ(game.form.Label108.Caption, "Позицию уже не завершить");
+    ASSERT_EQ(LiveVerdictOf(game.form).Id, MessageId::CannotBeCompleted);
     game.Play("hint; board 3 3");
     EXPECT_FALSE(game.form.Polling()) << "no search";
     const TChipSet offer = game.form.Game().HintBoard().Chips;

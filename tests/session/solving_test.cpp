@@ -14,7 +14,7 @@ TEST(Solving, ACompletionIsOfferedAndPlayedMoveByMoveEachMoveUndoable) {
     Game game;
     SetPosition(game, TwelveLifted());
     game.form.N14Click();
-    EXPECT_EQ(game.form.Label1.Caption, "Решение найдено: 12 ходов");
+    EXPECT_EQ(VerdictOf(game.form), GameMessage(MessageId::SolutionFound, {}, 12));
     ASSERT_TRUE(game.form.Button9.Visible);
     int played = 0;
     while (game.form.Button9.Visible && played < 20) {
@@ -31,7 +31,7 @@ TEST(Solving, ADeadPositionIsNamedAndOffersNothing) {
     Game game;
     SetPosition(game, DeadPosition());
     game.form.N14Click();
-    EXPECT_EQ(game.form.Label1.Caption, "Позицию уже не завершить");
+    EXPECT_EQ(VerdictOf(game.form).Id, MessageId::CannotBeCompleted);
     EXPECT_FALSE(game.form.Button9.Visible);
 }
 
@@ -55,7 +55,7 @@ TEST(Solving, AStaleMoveOfTheCompletionIsRefused) {
     game.Put(first.Column, first.Row, NeutralCell);
     const TBoard before = game.form.Game().Board();
     game.Play("replay");
-    EXPECT_EQ(game.form.Label1.Caption.rfind("Ход решения невозможен: клетка ", 0), 0u) << game.form.Label1.Caption;
+    EXPECT_EQ(VerdictOf(game.form).Id, MessageId::SolutionCellTaken) << game.form.Label1.Caption;
     EXPECT_EQ(game.form.Game().Board(), before);
     EXPECT_FALSE(game.form.Button9.Visible);
 }
@@ -73,9 +73,9 @@ TEST(Solving, TheLiveCheckFollowsThePosition) {
     };
     SetPosition(game, TwelveLifted());
     game.form.Game().CheckSolvability();
-    EXPECT_EQ(game.form.Label108.Caption, "Проверка…") << "with no verdict shown yet, at once";
+    EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::LiveChecking) << "with no verdict shown yet, at once";
     settle();
-    EXPECT_EQ(game.form.Label108.Caption, "Позицию можно завершить");
+    EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::CanBeCompleted);
 
     // A move that kills the position: 444 next to 111's kin is no help; lay
     // the dead position through a load-like change and redraw.
@@ -83,7 +83,7 @@ TEST(Solving, TheLiveCheckFollowsThePosition) {
     game.Play("move");                 // no change of the position: no new check
     game.Play("take 444; board 2 2");  // a move: the check runs again
     settle();
-    EXPECT_EQ(game.form.Label108.Caption, "Позицию уже не завершить");
+    EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::CannotBeCompleted);
 
     // Switched off, the label is empty and no check runs.
     game.form.N15Click();
@@ -106,8 +106,8 @@ TEST(Solving, TheSolveRunsOnTheWorkerAndStopsLikeASearch) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             game.form.Poll();
         }
-        const std::string& said = game.form.Label1.Caption;
-        EXPECT_TRUE(said == "Поиск решения прерван" || said.rfind("Решение найдено", 0) == 0) << said;
+        const MessageId said = VerdictOf(game.form).Id;
+        EXPECT_TRUE(said == MessageId::SolveStopped || said == MessageId::SolutionFound) << game.form.Label1.Caption;
     }
     EXPECT_FALSE(game.form.Button10.Visible);
 }

@@ -25,6 +25,7 @@
 #include "form/form1.h"
 #include "model/rules.h"
 #include "scripted_platform.h"
+#include "shown_messages.h"
 
 namespace kvadrilon {
 
@@ -47,6 +48,7 @@ struct Game {
     // setUp runs before FormCreate: the game's options, its clock.
     explicit Game(std::string positionFolder = {}, const std::function<void(TForm1&)>& setUp = {})
         : form(platform, std::move(positionFolder)) {
+        form.SetTextMaker([this](const GameMessage& message) { return platform.Word(message); });
         if (setUp) setUp(form);
         form.FormCreate();
     }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "messages/game_message.h"
+#include "messages/message_texts.h"
 #include "toolkit/platform.h"
 
 namespace kvadrilon::testing {
@@ -19,6 +21,9 @@ public:
     struct Call {
         std::string name;  // "OpenDialog", "SaveDialog", "ShowMessage", "ConfirmWarning", ...
         std::string text;  // the message, or the chosen file name ("" when cancelled)
+        // The game's message the text was made from; none for a text of
+        // the window system's own, or a file name.
+        GameMessage message;
     };
 
     // Answers, taken front first.  An empty queue cancels a dialog and
@@ -34,6 +39,12 @@ public:
     std::vector<PuzzleChoice> puzzleProposals;
 
     std::vector<Call> log;
+    // The form's words: the Russian text of a message, which the next box
+    // showing exactly that text notes as its message.
+    std::string Word(const GameMessage& message) {
+        worded_ = {message, RussianText(message)};
+        return worded_.second;
+    }
     // Called with every call as it is logged, to look at the game meanwhile.
     std::function<void(const Call&)> onCall;
     std::optional<FileDialogOptions> lastOpenOptions;
@@ -47,23 +58,23 @@ public:
         lastSaveOptions = options;
         return Answer("SaveDialog", saveAnswers);
     }
-    void ShowMessage(const std::string& text) override { Log({"ShowMessage", text}); }
+    void ShowMessage(const std::string& text) override { Log("ShowMessage", text); }
     bool ConfirmWarning(const std::string& text) override {
-        Log({"ConfirmWarning", text});
+        Log("ConfirmWarning", text);
         if (confirmAnswers.empty()) return ConfirmDefault;
         const bool answer = confirmAnswers.front();
         confirmAnswers.pop_front();
         return answer;
     }
-    void ShowError(const std::string& text) override { Log({"ShowError", text}); }
-    void Beep() override { Log({"Beep", {}}); }
-    void RepaintWindow() override { Log({"RepaintWindow", {}}); }
-    void RepaintProgress() override { Log({"RepaintProgress", {}}); }
-    void ShowHelp() override { Log({"ShowHelp", {}}); }
-    void ShowStatistics() override { Log({"ShowStatistics", {}}); }
-    void CloseMainWindow() override { Log({"CloseMainWindow", {}}); }
+    void ShowError(const std::string& text) override { Log("ShowError", text); }
+    void Beep() override { Log("Beep", {}); }
+    void RepaintWindow() override { Log("RepaintWindow", {}); }
+    void RepaintProgress() override { Log("RepaintProgress", {}); }
+    void ShowHelp() override { Log("ShowHelp", {}); }
+    void ShowStatistics() override { Log("ShowStatistics", {}); }
+    void CloseMainWindow() override { Log("CloseMainWindow", {}); }
     TSaveAnswer AskSaveChanges(const std::string& text) override {
-        Log({"AskSaveChanges", text});
+        Log("AskSaveChanges", text);
         if (saveChangesAnswers.empty()) return TSaveAnswer::Discard;
         const TSaveAnswer answer = saveChangesAnswers.front();
         saveChangesAnswers.pop_front();
@@ -77,12 +88,12 @@ public:
             answer = puzzleAnswers.front();
             puzzleAnswers.pop_front();
         }
-        Log({"ChooseNewPuzzle", answer ? std::to_string(answer->Type) + " " + std::to_string(answer->Level) + " " +
-                                             std::to_string(answer->Number)
-                                       : ""});
+        Log("ChooseNewPuzzle", answer ? std::to_string(answer->Type) + " " + std::to_string(answer->Level) + " " +
+                                            std::to_string(answer->Number)
+                                      : "");
         return answer;
     }
-    void ShowBusy(bool busy) override { Log({"ShowBusy", busy ? "on" : "off"}); }
+    void ShowBusy(bool busy) override { Log("ShowBusy", busy ? "on" : "off"); }
 
     int Count(const std::string& name) const {
         return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const Call& c) { return c.name == name; }));
@@ -97,8 +108,10 @@ public:
     }
 
 private:
-    void Log(Call call) {
-        log.push_back(std::move(call));
+    void Log(std::string name, std::string text) {
+        GameMessage message;
+        if (!text.empty() && text == worded_.second) message = worded_.first;
+        log.push_back({std::move(name), std::move(text), std::move(message)});
         if (onCall) onCall(log.back());
     }
     std::optional<std::string> Answer(const char* name, std::deque<std::optional<std::string>>& queue) {
@@ -107,9 +120,11 @@ private:
             answer = queue.front();
             queue.pop_front();
         }
-        Log({name, answer.value_or("")});
+        Log(name, answer.value_or(""));
         return answer;
     }
+
+    std::pair<GameMessage, std::string> worded_;
 };
 
 }  // namespace kvadrilon::testing
