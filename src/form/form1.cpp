@@ -4,6 +4,7 @@
 
 #include "messages/cell_text.h"
 #include "messages/message_texts.h"
+#include "model/neighbourhood.h"
 #include "puzzle/puzzle.h"
 #include "ui/drawing.h"
 
@@ -75,9 +76,9 @@ TForm1::TForm1(TPlatform& platform, std::string positionFolder)
     N17.Caption = "Спрашивать перед долгой оценкой";
     N18.Caption = "Сообщать о завершении оценки";
     N23.Caption = "Чёткие цифры";
-    tip4.Caption = "4";
-    tip6.Caption = "6";
-    tip8.Caption = "8";
+    tip4.Caption = Describe(NeighbourhoodType::Four).name;
+    tip6.Caption = Describe(NeighbourhoodType::Six).name;
+    tip8.Caption = Describe(NeighbourhoodType::Eight).name;
     N2.Caption = "Помощь";
     N7.Caption = "Вызов инструкции к программе";
     N7.ShortCut = 112;  // F1
@@ -149,9 +150,9 @@ void TForm1::TakenChipChanged() {
 }
 
 void TForm1::TypeChosen() {
-    tip4.Checked = game_.ChosenType() == 4;
-    tip6.Checked = game_.ChosenType() == 6;
-    tip8.Checked = game_.ChosenType() == 8;
+    tip4.Checked = game_.ChosenType() == KeyOf(NeighbourhoodType::Four);
+    tip6.Checked = game_.ChosenType() == KeyOf(NeighbourhoodType::Six);
+    tip8.Checked = game_.ChosenType() == KeyOf(NeighbourhoodType::Eight);
 }
 
 void TForm1::HintBoardChanged() {
@@ -394,9 +395,9 @@ void TForm1::N16Click() { game_.ReturnToSolvable(); }
 
 // The items act as a radio group; the new type takes effect at the next
 // redraw or board click.
-void TForm1::tip4Click() { game_.ChooseType(4); }
-void TForm1::tip6Click() { game_.ChooseType(6); }
-void TForm1::tip8Click() { game_.ChooseType(8); }
+void TForm1::tip4Click() { game_.ChooseType(KeyOf(NeighbourhoodType::Four)); }
+void TForm1::tip6Click() { game_.ChooseType(KeyOf(NeighbourhoodType::Six)); }
+void TForm1::tip8Click() { game_.ChooseType(KeyOf(NeighbourhoodType::Eight)); }
 
 // On the board and the stock every mouse button acts alike, so the button
 // and the shift state are not read.

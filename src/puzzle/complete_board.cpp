@@ -76,29 +76,6 @@ bool FitsNeighbours(int type, const CellCodes& cells, int cell) {
     return true;
 }
 
-int BoardTurnCount(int type) { return type == 6 ? 4 : 8; }
-
-int TurnBoardCell(int type, int turn, int cell) {
-    int x = CellX(cell), y = CellY(cell);
-    if (type == 6) {
-        switch (turn) {
-            case 1: x = 7 - x, y = 7 - y; break;
-            case 2: std::swap(x, y); break;
-            case 3: {
-                const int t = x;
-                x = 7 - y, y = 7 - t;
-                break;
-            }
-            default: break;
-        }
-    } else {
-        if (turn & 1) x = 7 - x;
-        if (turn & 2) y = 7 - y;
-        if (turn & 4) std::swap(x, y);
-    }
-    return CellIndex(x, y);
-}
-
 std::int32_t TurnChipCode(int turn, std::int32_t code) {
     const int digits[3] = {code / 100, (code / 10) % 10, code % 10};
     const int* order = DigitOrders[turn / 8];
@@ -123,10 +100,10 @@ bool IsCompleteBoard(int type, const CellCodes& cells) {
 CellCodes MakeCompleteBoard(int type, PuzzleRandom& random) {
     const auto& seed =
         SeedBoardCodes(type, static_cast<int>(random.Below(static_cast<std::uint32_t>(SeedBoardCount(type)))));
-    const int boardTurn = static_cast<int>(random.Below(static_cast<std::uint32_t>(BoardTurnCount(type))));
+    const int boardTurn = static_cast<int>(random.Below(static_cast<std::uint32_t>(BoardSymmetryCount(type))));
     const int chipTurn = static_cast<int>(random.Below(ChipTurnCount));
     CellCodes cells{};
-    for (int c = 0; c < 64; ++c) cells[TurnBoardCell(type, boardTurn, c)] = TurnChipCode(chipTurn, seed[c]);
+    for (int c = 0; c < 64; ++c) cells[TurnCell(type, boardTurn, c)] = TurnChipCode(chipTurn, seed[c]);
     for (int round = 0; round < StirRounds; ++round) StirWindow(type, cells, random);
     return cells;
 }

@@ -49,31 +49,6 @@ void ForEachKnownLayout(int type, const std::function<bool(const ChipLayout&)>& 
     ForEachTurnedBoard(type, visit);
 }
 
-int BoardSymmetryCount(int type) { return type == 6 ? 4 : 8; }
-
-int TurnCell(int type, int symmetry, int cell) {
-    int x = CellX(cell), y = CellY(cell);
-    if (type == 6) {
-        // The diagonal of type 6 runs from lower left to upper right: turning
-        // by half a turn and mirroring in either diagonal keep it.
-        switch (symmetry) {
-            case 1: x = 7 - x, y = 7 - y; break;
-            case 2: std::swap(x, y); break;
-            case 3: {
-                const int t = x;
-                x = 7 - y, y = 7 - t;
-                break;
-            }
-            default: break;
-        }
-    } else {
-        if (symmetry & 1) x = 7 - x;
-        if (symmetry & 2) y = 7 - y;
-        if (symmetry & 4) std::swap(x, y);
-    }
-    return CellIndex(x, y);
-}
-
 int TurnChip(int symmetry, int chip) { return Turned().chip[symmetry][chip]; }
 
 bool KnownCompletion(const CompletionTask& task, ChipLayout& layout) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/neighbourhood.h"
 #include "solver/completion_task.h"
 
 namespace kvadrilon {
@@ -20,11 +21,9 @@ using ChipLayout = std::array<std::int8_t, 64>;
 // the same cell; false when none does.
 bool KnownCompletion(const CompletionTask& task, ChipLayout& layout);
 
-// The board symmetries that keep the neighbourhood of the type (8 for types
-// 4 and 8, 4 for type 6), as a cell map; and the 48 chip symmetries (order
-// of the three digits, each digit d read as 5 - d or not).
-int BoardSymmetryCount(int type);
-int TurnCell(int type, int symmetry, int cell);
+// The board symmetries are the type's (BoardSymmetryCount, TurnCell); the 48
+// chip symmetries are an order of the three digits, each digit d read as
+// 5 - d or not.
 inline constexpr int ChipSymmetryCount = 48;
 int TurnChip(int symmetry, int chip);
 

@@ -67,11 +67,11 @@ TEST(PuzzleRandom, RangesAreReducedWithoutBias) {
 TEST(CompleteBoard, SeedsAndEveryTurnOfThemAreComplete) {
     for (const int type : {4, 6, 8})
         for (int k = 0; k < SeedBoardCount(type); ++k)
-            for (int board = 0; board < BoardTurnCount(type); ++board)
+            for (int board = 0; board < BoardSymmetryCount(type); ++board)
                 for (int chips = 0; chips < ChipTurnCount; ++chips) {
                     CellCodes cells{};
                     for (int c = 0; c < 64; ++c)
-                        cells[TurnBoardCell(type, board, c)] = TurnChipCode(chips, SeedBoardCodes(type, k)[c]);
+                        cells[TurnCell(type, board, c)] = TurnChipCode(chips, SeedBoardCodes(type, k)[c]);
                     ASSERT_TRUE(IsCompleteBoard(type, cells))
                         << "type " << type << " seed " << k << " turns " << board << ", " << chips;
                 }
@@ -96,9 +96,9 @@ TEST(CompleteBoard, StirringMovesChips) {
         PuzzleRandom stirred(7), plain(7);
         const CellCodes cells = MakeCompleteBoard(type, stirred);
         const auto& seed = SeedBoardCodes(type, static_cast<int>(plain.Below(SeedBoardCount(type))));
-        const int board = static_cast<int>(plain.Below(BoardTurnCount(type)));
+        const int board = static_cast<int>(plain.Below(BoardSymmetryCount(type)));
         const int chips = static_cast<int>(plain.Below(ChipTurnCount));
-        for (int c = 0; c < 64; ++c) moved += cells[TurnBoardCell(type, board, c)] != TurnChipCode(chips, seed[c]);
+        for (int c = 0; c < 64; ++c) moved += cells[TurnCell(type, board, c)] != TurnChipCode(chips, seed[c]);
     }
     EXPECT_GT(moved, 6);
 }
