@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/chips.h"
+#include "model/full_board.h"
 #include "model/relations.h"
 #include "puzzle/seed_boards.h"
 
@@ -88,13 +89,12 @@ std::int32_t TurnChipCode(int turn, std::int32_t code) {
 }
 
 bool IsCompleteBoard(int type, const CellCodes& cells) {
-    TChipSet seen = 0;
+    TBoard board{};
     for (int c = 0; c < 64; ++c) {
-        if (!IsChipCode(cells[c]) || Contains(seen, ChipIndex(cells[c]))) return false;
-        seen |= ChipSetOf(ChipIndex(cells[c]));
-        if (!FitsNeighbours(type, cells, c)) return false;
+        if (cells[c] == NeutralCell) return false;
+        Cell(board, CellX(c), CellY(c)) = cells[c];
     }
-    return true;
+    return IsFullAndFitting(type, board);
 }
 
 CellCodes MakeCompleteBoard(int type, PuzzleRandom& random) {

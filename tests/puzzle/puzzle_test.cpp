@@ -18,6 +18,7 @@
 #include "puzzle/reasoning.h"
 #include "puzzle/seed_boards.h"
 #include "solver/solve_position.h"
+#include "neighbourhood_types.h"
 
 namespace kvadrilon {
 namespace {
@@ -65,7 +66,7 @@ TEST(PuzzleRandom, RangesAreReducedWithoutBias) {
 }
 
 TEST(CompleteBoard, SeedsAndEveryTurnOfThemAreComplete) {
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (int k = 0; k < SeedBoardCount(type); ++k)
             for (int board = 0; board < BoardSymmetryCount(type); ++board)
                 for (int chips = 0; chips < ChipTurnCount; ++chips) {
@@ -78,7 +79,7 @@ TEST(CompleteBoard, SeedsAndEveryTurnOfThemAreComplete) {
 }
 
 TEST(CompleteBoard, DrawnBoardsPassTheIndependentChecker) {
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             PuzzleRandom random(seed);
             const CellCodes cells = MakeCompleteBoard(type, random);
@@ -92,7 +93,7 @@ TEST(CompleteBoard, StirringMovesChips) {
     // The windows laid anew must change something, or every puzzle would
     // come from a turned seed.
     int moved = 0;
-    for (const int type : {4, 6, 8}) {
+    for (const int type : TypeKeys) {
         PuzzleRandom stirred(7), plain(7);
         const CellCodes cells = MakeCompleteBoard(type, stirred);
         const auto& seed = SeedBoardCodes(type, static_cast<int>(plain.Below(SeedBoardCount(type))));
@@ -159,7 +160,7 @@ TEST(Puzzle, SpreadHasOneCompletionAndGradesAtItsLevel) {
 #else
     const int numbers[] = {1, 4711, 999999};
 #endif
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (const Difficulty difficulty : Difficulties) {
             if (!HasDifficulty(type, difficulty)) continue;
             for (const int number : numbers) {

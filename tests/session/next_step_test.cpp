@@ -9,6 +9,7 @@
 #include "puzzle/daily_puzzle.h"
 #include "scripted_game.h"
 #include "test_positions.h"
+#include "neighbourhood_types.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -177,7 +178,7 @@ TEST(NextStep, NamesTheFirstWrongPencilMarkInCellOrder) {
 // the reasoning takes the player's strike as its own.  Taken back by undo,
 // the step is the one without marks again.
 TEST(NextStep, UsesThePencilMarksThatAreRight) {
-    for (const int type : {4, 6, 8}) {
+    for (const int type : TypeKeys) {
         const Puzzle p = MakePuzzle({type, Difficulty::Hard, 12345});
         const ReasoningBoard start(type, p.board);
         const NextStepAnswer plain = NextStep(start);
