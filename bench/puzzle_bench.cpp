@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "neighbourhood_types.h"
 #include "puzzle/completion_count.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/reasoning.h"
-#include "neighbourhood_types.h"
 
 namespace kvadrilon {
 namespace {

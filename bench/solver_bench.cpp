@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "model/move.h"
+#include "neighbourhood_types.h"
 #include "solver/complete_boards.h"
 #include "solver/solve_position.h"
 #include "solver_distribution.h"
 #include "test_positions.h"
-#include "neighbourhood_types.h"
 
 namespace kvadrilon {
 namespace {

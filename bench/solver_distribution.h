@@ -27,12 +27,12 @@
 #include "completion_checker.h"
 #include "model/move.h"
 #include "model/rules.h"
+#include "neighbourhood_types.h"
 #include "reference_verdict.h"
 #include "solver/complete_boards.h"
 #include "solver/solve_position.h"
 #include "solver/verdict_memory.h"
 #include "test_positions.h"
-#include "neighbourhood_types.h"
 
 namespace kvadrilon::distribution {
 

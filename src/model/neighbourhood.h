@@ -132,7 +132,9 @@ constexpr int TurnCell(NeighbourhoodType type, int symmetry, int cell) {
 
 // The same for a type given as its key.
 constexpr int BoardSymmetryCount(std::int64_t key) { return BoardSymmetryCount(TypeOfKeyOrFirst(key)); }
-constexpr int TurnCell(std::int64_t key, int symmetry, int cell) { return TurnCell(TypeOfKeyOrFirst(key), symmetry, cell); }
+constexpr int TurnCell(std::int64_t key, int symmetry, int cell) {
+    return TurnCell(TypeOfKeyOrFirst(key), symmetry, cell);
+}
 
 static_assert(BoardSymmetryCount(NeighbourhoodType::Four) == 8);
 static_assert(BoardSymmetryCount(NeighbourhoodType::Six) == 4);

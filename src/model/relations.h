@@ -42,7 +42,8 @@ constexpr std::array<std::array<TCellSet, 64>, NeighbourhoodTypeCount> MakeNeigh
         for (int cell = 0; cell < 64; ++cell)
             for (int n = 0; n < row.stepCount; ++n) {
                 const int x = CellX(cell) + row.steps[n].dx, y = CellY(cell) + row.steps[n].dy;
-                if (x >= 0 && x < 8 && y >= 0 && y < 8) table[TypeSlot(row.type)][cell] |= TCellSet{1} << CellIndex(x, y);
+                if (x >= 0 && x < 8 && y >= 0 && y < 8)
+                    table[TypeSlot(row.type)][cell] |= TCellSet{1} << CellIndex(x, y);
             }
     return table;
 }
@@ -60,6 +61,8 @@ constexpr int NeighbourSlot(int key) { return TypeSlot(TypeOfKeyOrFirst(key)); }
 
 constexpr TChipSet CompatibleWith(std::int32_t chip) { return CompatibilityTable[chip]; }
 constexpr TCellSet NeighbourCells(int type, std::int32_t cell) { return NeighbourTable[NeighbourSlot(type)][cell]; }
-constexpr TCellSet NeighbourCells(NeighbourhoodType type, std::int32_t cell) { return NeighbourTable[TypeSlot(type)][cell]; }
+constexpr TCellSet NeighbourCells(NeighbourhoodType type, std::int32_t cell) {
+    return NeighbourTable[TypeSlot(type)][cell];
+}
 
 }  // namespace kvadrilon

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "files/file_system.h"
-#include "model/neighbourhood.h"
 #include "files/position_file.h"
+#include "model/neighbourhood.h"
 #include "puzzle/whole_number.h"
 
 namespace kvadrilon {

@@ -219,9 +219,9 @@ void StatisticsDialog::FillSolved(const GameStatistics& statistics) {
     for (int row = 0; row < static_cast<int>(puzzles.size()); ++row) {
         const PuzzleRecord& p = puzzles[row];
         solvedRows_.push_back(p.identity);
-        const QString texts[SolvedColumns] = {QString::fromLatin1(NameOfKey(p.identity.type)), KindText(p.identity.difficulty),
-                                              QString::number(p.identity.number), TimeOf(p.firstSeconds),
-                                              QString::number(p.firstHints)};
+        const QString texts[SolvedColumns] = {QString::fromLatin1(NameOfKey(p.identity.type)),
+                                              KindText(p.identity.difficulty), QString::number(p.identity.number),
+                                              TimeOf(p.firstSeconds), QString::number(p.firstHints)};
         for (int column = 0; column < SolvedColumns; ++column) {
             QTableWidgetItem* item = Item(texts[column], column == SolvedLevel ? Qt::AlignLeft : Qt::AlignHCenter);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

@@ -12,7 +12,8 @@ bool IsCompletion(int type, const TBoard& board, const TStock& stock, const TBoa
     for (int c = 0; c < 64; ++c) {
         const std::int32_t before = Cell(board, CellX(c), CellY(c)), after = Cell(completed, CellX(c), CellY(c));
         if (before != 0 && after != before) return false;
-        if (before == 0 && after != NeutralCell && !(IsChipCode(after) && Contains(free, ChipIndex(after)))) return false;
+        if (before == 0 && after != NeutralCell && !(IsChipCode(after) && Contains(free, ChipIndex(after))))
+            return false;
     }
     return IsFullAndFitting(type, completed);
 }

@@ -5,9 +5,9 @@
 #include "drawing_helpers.h"
 #include "literal_drawing.h"
 #include "model/rules.h"
+#include "neighbourhood_types.h"
 #include "test_positions.h"
 #include "ui/drawing.h"
-#include "neighbourhood_types.h"
 
 namespace kvadrilon {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/search.h"
 #include "model/chips.h"
 #include "model/rules.h"
-#include "test_positions.h"
 #include "neighbourhood_types.h"
+#include "test_positions.h"
 
 namespace kvadrilon::testing {
 

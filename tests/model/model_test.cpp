@@ -6,8 +6,8 @@
 #include "model/chips.h"
 #include "model/position_check.h"
 #include "model/rules.h"
-#include "test_positions.h"
 #include "neighbourhood_types.h"
+#include "test_positions.h"
 
 namespace kvadrilon {
 namespace {

@@ -61,9 +61,9 @@ TEST(FullBoard, IsFullOfChipsOnceEachThatFitTheirNeighbours) {
             std::int32_t value;
             bool finished;
         };
-        for (const Case& c : {Case{"an empty cell", 3, 4, 0, false}, Case{"a NeutralCell", 3, 4, NeutralCell, true},
-                              Case{"no chip code", 3, 4, 5, false},
-                              Case{"a chip twice", 0, 0, Cell(full, 7, 7), false}}) {
+        for (const Case& c :
+             {Case{"an empty cell", 3, 4, 0, false}, Case{"a NeutralCell", 3, 4, NeutralCell, true},
+              Case{"no chip code", 3, 4, 5, false}, Case{"a chip twice", 0, 0, Cell(full, 7, 7), false}}) {
             TBoard board = full;
             Cell(board, c.x, c.y) = c.value;
             EXPECT_EQ(IsFullAndFitting(type, board), c.finished) << type << ": " << c.what;

@@ -10,6 +10,7 @@
 #include "completion_counter.h"
 #include "files/position_file.h"
 #include "model/move.h"
+#include "neighbourhood_types.h"
 #include "puzzle/complete_board.h"
 #include "puzzle/completion_count.h"
 #include "puzzle/daily_puzzle.h"
@@ -18,7 +19,6 @@
 #include "puzzle/reasoning.h"
 #include "puzzle/seed_boards.h"
 #include "solver/solve_position.h"
-#include "neighbourhood_types.h"
 
 namespace kvadrilon {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "completion_counter.h"
 #include "model/relations.h"
+#include "neighbourhood_types.h"
 #include "puzzle/completion_count.h"
 #include "puzzle/reasoning.h"
 #include "test_positions.h"
-#include "neighbourhood_types.h"
 
 namespace kvadrilon {
 namespace {

@@ -6,10 +6,10 @@
 #include "messages/cell_text.h"
 #include "messages/reasoning_messages.h"
 #include "messages/message_texts.h"
+#include "neighbourhood_types.h"
 #include "puzzle/daily_puzzle.h"
 #include "scripted_game.h"
 #include "test_positions.h"
-#include "neighbourhood_types.h"
 
 namespace kvadrilon::testing {
 namespace {

@@ -9,12 +9,12 @@
 
 #include "completion_checker.h"
 #include "model/move.h"
+#include "neighbourhood_types.h"
 #include "solver/complete_boards.h"
 #include "solver/completion_task.h"
 #include "solver/dead_placements.h"
 #include "solver/solve_position.h"
 #include "test_positions.h"
-#include "neighbourhood_types.h"
 
 namespace kvadrilon::testing {
 namespace {

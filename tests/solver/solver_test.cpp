@@ -11,11 +11,11 @@
 #include "completion_checker.h"
 #include "model/move.h"
 #include "model/rules.h"
+#include "neighbourhood_types.h"
 #include "solver/complete_boards.h"
 #include "solver/completion_check.h"
 #include "solver/solve_position.h"
 #include "test_positions.h"
-#include "neighbourhood_types.h"
 
 namespace kvadrilon::testing {
 namespace {
