@@ -17,8 +17,6 @@ constexpr int StirRounds = 24;
 constexpr int WindowSide = 3;
 constexpr int WindowSteps = 4000;
 
-constexpr int DigitOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-
 // Lays the window's chips on its cells again, in the order the draws gave
 // them; the first arrangement that fits the board around it wins.  The
 // chips' old arrangement always fits, so there is one to find.
@@ -77,17 +75,6 @@ bool FitsNeighbours(int type, const CellCodes& cells, int cell) {
     return true;
 }
 
-std::int32_t TurnChipCode(int turn, std::int32_t code) {
-    const int digits[3] = {code / 100, (code / 10) % 10, code % 10};
-    const int* order = DigitOrders[turn / 8];
-    std::int32_t turned = 0;
-    for (int d = 0; d < 3; ++d) {
-        const int digit = digits[order[d]];
-        turned = turned * 10 + ((turn >> d) & 1 ? 5 - digit : digit);
-    }
-    return turned;
-}
-
 bool IsCompleteBoard(int type, const CellCodes& cells) {
     TBoard board{};
     for (int c = 0; c < 64; ++c) {
@@ -101,7 +88,7 @@ CellCodes MakeCompleteBoard(int type, PuzzleRandom& random) {
     const auto& seed =
         SeedBoardCodes(type, static_cast<int>(random.Below(static_cast<std::uint32_t>(SeedBoardCount(type)))));
     const int boardTurn = static_cast<int>(random.Below(static_cast<std::uint32_t>(BoardSymmetryCount(type))));
-    const int chipTurn = static_cast<int>(random.Below(ChipTurnCount));
+    const int chipTurn = static_cast<int>(random.Below(ChipSymmetryCount));
     CellCodes cells{};
     for (int c = 0; c < 64; ++c) cells[TurnCell(type, boardTurn, c)] = TurnChipCode(chipTurn, seed[c]);
     for (int round = 0; round < StirRounds; ++round) StirWindow(type, cells, random);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/chip_symmetries.h"
 #include "model/neighbourhood.h"
 #include "puzzle/puzzle_random.h"
 
@@ -18,10 +19,7 @@ using CellCodes = std::array<std::int32_t, 64>;
 
 // The board is turned by one of the type's board symmetries
 // (BoardSymmetryCount, TurnCell).
-// The 48 chip symmetries: an order of the three digits, and each digit d
-// read as 5 - d or not.  Both keep every distance between digits.
-inline constexpr int ChipTurnCount = 48;
-std::int32_t TurnChipCode(int turn, std::int32_t code);
+// The chips are turned by one of the chip symmetries (TurnChipCode).
 
 // The chip on the cell fits every chip on its neighbours of the type.
 bool FitsNeighbours(int type, const CellCodes& cells, int cell);

@@ -4,23 +4,13 @@ namespace kvadrilon {
 
 namespace {
 
-constexpr int DigitOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-
-int ChipOfDigits(const int d[3]) { return (d[0] - 1) * 16 + (d[1] - 1) * 4 + (d[2] - 1); }
-
 // Every chip under every chip symmetry, worked out once.
 struct TurnedChips {
     std::int8_t chip[ChipSymmetryCount][64];
     TurnedChips() {
         for (int s = 0; s < ChipSymmetryCount; ++s)
-            for (int k = 0; k < 64; ++k) {
-                int d[3];
-                for (int a = 0; a < 3; ++a) {
-                    d[a] = ChipDigit(k, DigitOrders[s % 6][a]);
-                    if ((s / 6) >> a & 1) d[a] = 5 - d[a];
-                }
-                chip[s][k] = static_cast<std::int8_t>(ChipOfDigits(d));
-            }
+            for (int k = 0; k < 64; ++k)
+                chip[s][k] = static_cast<std::int8_t>(ChipIndex(TurnChipCode((s % 6) * 8 + s / 6, ChipCode(k))));
     }
 };
 

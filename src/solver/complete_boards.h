@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/chip_symmetries.h"
 #include "model/neighbourhood.h"
 #include "solver/completion_task.h"
 
@@ -21,10 +22,9 @@ using ChipLayout = std::array<std::int8_t, 64>;
 // the same cell; false when none does.
 bool KnownCompletion(const CompletionTask& task, ChipLayout& layout);
 
-// The board symmetries are the type's (BoardSymmetryCount, TurnCell); the 48
-// chip symmetries are an order of the three digits, each digit d read as
-// 5 - d or not.
-inline constexpr int ChipSymmetryCount = 48;
+// The board symmetries are the type's (BoardSymmetryCount, TurnCell), the
+// chip symmetries the model's (ChipSymmetryCount), numbered here so that
+// symmetry s is the model's (s % 6) * 8 + s / 6.
 int TurnChip(int symmetry, int chip);
 
 // Visits every turned kept board of the type in a fixed order until visit

@@ -69,7 +69,7 @@ TEST(CompleteBoard, SeedsAndEveryTurnOfThemAreComplete) {
     for (const int type : TypeKeys)
         for (int k = 0; k < SeedBoardCount(type); ++k)
             for (int board = 0; board < BoardSymmetryCount(type); ++board)
-                for (int chips = 0; chips < ChipTurnCount; ++chips) {
+                for (int chips = 0; chips < ChipSymmetryCount; ++chips) {
                     CellCodes cells{};
                     for (int c = 0; c < 64; ++c)
                         cells[TurnCell(type, board, c)] = TurnChipCode(chips, SeedBoardCodes(type, k)[c]);
@@ -98,7 +98,7 @@ TEST(CompleteBoard, StirringMovesChips) {
         const CellCodes cells = MakeCompleteBoard(type, stirred);
         const auto& seed = SeedBoardCodes(type, static_cast<int>(plain.Below(SeedBoardCount(type))));
         const int board = static_cast<int>(plain.Below(BoardSymmetryCount(type)));
-        const int chips = static_cast<int>(plain.Below(ChipTurnCount));
+        const int chips = static_cast<int>(plain.Below(ChipSymmetryCount));
         for (int c = 0; c < 64; ++c) moved += cells[TurnCell(type, board, c)] != TurnChipCode(chips, seed[c]);
     }
     EXPECT_GT(moved, 6);
