@@ -25,11 +25,14 @@ void ForEachTurnedBoard(int type, Visit&& visit) {
     ChipLayout layout;
     for (int k = 0; k < KnownBoardCount(type); ++k) {
         const auto& board = KnownBoard(type, k);
-        for (int b = 0; b < BoardSymmetryCount(type); ++b)
+        for (int b = 0; b < BoardSymmetryCount(type); ++b) {
+            int turned[64];
+            for (int c = 0; c < 64; ++c) turned[c] = ChipIndex(board[TurnCell(type, b, c)]);
             for (int s = 0; s < ChipSymmetryCount; ++s) {
-                for (int c = 0; c < 64; ++c) layout[c] = Turned().chip[s][ChipIndex(board[TurnCell(type, b, c)])];
+                for (int c = 0; c < 64; ++c) layout[c] = Turned().chip[s][turned[c]];
                 if (visit(layout)) return;
             }
+        }
     }
 }
 
