@@ -44,14 +44,17 @@ inline constexpr NeighbourhoodRow NeighbourhoodRows[] = {
 };
 inline constexpr int NeighbourhoodTypeCount = static_cast<int>(std::size(NeighbourhoodRows));
 
-inline constexpr std::array<NeighbourhoodType, NeighbourhoodTypeCount> NeighbourhoodTypes = [] {
-    std::array<NeighbourhoodType, NeighbourhoodTypeCount> types{};
-    for (int k = 0; k < NeighbourhoodTypeCount; ++k) types[k] = NeighbourhoodRows[k].type;
-    return types;
-}();
-
 constexpr int TypeSlot(NeighbourhoodType type) { return static_cast<int>(type); }
 constexpr const NeighbourhoodRow& Describe(NeighbourhoodType type) { return NeighbourhoodRows[TypeSlot(type)]; }
+
+static_assert(
+    [] {
+        for (int k = 0; k < NeighbourhoodTypeCount; ++k)
+            if (TypeSlot(NeighbourhoodRows[k].type) != k) return false;
+        return true;
+    }(),
+    "each row stands at the place of its type's value");
+
 constexpr int KeyOf(NeighbourhoodType type) { return Describe(type).key; }
 
 // The type kept under the key; none for any other number.
