@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "neighbourhood_types.h"
 #include "puzzle/completion_count.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/reasoning.h"
@@ -42,7 +43,7 @@ void BM_PuzzleSpread(benchmark::State& state) {
     int faults = 0;
     double worst = 0;
     for (auto _ : state) {
-        for (const int type : {4, 6, 8})
+        for (const int type : TypeKeys)
             for (const Difficulty difficulty : Difficulties) {
                 if (!HasDifficulty(type, difficulty)) continue;
                 std::vector<int> givens, neutral, boards;
@@ -93,7 +94,7 @@ void BM_MakePuzzle(benchmark::State& state) {
     state.counters["worst_ms"] = worst * 1000;
 }
 BENCHMARK(BM_MakePuzzle)
-    ->ArgsProduct({{4, 6, 8}, {0, 1, 2, 3}})
+    ->ArgsProduct({{TypeKeys.begin(), TypeKeys.end()}, {0, 1, 2, 3}})
     ->ArgNames({"type", "difficulty"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
@@ -130,7 +131,7 @@ void BM_NextStep(benchmark::State& state) {
     state.counters["worst_ms"] = worst * 1000;
 }
 BENCHMARK(BM_NextStep)
-    ->ArgsProduct({{4, 6, 8}, {0, 1, 2, 3}})
+    ->ArgsProduct({{TypeKeys.begin(), TypeKeys.end()}, {0, 1, 2, 3}})
     ->ArgNames({"type", "difficulty"})
     ->Unit(benchmark::kMicrosecond);
 

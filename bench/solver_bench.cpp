@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/move.h"
+#include "neighbourhood_types.h"
 #include "solver/complete_boards.h"
 #include "solver/solve_position.h"
 #include "solver_distribution.h"
@@ -51,7 +52,7 @@ TestPosition Turned(const TestPosition& p, int symmetry) {
 std::vector<BenchPosition> Positions() {
     std::vector<BenchPosition> set;
     std::mt19937_64 rng(8128);
-    for (const int type : {4, 6, 8}) {
+    for (const int type : TypeKeys) {
         const std::string t = "type" + std::to_string(type);
         set.push_back({t + " empty", type, TestPosition{}, SolveStatus::Solved});
         const TestPosition full = testing::CompleteBoard(type);

@@ -27,6 +27,7 @@
 #include "completion_checker.h"
 #include "model/move.h"
 #include "model/rules.h"
+#include "neighbourhood_types.h"
 #include "reference_verdict.h"
 #include "solver/complete_boards.h"
 #include "solver/solve_position.h"
@@ -77,7 +78,7 @@ inline std::vector<Sample> Samples() {
     const int per = std::max(1, static_cast<int>(EnvNumber("KV_SOLVER_SAMPLES", 2)));
     std::vector<Sample> samples;
     std::mt19937_64 rng(20261225);
-    for (const int type : {4, 6, 8}) {
+    for (const int type : TypeKeys) {
         for (int chips = 1; chips <= 30; ++chips)
             for (int k = 0, tries = 0; k < per && tries < 400; ++tries) {
                 TestPosition p;
@@ -193,7 +194,7 @@ inline void PrintDistribution(const std::vector<Sample>& samples) {
     std::printf("%-22s %4s %6s %5s %4s %5s %5s %9s %9s %9s\n", "type, chips", "n", "solved", "dead", "unkn", "WRONG",
                 "unconf", "median s", "95% s", "worst s");
     Row all{"all"};
-    for (const int type : {4, 6, 8}) {
+    for (const int type : TypeKeys) {
         for (const bool lifted : {false, true}) {
             std::vector<Row> rows;
             for (const Sample& s : samples) {

@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/file_names.h"
+#include "cli/neighbourhood_option.h"
 #include "cli/technique_text.h"
 #include "messages/core_messages.h"
 #include "messages/reasoning_messages.h"
@@ -79,8 +80,7 @@ void JsonList(std::ostringstream& out, std::uint64_t set, Name name) {
 
 int AnalyseCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption typeOption(QStringLiteral("neighbourhood"),
-                                        QStringLiteral("Neighbourhood type: 4, 6 or 8."), QStringLiteral("type"));
+    const QCommandLineOption typeOption = NeighbourhoodOption();
     const QCommandLineOption capOption(QStringLiteral("cap"), QStringLiteral("Completions counted up to N."),
                                        QStringLiteral("N"));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One line of JSON."));
@@ -93,10 +93,8 @@ int AnalyseCommand(const QStringList& arguments) {
         return AnalyseUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен один файл позиции")));
     if (!parser.isSet(typeOption))
         return AnalyseUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен параметр --%1")).arg(QStringLiteral("neighbourhood")));
-    const QString type = parser.value(typeOption);
-    if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
-        return AnalyseUsage(
-            Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(ShownName(type)));
+    const auto type = ParseNeighbourhood(parser.value(typeOption));
+    if (!type) return AnalyseUsage(NeighbourhoodProblem(ShownName(parser.value(typeOption))));
     int cap = DefaultCap;
     if (parser.isSet(capOption)) {
         bool ok = false;
@@ -117,17 +115,17 @@ int AnalyseCommand(const QStringList& arguments) {
     const Position& position = std::get<Position>(loaded);
 
     const auto start = std::chrono::steady_clock::now();
-    const ReasoningBoard board(type.toInt(), position.board);
+    const ReasoningBoard board(*type, position.board);
     const int openCells = MemberCount(board.Empty());
     const ReasoningRun run = Reason(board, Technique::OneMoveAhead, true);
     const NextStepAnswer last = NextStep(run.end);
-    const CompletionCount count = CountCompletions(type.toInt(), position.board, cap);
+    const CompletionCount count = CountCompletions(*type, position.board, cap);
     const std::int64_t nanoseconds =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
 
     std::ostringstream out;
     if (json) {
-        out << "{\"type\": " << type.toInt() << ", \"completions\": {\"count\": " << count.count
+        out << "{\"type\": " << *type << ", \"completions\": {\"count\": " << count.count
             << ", \"exact\": " << (count.exact ? "true" : "false") << "}, \"outcome\": \"" << OutcomeName(run.outcome)
             << "\", \"grade\": ";
         if (run.outcome == ReasoningOutcome::Finished && run.hardest)

@@ -22,6 +22,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/file_names.h"
+#include "cli/neighbourhood_option.h"
 #include "messages/core_messages.h"
 #include "evaluation/evaluation_entry.h"
 #include "evaluation/result_text.h"
@@ -167,9 +168,7 @@ int EvaluateCommand(const QStringList& arguments) {
                                         QStringLiteral("C:R"));
     const QCommandLineOption depthOption(QStringLiteral("depth"), QStringLiteral("The search depth."),
                                          QStringLiteral("N"), QStringLiteral("05"));
-    const QCommandLineOption neighbourhoodOption(QStringLiteral("neighbourhood"),
-                                                 QStringLiteral("Neighbourhood type: 4, 6 or 8."),
-                                                 QStringLiteral("type"), QStringLiteral("4"));
+    const QCommandLineOption neighbourhoodOption = NeighbourhoodOptionWithDefault();
     const QCommandLineOption confirmOption(QStringLiteral("confirm"),
                                            QStringLiteral("The answer to the confirmation: continue or cancel."),
                                            QStringLiteral("answer"), QStringLiteral("continue"));
@@ -199,9 +198,8 @@ int EvaluateCommand(const QStringList& arguments) {
     if (!depthOk)
         return EvaluateUsage(
             Tr(QT_TRANSLATE_NOOP("Cli", "глубина — целое число, а не «%1»")).arg(parser.value(depthOption)));
-    const QString type = parser.value(neighbourhoodOption);
-    if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
-        return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(type));
+    const auto type = ParseNeighbourhood(parser.value(neighbourhoodOption));
+    if (!type) return EvaluateUsage(NeighbourhoodProblem(parser.value(neighbourhoodOption)));
     const QString answer = parser.value(confirmOption);
     if (answer != QLatin1String("continue") && answer != QLatin1String("cancel"))
         return EvaluateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "ответ — continue или cancel, а не «%1»")).arg(answer));
@@ -233,7 +231,7 @@ int EvaluateCommand(const QStringList& arguments) {
     request.Stock = position.stock;
     request.Column = column - 1;
     request.Row = row - 1;
-    request.Neighbourhood = type.toInt();
+    request.Neighbourhood = *type;
     request.Depth = depth;
     switch (CheckEvaluation(request)) {
         case EvaluationRefusal::EmptyBoard:

@@ -13,6 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/file_names.h"
+#include "cli/neighbourhood_option.h"
 #include "cli/technique_text.h"
 #include "messages/core_messages.h"
 #include "files/position_file.h"
@@ -120,8 +121,7 @@ QString Text(const Puzzle& puzzle, int completions) {
 
 int GenerateCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption typeOption(QStringLiteral("neighbourhood"),
-                                        QStringLiteral("Neighbourhood type: 4, 6 or 8."), QStringLiteral("type"));
+    const QCommandLineOption typeOption = NeighbourhoodOption();
     const QCommandLineOption difficultyOption(QStringLiteral("difficulty"),
                                               QStringLiteral("Level: easy, medium, hard or expert."),
                                               QStringLiteral("difficulty"));
@@ -141,15 +141,13 @@ int GenerateCommand(const QStringList& arguments) {
     for (const auto* option : {&typeOption, &difficultyOption, &numberOption})
         if (!parser.isSet(*option))
             return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен параметр --%1")).arg(option->names().first()));
-    const QString type = parser.value(typeOption);
-    if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
-        return GenerateUsage(
-            Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(ShownName(type)));
+    const auto type = ParseNeighbourhood(parser.value(typeOption));
+    if (!type) return GenerateUsage(NeighbourhoodProblem(ShownName(parser.value(typeOption))));
     const auto difficulty = ParseDifficulty(parser.value(difficultyOption).toStdString());
     if (!difficulty)
         return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "уровень — easy, medium, hard или expert, а не «%1»"))
                                  .arg(ShownName(parser.value(difficultyOption))));
-    if (!HasDifficulty(type.toInt(), *difficulty))
+    if (!HasDifficulty(*type, *difficulty))
         return GenerateUsage(Tr(QT_TRANSLATE_NOOP(
             "Cli", "у типа 8 нет уровня expert («мастер»): его задачи всегда решаются без хода вперёд")));
     const auto number = ParseNumber(parser.value(numberOption));
@@ -158,7 +156,7 @@ int GenerateCommand(const QStringList& arguments) {
                                  .arg(ShownName(parser.value(numberOption))));
 
     const auto start = std::chrono::steady_clock::now();
-    const Puzzle puzzle = MakePuzzle({type.toInt(), *difficulty, *number});
+    const Puzzle puzzle = MakePuzzle({*type, *difficulty, *number});
     const std::int64_t nanoseconds =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     // Counted apart from the reasoning that made it, as a check anyone can rerun.

@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/file_names.h"
+#include "cli/neighbourhood_option.h"
 #include "messages/core_messages.h"
 #include "messages/message_texts.h"
 #include "files/file_system.h"
@@ -56,9 +57,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 int RenderCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption neighbourhoodOption(QStringLiteral("neighbourhood"),
-                                                 QStringLiteral("Neighbourhood type: 4, 6 or 8."),
-                                                 QStringLiteral("type"), QStringLiteral("4"));
+    const QCommandLineOption neighbourhoodOption = NeighbourhoodOptionWithDefault();
     const QCommandLineOption boardOption(QStringLiteral("board"), QStringLiteral("PNG file for the board."),
                                          QStringLiteral("file"));
     const QCommandLineOption stockOption(QStringLiteral("stock"), QStringLiteral("PNG file for the stock."),
@@ -76,9 +75,8 @@ int RenderCommand(const QStringList& arguments) {
         return RenderUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен один файл позиции")));
     if (!parser.isSet(boardOption) || !parser.isSet(stockOption))
         return RenderUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужны оба параметра, --board и --stock")));
-    const QString type = parser.value(neighbourhoodOption);
-    if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
-        return RenderUsage(Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(type));
+    const auto type = ParseNeighbourhood(parser.value(neighbourhoodOption));
+    if (!type) return RenderUsage(NeighbourhoodProblem(parser.value(neighbourhoodOption)));
     const QString boardName = parser.value(boardOption), stockName = parser.value(stockOption);
     if (boardName.isEmpty() || stockName.isEmpty())
         return RenderUsage(Tr(QT_TRANSLATE_NOOP("Cli", "имя файла для картинки пусто")));
@@ -99,7 +97,7 @@ int RenderCommand(const QStringList& arguments) {
     TCanvas board, stock;
     DrawingStyle style;
     style.LegibleDigits = parser.isSet(legibleOption);
-    DrawBoards(board, stock, type.toInt(), position.board, position.stock, style);
+    DrawBoards(board, stock, *type, position.board, position.stock, style);
     // Both images are made before either file is touched; each file is then
     // replaced whole or left as it was.
     QByteArray images[2];

@@ -13,6 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/file_names.h"
+#include "cli/neighbourhood_option.h"
 #include "messages/core_messages.h"
 #include "messages/game_message.h"
 #include "files/position_file.h"
@@ -59,9 +60,7 @@ const char* StatusName(SolveStatus status) {
 
 int SolveCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption neighbourhoodOption(QStringLiteral("neighbourhood"),
-                                                 QStringLiteral("Neighbourhood type: 4, 6 or 8."),
-                                                 QStringLiteral("type"), QStringLiteral("4"));
+    const QCommandLineOption neighbourhoodOption = NeighbourhoodOptionWithDefault();
     const QCommandLineOption timeOption(QStringLiteral("time-limit"), QStringLiteral("Time limit in seconds."),
                                         QStringLiteral("SECONDS"));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("One line of JSON."));
@@ -74,9 +73,8 @@ int SolveCommand(const QStringList& arguments) {
     if (const auto answered = AnswerStandardOptions(parser, SolveHelp)) return *answered;
     if (parser.positionalArguments().size() != 1)
         return SolveUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен один файл позиции")));
-    const QString type = parser.value(neighbourhoodOption);
-    if (type != QLatin1String("4") && type != QLatin1String("6") && type != QLatin1String("8"))
-        return SolveUsage(Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(type));
+    const auto type = ParseNeighbourhood(parser.value(neighbourhoodOption));
+    if (!type) return SolveUsage(NeighbourhoodProblem(parser.value(neighbourhoodOption)));
     SolveLimits limits;
     if (parser.isSet(timeOption)) {
         bool ok = false;
@@ -93,7 +91,7 @@ int SolveCommand(const QStringList& arguments) {
     if (const auto* error = std::get_if<FileError>(&loaded))
         return LoadError("solve", fileName, GameText(FileMessage(*error)));
     const Position& position = std::get<Position>(loaded);
-    const SolveResult result = SolvePosition(type.toInt(), position.board, position.stock, limits);
+    const SolveResult result = SolvePosition(*type, position.board, position.stock, limits);
     const bool solved = result.status == SolveStatus::Solved;
 
     std::ostringstream text;

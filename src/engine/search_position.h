@@ -36,8 +36,8 @@ constexpr CellTables MakeCellTables() {
     CellTables t;
     for (int cell = 0; cell < 64; ++cell) {
         const int x = CellX(cell), y = CellY(cell);
-        t.orthogonal[cell] = NeighbourCells(4, cell);
-        t.diagonal[cell] = NeighbourCells(8, cell) & ~NeighbourCells(4, cell);
+        t.orthogonal[cell] = NeighbourCells(NeighbourhoodType::Four, cell);
+        t.diagonal[cell] = NeighbourCells(NeighbourhoodType::Eight, cell) & ~t.orthogonal[cell];
         int edge = 0;
         if ((7 - x) * x * y * (7 - y) == 0) edge += 4;
         if ((7 - x) * x + (7 - y) * y == 0) edge += 3;

@@ -2,6 +2,7 @@
 
 #include "form/form1.h"
 #include "messages/translation_marks.h"
+#include "model/neighbourhood.h"
 
 namespace kvadrilon {
 
@@ -46,9 +47,9 @@ constexpr FormCommand Commands[] = {
     ITEM(N16, "N10", QT_TRANSLATE_NOOP("Game", "Вернуться к решаемой позиции"), 0, 0, 0),
 
     // The types' names are their numbers, the same in every language.
-    ITEM(tip4, "N8", "4", 0, 0, Checkable),
-    ITEM(tip6, "N8", "6", 0, 0, Checkable),
-    ITEM(tip8, "N8", "8", 0, 0, Checkable),
+    ITEM(tip4, "N8", Describe(NeighbourhoodType::Four).name, 0, 0, Checkable),
+    ITEM(tip6, "N8", Describe(NeighbourhoodType::Six).name, 0, 0, Checkable),
+    ITEM(tip8, "N8", Describe(NeighbourhoodType::Eight).name, 0, 0, Checkable),
     // The choices of "Опции" change no position.
     ITEM(N17, "N9", QT_TRANSLATE_NOOP("Game", "Спрашивать перед долгой оценкой"), 0, 0, WhilePaused | Checkable),
     ITEM(N18, "N9", QT_TRANSLATE_NOOP("Game", "Сообщать о завершении оценки"), 0, 0, WhilePaused | Checkable),

@@ -5,6 +5,7 @@
 #include "evaluation/result_text.h"
 #include "form/commands.h"
 #include "messages/message_texts.h"
+#include "model/neighbourhood.h"
 #include "puzzle/puzzle.h"
 #include "ui/cell_size.h"
 #include "ui/drawing.h"
@@ -113,9 +114,9 @@ void TForm1::TakenChipChanged() {
 }
 
 void TForm1::TypeChosen() {
-    tip4.Checked = game_.ChosenType() == 4;
-    tip6.Checked = game_.ChosenType() == 6;
-    tip8.Checked = game_.ChosenType() == 8;
+    tip4.Checked = game_.ChosenType() == KeyOf(NeighbourhoodType::Four);
+    tip6.Checked = game_.ChosenType() == KeyOf(NeighbourhoodType::Six);
+    tip8.Checked = game_.ChosenType() == KeyOf(NeighbourhoodType::Eight);
 }
 
 void TForm1::HintBoardChanged() {
@@ -352,9 +353,9 @@ void TForm1::N16Click() { game_.ReturnToSolvable(); }
 
 // The items act as a radio group; the new type takes effect at the next
 // redraw or board click.
-void TForm1::tip4Click() { game_.ChooseType(4); }
-void TForm1::tip6Click() { game_.ChooseType(6); }
-void TForm1::tip8Click() { game_.ChooseType(8); }
+void TForm1::tip4Click() { game_.ChooseType(KeyOf(NeighbourhoodType::Four)); }
+void TForm1::tip6Click() { game_.ChooseType(KeyOf(NeighbourhoodType::Six)); }
+void TForm1::tip8Click() { game_.ChooseType(KeyOf(NeighbourhoodType::Eight)); }
 
 // On the board and the stock every mouse button acts alike, so the button
 // and the shift state are not read.

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/chips.h"
+#include "model/neighbourhood.h"
 
 namespace kvadrilon {
 
@@ -35,20 +36,14 @@ constexpr std::array<TChipSet, 64> MakeCompatibility() {
     return table;
 }
 
-// (dx, dy) in the order right, left, below, above, above right, below left,
-// below right, above left: type 4 takes the first four, 6 the first six
-// (the diagonal from lower left to upper right), 8 all of them.
-inline constexpr int StepX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
-inline constexpr int StepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
-
-constexpr std::array<std::array<TCellSet, 64>, 3> MakeNeighbours() {
-    std::array<std::array<TCellSet, 64>, 3> table{};
-    constexpr int counts[3] = {4, 6, 8};
-    for (int slot = 0; slot < 3; ++slot)
+constexpr std::array<std::array<TCellSet, 64>, NeighbourhoodTypeCount> MakeNeighbours() {
+    std::array<std::array<TCellSet, 64>, NeighbourhoodTypeCount> table{};
+    for (const NeighbourhoodRow& row : NeighbourhoodRows)
         for (int cell = 0; cell < 64; ++cell)
-            for (int n = 0; n < counts[slot]; ++n) {
-                const int x = CellX(cell) + StepX[n], y = CellY(cell) + StepY[n];
-                if (x >= 0 && x < 8 && y >= 0 && y < 8) table[slot][cell] |= TCellSet{1} << CellIndex(x, y);
+            for (int n = 0; n < row.stepCount; ++n) {
+                const int x = CellX(cell) + row.steps[n].dx, y = CellY(cell) + row.steps[n].dy;
+                if (x >= 0 && x < 8 && y >= 0 && y < 8)
+                    table[TypeSlot(row.type)][cell] |= TCellSet{1} << CellIndex(x, y);
             }
     return table;
 }
@@ -57,13 +52,17 @@ constexpr std::array<std::array<TCellSet, 64>, 3> MakeNeighbours() {
 
 // Chip j is in CompatibilityTable[i] when chips i and j are compatible.
 inline constexpr std::array<TChipSet, 64> CompatibilityTable = relations::MakeCompatibility();
-// NeighbourTable[slot][q]: the cells next to cell q, slot 0 for type 4, 1 for 6, 2 for 8.
-inline constexpr std::array<std::array<TCellSet, 64>, 3> NeighbourTable = relations::MakeNeighbours();
+// NeighbourTable[TypeSlot(type)][q]: the cells next to cell q under the type.
+inline constexpr std::array<std::array<TCellSet, 64>, NeighbourhoodTypeCount> NeighbourTable =
+    relations::MakeNeighbours();
 
-// Any type other than 6 or 8 acts as 4.
-constexpr int NeighbourSlot(int type) { return type == 8 ? 2 : type == 6 ? 1 : 0; }
+// The slot of the type kept under the key; any other key acts as the first type.
+constexpr int NeighbourSlot(int key) { return TypeSlot(TypeOfKeyOrFirst(key)); }
 
 constexpr TChipSet CompatibleWith(std::int32_t chip) { return CompatibilityTable[chip]; }
 constexpr TCellSet NeighbourCells(int type, std::int32_t cell) { return NeighbourTable[NeighbourSlot(type)][cell]; }
+constexpr TCellSet NeighbourCells(NeighbourhoodType type, std::int32_t cell) {
+    return NeighbourTable[TypeSlot(type)][cell];
+}
 
 }  // namespace kvadrilon

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/chips.h"
+#include "model/full_board.h"
 #include "model/relations.h"
 #include "puzzle/seed_boards.h"
 
@@ -15,8 +16,6 @@ namespace {
 constexpr int StirRounds = 24;
 constexpr int WindowSide = 3;
 constexpr int WindowSteps = 4000;
-
-constexpr int DigitOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
 // Lays the window's chips on its cells again, in the order the draws gave
 // them; the first arrangement that fits the board around it wins.  The
@@ -76,57 +75,22 @@ bool FitsNeighbours(int type, const CellCodes& cells, int cell) {
     return true;
 }
 
-int BoardTurnCount(int type) { return type == 6 ? 4 : 8; }
-
-int TurnBoardCell(int type, int turn, int cell) {
-    int x = CellX(cell), y = CellY(cell);
-    if (type == 6) {
-        switch (turn) {
-            case 1: x = 7 - x, y = 7 - y; break;
-            case 2: std::swap(x, y); break;
-            case 3: {
-                const int t = x;
-                x = 7 - y, y = 7 - t;
-                break;
-            }
-            default: break;
-        }
-    } else {
-        if (turn & 1) x = 7 - x;
-        if (turn & 2) y = 7 - y;
-        if (turn & 4) std::swap(x, y);
-    }
-    return CellIndex(x, y);
-}
-
-std::int32_t TurnChipCode(int turn, std::int32_t code) {
-    const int digits[3] = {code / 100, (code / 10) % 10, code % 10};
-    const int* order = DigitOrders[turn / 8];
-    std::int32_t turned = 0;
-    for (int d = 0; d < 3; ++d) {
-        const int digit = digits[order[d]];
-        turned = turned * 10 + ((turn >> d) & 1 ? 5 - digit : digit);
-    }
-    return turned;
-}
-
 bool IsCompleteBoard(int type, const CellCodes& cells) {
-    TChipSet seen = 0;
+    TBoard board{};
     for (int c = 0; c < 64; ++c) {
-        if (!IsChipCode(cells[c]) || Contains(seen, ChipIndex(cells[c]))) return false;
-        seen |= ChipSetOf(ChipIndex(cells[c]));
-        if (!FitsNeighbours(type, cells, c)) return false;
+        if (cells[c] == NeutralCell) return false;
+        Cell(board, CellX(c), CellY(c)) = cells[c];
     }
-    return true;
+    return IsFullAndFitting(type, board);
 }
 
 CellCodes MakeCompleteBoard(int type, PuzzleRandom& random) {
     const auto& seed =
         SeedBoardCodes(type, static_cast<int>(random.Below(static_cast<std::uint32_t>(SeedBoardCount(type)))));
-    const int boardTurn = static_cast<int>(random.Below(static_cast<std::uint32_t>(BoardTurnCount(type))));
-    const int chipTurn = static_cast<int>(random.Below(ChipTurnCount));
+    const int boardTurn = static_cast<int>(random.Below(static_cast<std::uint32_t>(BoardSymmetryCount(type))));
+    const int chipTurn = static_cast<int>(random.Below(ChipSymmetryCount));
     CellCodes cells{};
-    for (int c = 0; c < 64; ++c) cells[TurnBoardCell(type, boardTurn, c)] = TurnChipCode(chipTurn, seed[c]);
+    for (int c = 0; c < 64; ++c) cells[TurnCell(type, boardTurn, c)] = TurnChipCode(chipTurn, seed[c]);
     for (int round = 0; round < StirRounds; ++round) StirWindow(type, cells, random);
     return cells;
 }

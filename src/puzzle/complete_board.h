@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/chip_symmetries.h"
+#include "model/neighbourhood.h"
 #include "puzzle/puzzle_random.h"
 
 namespace kvadrilon {
@@ -15,15 +17,9 @@ namespace kvadrilon {
 // Chip codes (or NeutralCell) by cell index.
 using CellCodes = std::array<std::int32_t, 64>;
 
-// The board symmetries that keep the neighbourhood of the type: the 8 of
-// the square for types 4 and 8; for type 6, whose one diagonal runs from
-// lower left to upper right, the 4 that keep that diagonal.
-int BoardTurnCount(int type);
-int TurnBoardCell(int type, int turn, int cell);
-// The 48 chip symmetries: an order of the three digits, and each digit d
-// read as 5 - d or not.  Both keep every distance between digits.
-inline constexpr int ChipTurnCount = 48;
-std::int32_t TurnChipCode(int turn, std::int32_t code);
+// The board is turned by one of the type's board symmetries
+// (BoardSymmetryCount, TurnCell).
+// The chips are turned by one of the chip symmetries (TurnChipCode).
 
 // The chip on the cell fits every chip on its neighbours of the type.
 bool FitsNeighbours(int type, const CellCodes& cells, int cell);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "model/neighbourhood.h"
+#include "puzzle/difficulty.h"
 #include "puzzle/puzzle_random.h"
 #include "puzzle/whole_number.h"
 
@@ -64,8 +66,13 @@ PuzzleIdentity DailyPuzzle(const CivilDate& date) {
     PuzzleIdentity identity;
     identity.difficulty = Week[weekday];
     const long long week = (days + 3 - weekday) / 7;
-    if (identity.difficulty == Difficulty::Expert) identity.type = ((week % 2) + 2) % 2 == 0 ? 4 : 6;
-    else identity.type = 4 + 2 * static_cast<int>(((days % 3) + 3) % 3);
+    // The types that have the day's level take turns: by the week on the
+    // master's day, by the day otherwise.
+    int types[NeighbourhoodTypeCount], count = 0;
+    for (const NeighbourhoodRow& row : NeighbourhoodRows)
+        if (HasDifficulty(row.key, identity.difficulty)) types[count++] = row.key;
+    const long long turn = identity.difficulty == Difficulty::Expert ? week : days;
+    identity.type = types[((turn % count) + count) % count];
     std::uint64_t seed = 0x4461'696C'7950'757Aull ^ static_cast<std::uint64_t>(days);
     identity.number = FirstPuzzleNumber + static_cast<int>(SplitMix64(seed) % LastPuzzleNumber);
     return identity;

@@ -1,5 +1,7 @@
 #include "puzzle/difficulty.h"
 
+#include "model/neighbourhood.h"
+
 namespace kvadrilon {
 
 std::string_view DifficultyName(Difficulty difficulty) {
@@ -46,7 +48,8 @@ Difficulty DifficultyOf(Technique grade) {
 bool HasDifficulty(int type, Difficulty difficulty) {
     const bool known = difficulty == Difficulty::Easy || difficulty == Difficulty::Medium ||
                        difficulty == Difficulty::Hard || difficulty == Difficulty::Expert;
-    return (type == 4 || type == 6 || type == 8) && known && !(type == 8 && difficulty == Difficulty::Expert);
+    const auto row = TypeOfKey(type);
+    return row && known && static_cast<int>(difficulty) < Describe(*row).puzzleLevels;
 }
 
 }  // namespace kvadrilon

@@ -9,7 +9,6 @@ namespace kvadrilon {
 
 namespace {
 
-constexpr int Types[] = {4, 6, 8};
 constexpr int MaxCount = std::numeric_limits<int>::max();
 // A hundred years: far beyond any game, and a bound for a broken value.
 constexpr std::int64_t MaxSeconds = 100LL * 366 * 24 * 3600;
@@ -40,10 +39,10 @@ std::vector<PuzzleRecord> ReadPuzzles(const SettingsValues& values) {
         const std::size_t a = key.find('/', prefix.size()), b = a == std::string::npos ? a : key.find('/', a + 1);
         const std::size_t c = b == std::string::npos ? b : key.find('/', b + 1);
         if (c == std::string::npos) continue;
-        const auto type = ParseWholeNumber(key.substr(prefix.size(), a - prefix.size()), 4, 8);
+        const auto type = ParseWholeNumber(key.substr(prefix.size(), a - prefix.size()), 0, MaxCount);
         const auto difficulty = ParseDifficulty(key.substr(a + 1, b - a - 1));
         const auto number = ParseWholeNumber(key.substr(b + 1, c - b - 1), FirstPuzzleNumber, LastPuzzleNumber);
-        if (!type || !difficulty || !number) continue;
+        if (!type || !IsNeighbourhoodKey(*type) || !difficulty || !number) continue;
         const PuzzleIdentity identity{static_cast<int>(*type), *difficulty, static_cast<int>(*number)};
         if (!IsPuzzleIdentity(identity) || PuzzleRow(identity) != key.substr(0, c + 1)) continue;
         bool known = false;
@@ -91,7 +90,8 @@ std::vector<long long> ReadDays(const SettingsValues& values) {
 
 std::vector<StatisticsKey> StatisticsKeys() {
     std::vector<StatisticsKey> keys;
-    for (const int type : Types) {
+    for (const NeighbourhoodRow& row : NeighbourhoodRows) {
+        const int type = row.key;
         keys.push_back({type, std::nullopt});
         for (const Difficulty d : Difficulties)
             if (HasDifficulty(type, d)) keys.push_back({type, d});
@@ -100,8 +100,9 @@ std::vector<StatisticsKey> StatisticsKeys() {
 }
 
 int GameStatistics::Slot(const StatisticsKey& key) {
-    const int type = key.type == 4 ? 0 : key.type == 6 ? 1 : key.type == 8 ? 2 : -1;
-    if (type < 0) return -1;
+    const auto row = TypeOfKey(key.type);
+    if (!row) return -1;
+    const int type = TypeSlot(*row);
     if (key.difficulty && !HasDifficulty(key.type, *key.difficulty)) return -1;
     return type * Rows + (key.difficulty ? 1 + static_cast<int>(*key.difficulty) : 0);
 }

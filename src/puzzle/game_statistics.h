@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "model/neighbourhood.h"
+
 #include "puzzle/daily_puzzle.h"
 #include "puzzle/difficulty.h"
 #include "puzzle/puzzle.h"
@@ -117,7 +119,7 @@ private:
     static constexpr int Rows = 1 + static_cast<int>(std::size(Difficulties));
     static int Slot(const StatisticsKey& key);
     static void KeepFinish(GameRecord& record, const FinishedGame& game);
-    GameRecord records_[3 * Rows];
+    GameRecord records_[NeighbourhoodTypeCount * Rows];
     std::vector<PuzzleRecord> puzzles_;  // in the order they were first solved
     std::vector<long long> days_;        // DaysSinceEpoch of the days solved, ascending, each once
 };

@@ -1,11 +1,13 @@
 #include "puzzle/remembered_game.h"
 
 #include <cerrno>
+#include <limits>
 #include <map>
 #include <system_error>
 
 #include "files/file_system.h"
 #include "files/position_file.h"
+#include "model/neighbourhood.h"
 #include "puzzle/whole_number.h"
 
 namespace kvadrilon {
@@ -45,8 +47,8 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 std::optional<int> ParseType(std::string_view text) {
-    const auto type = ParseWholeNumber(text, 4, 8);
-    if (!type || (*type != 4 && *type != 6 && *type != 8)) return std::nullopt;
+    const auto type = ParseWholeNumber(text, 0, std::numeric_limits<int>::max());
+    if (!type || !IsNeighbourhoodKey(*type)) return std::nullopt;
     return static_cast<int>(*type);
 }
 

@@ -5,6 +5,9 @@
 #include "puzzle/seed_boards.h"
 
 #include <iterator>
+#include <span>
+
+#include "model/relations.h"
 
 namespace kvadrilon {
 
@@ -75,22 +78,14 @@ const SeedBoard Type8Seeds[] = {
      133, 123, 113, 213, 441, 342, 242, 142, 232, 122, 112, 212, 442, 341, 241, 141, 131, 121, 111, 211},
 };
 
+// In the order of the neighbourhood types.
+const std::span<const SeedBoard> Seeds[] = {Type4Seeds, Type6Seeds, Type8Seeds};
+static_assert(std::size(Seeds) == NeighbourhoodTypeCount);
+
 }  // namespace
 
-int SeedBoardCount(int type) {
-    switch (type) {
-        case 6: return static_cast<int>(std::size(Type6Seeds));
-        case 8: return static_cast<int>(std::size(Type8Seeds));
-        default: return static_cast<int>(std::size(Type4Seeds));
-    }
-}
+int SeedBoardCount(int type) { return static_cast<int>(Seeds[NeighbourSlot(type)].size()); }
 
-const std::array<std::int16_t, 64>& SeedBoardCodes(int type, int k) {
-    switch (type) {
-        case 6: return Type6Seeds[k];
-        case 8: return Type8Seeds[k];
-        default: return Type4Seeds[k];
-    }
-}
+const std::array<std::int16_t, 64>& SeedBoardCodes(int type, int k) { return Seeds[NeighbourSlot(type)][k]; }
 
 }  // namespace kvadrilon

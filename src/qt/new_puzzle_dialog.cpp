@@ -12,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include "model/neighbourhood.h"
 #include "qt/menu_access_keys.h"
 
 namespace kvadrilon::qt {
@@ -22,7 +23,6 @@ QString Tr(const char* russian) { return QCoreApplication::translate("NewPuzzle"
 
 constexpr int FirstNumber = 1;
 constexpr int LastNumber = 999999;
-constexpr int Types[] = {4, 6, 8};
 // The level that type 8 has not.
 constexpr int ExpertLevel = 3;
 
@@ -34,7 +34,7 @@ NewPuzzleDialog::NewPuzzleDialog(const PuzzleChoice& proposed, QWidget* parent) 
 
     type_ = new QComboBox(this);
     type_->setObjectName(QStringLiteral("Type"));
-    for (const int type : Types) type_->addItem(QString::number(type), type);
+    for (const NeighbourhoodRow& row : NeighbourhoodRows) type_->addItem(QString::fromLatin1(row.name), row.key);
     type_->setCurrentIndex(std::max(0, type_->findData(proposed.Type)));
 
     level_ = new QComboBox(this);
@@ -108,11 +108,11 @@ PuzzleChoice NewPuzzleDialog::Choice() const {
 }
 
 void NewPuzzleDialog::OfferTheTypesLevels() {
-    const bool expert = type_->currentData().toInt() != 8;
-    if (auto* levels = qobject_cast<QStandardItemModel*>(level_->model()))
-        levels->item(ExpertLevel)->setEnabled(expert);
-    if (!expert && level_->currentIndex() == ExpertLevel) level_->setCurrentIndex(ExpertLevel - 1);
-    noExpert_->setVisible(!expert);
+    const int levels = Describe(TypeOfKeyOrFirst(type_->currentData().toInt())).puzzleLevels;
+    if (auto* model = qobject_cast<QStandardItemModel*>(level_->model()))
+        for (int level = 0; level < model->rowCount(); ++level) model->item(level)->setEnabled(level < levels);
+    if (level_->currentIndex() >= levels) level_->setCurrentIndex(levels - 1);
+    noExpert_->setVisible(levels <= ExpertLevel);
 }
 
 void NewPuzzleDialog::ProposeAnotherNumber() {

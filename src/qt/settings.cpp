@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QString>
 
+#include "model/neighbourhood.h"
+
 namespace kvadrilon::qt {
 
 QSettings ProgramSettings() { return QSettings(QStringLiteral("Kvadrilon"), QStringLiteral("kvadrilon")); }
@@ -39,7 +41,7 @@ void SetLegibleDigitsSetting(bool on) { ProgramSettings().setValue(QStringLitera
 std::optional<int> NeighbourhoodSetting() {
     bool ok = false;
     const int type = ProgramSettings().value(QStringLiteral("Neighbourhood")).toInt(&ok);
-    if (!ok || (type != 4 && type != 6 && type != 8)) return std::nullopt;
+    if (!ok || !IsNeighbourhoodKey(type)) return std::nullopt;
     return type;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "messages/time_text.h"
+#include "model/neighbourhood.h"
 #include "i18n/game_texts.h"
 #include "qt/message_boxes.h"
 #include "qt/statistics_settings.h"
@@ -182,7 +183,7 @@ void StatisticsDialog::Fill(const GameStatistics& statistics) {
             record.bestSeconds
                 ? std::optional(QString::fromStdString(TimeText(static_cast<double>(*record.bestSeconds))))
                 : std::nullopt;
-        const QString texts[Columns] = {QString::number(key.type),
+        const QString texts[Columns] = {QString::fromLatin1(NameOfKey(key.type)),
                                         KindText(key.difficulty),
                                         QString::number(record.started),
                                         QString::number(record.finished),
@@ -218,9 +219,9 @@ void StatisticsDialog::FillSolved(const GameStatistics& statistics) {
     for (int row = 0; row < static_cast<int>(puzzles.size()); ++row) {
         const PuzzleRecord& p = puzzles[row];
         solvedRows_.push_back(p.identity);
-        const QString texts[SolvedColumns] = {QString::number(p.identity.type), KindText(p.identity.difficulty),
-                                              QString::number(p.identity.number), TimeOf(p.firstSeconds),
-                                              QString::number(p.firstHints)};
+        const QString texts[SolvedColumns] = {QString::fromLatin1(NameOfKey(p.identity.type)),
+                                              KindText(p.identity.difficulty), QString::number(p.identity.number),
+                                              TimeOf(p.firstSeconds), QString::number(p.firstHints)};
         for (int column = 0; column < SolvedColumns; ++column) {
             QTableWidgetItem* item = Item(texts[column], column == SolvedLevel ? Qt::AlignLeft : Qt::AlignHCenter);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "session/game.h"
+#include "model/neighbourhood.h"
 #include "model/position_check.h"
 
 namespace kvadrilon {
@@ -34,7 +35,7 @@ std::optional<RememberedGame> Game::Remembered() const {
 }
 
 bool Game::Resume(const RememberedGame& game) {
-    if (Searching() || (game.type != 4 && game.type != 6 && game.type != 8)) return false;
+    if (Searching() || !IsNeighbourhoodKey(game.type)) return false;
     if (!game.puzzle && !game.givenCells.empty()) return false;
     if (CheckPosition(game.board, game.stock)) return false;
     const TPosition position = PositionOf(game.board, game.stock);

@@ -7,6 +7,7 @@
 #include "messages/cell_text.h"
 #include "session/game.h"
 #include "messages/time_text.h"
+#include "model/full_board.h"
 #include "model/relations.h"
 #include "solver/solver_threads.h"
 
@@ -31,17 +32,8 @@ GameMessage LiveText(Solvability verdict) {
 // A board of blocked cells alone is no finished game.
 bool IsFilled(int type, const TBoard& board) {
     bool anyChip = false;
-    for (int q = 0; q < 64; ++q) {
-        const std::int32_t chip = Cell(board, CellX(q), CellY(q));
-        if (chip == 0) return false;
-        if (!IsChipCode(chip)) continue;
-        anyChip = true;
-        for (TCellSet n = NeighbourCells(type, q) & ~CellSetOf(q); n != 0; n &= n - 1) {
-            const std::int32_t other = Cell(board, CellX(std::countr_zero(n)), CellY(std::countr_zero(n)));
-            if (IsChipCode(other) && !Contains(CompatibleWith(ChipIndex(chip)), ChipIndex(other))) return false;
-        }
-    }
-    return anyChip;
+    for (int q = 0; q < 64; ++q) anyChip |= IsChipCode(Cell(board, CellX(q), CellY(q)));
+    return anyChip && IsFullAndFitting(type, board);
 }
 
 double Game::Now() const {

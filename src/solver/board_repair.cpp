@@ -33,7 +33,8 @@ int Distance(int a, int b) { return std::max(std::abs(CellX(a) - CellX(b)), std:
 TCellSet Grow(TCellSet cells, int reach) {
     for (int r = 0; r < reach; ++r) {
         TCellSet grown = cells;
-        for (TCellSet c = cells; c != 0; c &= c - 1) grown |= NeighbourCells(8, std::countr_zero(c));
+        for (TCellSet c = cells; c != 0; c &= c - 1)
+            grown |= NeighbourCells(NeighbourhoodType::Eight, std::countr_zero(c));
         cells = grown;
     }
     return cells;

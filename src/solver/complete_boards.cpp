@@ -4,23 +4,13 @@ namespace kvadrilon {
 
 namespace {
 
-constexpr int DigitOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-
-int ChipOfDigits(const int d[3]) { return (d[0] - 1) * 16 + (d[1] - 1) * 4 + (d[2] - 1); }
-
 // Every chip under every chip symmetry, worked out once.
 struct TurnedChips {
     std::int8_t chip[ChipSymmetryCount][64];
     TurnedChips() {
         for (int s = 0; s < ChipSymmetryCount; ++s)
-            for (int k = 0; k < 64; ++k) {
-                int d[3];
-                for (int a = 0; a < 3; ++a) {
-                    d[a] = ChipDigit(k, DigitOrders[s % 6][a]);
-                    if ((s / 6) >> a & 1) d[a] = 5 - d[a];
-                }
-                chip[s][k] = static_cast<std::int8_t>(ChipOfDigits(d));
-            }
+            for (int k = 0; k < 64; ++k)
+                chip[s][k] = static_cast<std::int8_t>(ChipIndex(TurnChipCode((s % 6) * 8 + s / 6, ChipCode(k))));
     }
 };
 
@@ -35,11 +25,14 @@ void ForEachTurnedBoard(int type, Visit&& visit) {
     ChipLayout layout;
     for (int k = 0; k < KnownBoardCount(type); ++k) {
         const auto& board = KnownBoard(type, k);
-        for (int b = 0; b < BoardSymmetryCount(type); ++b)
+        for (int b = 0; b < BoardSymmetryCount(type); ++b) {
+            int turned[64];
+            for (int c = 0; c < 64; ++c) turned[c] = ChipIndex(board[TurnCell(type, b, c)]);
             for (int s = 0; s < ChipSymmetryCount; ++s) {
-                for (int c = 0; c < 64; ++c) layout[c] = Turned().chip[s][ChipIndex(board[TurnCell(type, b, c)])];
+                for (int c = 0; c < 64; ++c) layout[c] = Turned().chip[s][turned[c]];
                 if (visit(layout)) return;
             }
+        }
     }
 }
 
@@ -47,31 +40,6 @@ void ForEachTurnedBoard(int type, Visit&& visit) {
 
 void ForEachKnownLayout(int type, const std::function<bool(const ChipLayout&)>& visit) {
     ForEachTurnedBoard(type, visit);
-}
-
-int BoardSymmetryCount(int type) { return type == 6 ? 4 : 8; }
-
-int TurnCell(int type, int symmetry, int cell) {
-    int x = CellX(cell), y = CellY(cell);
-    if (type == 6) {
-        // The diagonal of type 6 runs from lower left to upper right: turning
-        // by half a turn and mirroring in either diagonal keep it.
-        switch (symmetry) {
-            case 1: x = 7 - x, y = 7 - y; break;
-            case 2: std::swap(x, y); break;
-            case 3: {
-                const int t = x;
-                x = 7 - y, y = 7 - t;
-                break;
-            }
-            default: break;
-        }
-    } else {
-        if (symmetry & 1) x = 7 - x;
-        if (symmetry & 2) y = 7 - y;
-        if (symmetry & 4) std::swap(x, y);
-    }
-    return CellIndex(x, y);
 }
 
 int TurnChip(int symmetry, int chip) { return Turned().chip[symmetry][chip]; }

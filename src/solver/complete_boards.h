@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/chip_symmetries.h"
+#include "model/neighbourhood.h"
 #include "solver/completion_task.h"
 
 namespace kvadrilon {
@@ -20,12 +22,9 @@ using ChipLayout = std::array<std::int8_t, 64>;
 // the same cell; false when none does.
 bool KnownCompletion(const CompletionTask& task, ChipLayout& layout);
 
-// The board symmetries that keep the neighbourhood of the type (8 for types
-// 4 and 8, 4 for type 6), as a cell map; and the 48 chip symmetries (order
-// of the three digits, each digit d read as 5 - d or not).
-int BoardSymmetryCount(int type);
-int TurnCell(int type, int symmetry, int cell);
-inline constexpr int ChipSymmetryCount = 48;
+// The board symmetries are the type's (BoardSymmetryCount, TurnCell), the
+// chip symmetries the model's (ChipSymmetryCount), numbered here so that
+// symmetry s is the model's (s % 6) * 8 + s / 6.
 int TurnChip(int symmetry, int chip);
 
 // Visits every turned kept board of the type in a fixed order until visit

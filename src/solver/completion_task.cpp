@@ -4,6 +4,7 @@
 #include <bit>
 #include <iterator>
 
+#include "model/neighbourhood.h"
 #include "model/relations.h"
 #include "model/rules.h"
 
@@ -105,7 +106,7 @@ bool EveryCellMatched(const CompletionTask& task) {
 CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock,
                                   const std::array<TChipSet, 64>* deadPlacements) {
     CompletionTask task;
-    task.type = type == 8 ? 8 : type == 6 ? 6 : 4;
+    task.type = KnownKey(type);
     task.board = board;
     task.freeChips = FreeChips(stock);
     bool neutral = false;

@@ -4,6 +4,10 @@
 // every pair of neighbours of its type fitting.
 #include "solver/complete_boards.h"
 
+#include <span>
+
+#include "model/relations.h"
+
 namespace kvadrilon {
 
 namespace {
@@ -308,22 +312,14 @@ const std::array<std::int16_t, 64> Type8Boards[] = {
 };
 // clang-format on
 
+// In the order of the neighbourhood types.
+const std::span<const std::array<std::int16_t, 64>> Boards[] = {Type4Boards, Type6Boards, Type8Boards};
+static_assert(std::size(Boards) == NeighbourhoodTypeCount);
+
 }  // namespace
 
-int KnownBoardCount(int type) {
-    switch (type) {
-        case 6: return static_cast<int>(std::size(Type6Boards));
-        case 8: return static_cast<int>(std::size(Type8Boards));
-        default: return static_cast<int>(std::size(Type4Boards));
-    }
-}
+int KnownBoardCount(int type) { return static_cast<int>(Boards[NeighbourSlot(type)].size()); }
 
-const std::array<std::int16_t, 64>& KnownBoard(int type, int k) {
-    switch (type) {
-        case 6: return Type6Boards[k];
-        case 8: return Type8Boards[k];
-        default: return Type4Boards[k];
-    }
-}
+const std::array<std::int16_t, 64>& KnownBoard(int type, int k) { return Boards[NeighbourSlot(type)][k]; }
 
 }  // namespace kvadrilon

@@ -105,7 +105,8 @@ SolveResult Solve(int neighbourhood, const TBoard& board, const TStock& stock, c
     TCellSet region = laid;
     for (int reach = 1; reach <= 2 && laid != 0; ++reach) {
         TCellSet grown = region;
-        for (TCellSet r = region; r != 0; r &= r - 1) grown |= NeighbourCells(8, std::countr_zero(r));
+        for (TCellSet r = region; r != 0; r &= r - 1)
+            grown |= NeighbourCells(NeighbourhoodType::Eight, std::countr_zero(r));
         region = grown;
         if ((open & ~region) == 0) break;
         regionFormulas.emplace_back(task, region);

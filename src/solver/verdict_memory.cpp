@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "model/neighbourhood.h"
 #include "solver/board_repair.h"
 #include "solver/complete_boards.h"
 #include "solver/completion_check.h"
@@ -16,7 +17,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int TypeOf(int neighbourhood) { return neighbourhood == 8 ? 8 : neighbourhood == 6 ? 6 : 4; }
+int TypeOf(int neighbourhood) { return KnownKey(neighbourhood); }
 
 // Whether the position holds every chip of the dead one where it lies, more
 // chips besides, and the same NeutralCells: each of its completions would

@@ -5,6 +5,7 @@
 #include "drawing_helpers.h"
 #include "literal_drawing.h"
 #include "model/rules.h"
+#include "neighbourhood_types.h"
 #include "test_positions.h"
 #include "ui/drawing.h"
 
@@ -245,7 +246,7 @@ TEST(DrawBoards, PaintsExactlyWhatTheLiteralRulesPaint) {
 #else
     const int rounds = 30;
 #endif
-    for (int type : {4, 6, 8}) {
+    for (int type : TypeKeys) {
         for (int round = 0; round < rounds; ++round) {
             TestPosition p = testing::RandomPosition(rng, type, static_cast<int>(rng() % 64));
             if (round % 3 == 0)

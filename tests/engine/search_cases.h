@@ -8,6 +8,7 @@
 #include "engine/search.h"
 #include "model/chips.h"
 #include "model/rules.h"
+#include "neighbourhood_types.h"
 #include "test_positions.h"
 
 namespace kvadrilon::testing {
@@ -71,8 +72,7 @@ inline int RandomEmptyCell(std::mt19937_64& rng, const TBoard& board) {
 
 inline SearchCase RandomSearchCase(std::mt19937_64& rng) {
     SearchCase s;
-    constexpr int types[3] = {4, 6, 8};
-    s.type = types[rng() % 3];
+    s.type = TypeKeys[rng() % TypeKeys.size()];
     const int roll = static_cast<int>(rng() % 100);
     if (roll < 70) {
         s.kind = "random";

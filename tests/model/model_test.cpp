@@ -6,6 +6,7 @@
 #include "model/chips.h"
 #include "model/position_check.h"
 #include "model/rules.h"
+#include "neighbourhood_types.h"
 #include "test_positions.h"
 
 namespace kvadrilon {
@@ -121,7 +122,7 @@ TEST(Rules, CompatibleChipsTakesDigitsFromTheStockEntry) {
 TEST(Rules, CandidatesUnderTheThreeTypes) {
     const TStock full = FullStock();
     const TBoard empty{};
-    for (int type : {4, 6, 8}) {
+    for (int type : TypeKeys) {
         EXPECT_EQ(CandidateChips(type, full, empty, 0, 0), ~TChipSet{0});
         EXPECT_EQ(CandidateChips(type, full, empty, 4, 4), ~TChipSet{0});
     }
@@ -165,7 +166,7 @@ TEST(Rules, PlaceChipRefusesSilently) {
 
 TEST(Rules, PlaceThenLiftRestoresThePosition) {
     std::mt19937_64 rng(7);
-    for (int type : {4, 6, 8}) {
+    for (int type : TypeKeys) {
         auto p = testing::RandomPosition(rng, type, 20);
         const auto before = p;
         for (int c = 0; c < 64; ++c) {
@@ -191,7 +192,7 @@ TEST(Rules, PlaceThenLiftRestoresThePosition) {
 }
 
 TEST(Rules, CompleteBoardsKeepTheRule) {
-    for (int type : {4, 6, 8}) {
+    for (int type : TypeKeys) {
         auto p = testing::CompleteBoard(type);
         EXPECT_FALSE(CheckPosition(p.board, p.stock)) << type;
         EXPECT_EQ(FreeChipCount(p.stock), 0);

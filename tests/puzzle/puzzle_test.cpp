@@ -10,6 +10,7 @@
 #include "completion_counter.h"
 #include "files/position_file.h"
 #include "model/move.h"
+#include "neighbourhood_types.h"
 #include "puzzle/complete_board.h"
 #include "puzzle/completion_count.h"
 #include "puzzle/daily_puzzle.h"
@@ -65,20 +66,20 @@ TEST(PuzzleRandom, RangesAreReducedWithoutBias) {
 }
 
 TEST(CompleteBoard, SeedsAndEveryTurnOfThemAreComplete) {
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (int k = 0; k < SeedBoardCount(type); ++k)
-            for (int board = 0; board < BoardTurnCount(type); ++board)
-                for (int chips = 0; chips < ChipTurnCount; ++chips) {
+            for (int board = 0; board < BoardSymmetryCount(type); ++board)
+                for (int chips = 0; chips < ChipSymmetryCount; ++chips) {
                     CellCodes cells{};
                     for (int c = 0; c < 64; ++c)
-                        cells[TurnBoardCell(type, board, c)] = TurnChipCode(chips, SeedBoardCodes(type, k)[c]);
+                        cells[TurnCell(type, board, c)] = TurnChipCode(chips, SeedBoardCodes(type, k)[c]);
                     ASSERT_TRUE(IsCompleteBoard(type, cells))
                         << "type " << type << " seed " << k << " turns " << board << ", " << chips;
                 }
 }
 
 TEST(CompleteBoard, DrawnBoardsPassTheIndependentChecker) {
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             PuzzleRandom random(seed);
             const CellCodes cells = MakeCompleteBoard(type, random);
@@ -92,13 +93,13 @@ TEST(CompleteBoard, StirringMovesChips) {
     // The windows laid anew must change something, or every puzzle would
     // come from a turned seed.
     int moved = 0;
-    for (const int type : {4, 6, 8}) {
+    for (const int type : TypeKeys) {
         PuzzleRandom stirred(7), plain(7);
         const CellCodes cells = MakeCompleteBoard(type, stirred);
         const auto& seed = SeedBoardCodes(type, static_cast<int>(plain.Below(SeedBoardCount(type))));
-        const int board = static_cast<int>(plain.Below(BoardTurnCount(type)));
-        const int chips = static_cast<int>(plain.Below(ChipTurnCount));
-        for (int c = 0; c < 64; ++c) moved += cells[TurnBoardCell(type, board, c)] != TurnChipCode(chips, seed[c]);
+        const int board = static_cast<int>(plain.Below(BoardSymmetryCount(type)));
+        const int chips = static_cast<int>(plain.Below(ChipSymmetryCount));
+        for (int c = 0; c < 64; ++c) moved += cells[TurnCell(type, board, c)] != TurnChipCode(chips, seed[c]);
     }
     EXPECT_GT(moved, 6);
 }
@@ -159,7 +160,7 @@ TEST(Puzzle, SpreadHasOneCompletionAndGradesAtItsLevel) {
 #else
     const int numbers[] = {1, 4711, 999999};
 #endif
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (const Difficulty difficulty : Difficulties) {
             if (!HasDifficulty(type, difficulty)) continue;
             for (const int number : numbers) {

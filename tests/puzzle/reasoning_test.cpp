@@ -10,6 +10,7 @@
 
 #include "completion_counter.h"
 #include "model/relations.h"
+#include "neighbourhood_types.h"
 #include "puzzle/completion_count.h"
 #include "puzzle/reasoning.h"
 #include "test_positions.h"
@@ -78,7 +79,7 @@ constexpr int LiftedStep = 4;
 // lifted, which single cells fill, to most of the board, where reasoning stalls.
 TEST(Reasoning, StepsNeverLoseTheBoardTheyCameFromAndGiveTrueReasons) {
     std::map<StepReason, int> seen;
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (int lifted = 4; lifted <= 60; lifted += LiftedStep) {
             const auto p = LiftedCompleteBoard(type, lifted, true);
             const auto complete = CompleteBoard(type);
@@ -121,7 +122,7 @@ TEST(Reasoning, StepsNeverLoseTheBoardTheyCameFromAndGiveTrueReasons) {
 // The grade is the hardest technique of the weakest-first reasoner, and
 // the fast closure ends where that reasoner ends, at every cap.
 TEST(Reasoning, GradeAndClosureAgreeWithTheWeakestFirstReasoner) {
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (int lifted = 8; lifted <= 56; lifted += 8) {
             const ReasoningBoard start(type, LiftedCompleteBoard(type, lifted, true).board);
             SCOPED_TRACE("type " + std::to_string(type) + ", " + std::to_string(lifted) + " lifted");
@@ -183,7 +184,7 @@ TEST(Reasoning, ContradictionsAreFoundBeforeAnyStep) {
 }
 
 TEST(CompletionCount, AgreesWithAPlainSearch) {
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (const int lifted : {12, 24, 32, 40}) {
             const auto p = LiftedCompleteBoard(type, lifted, true);
             const int plain = testing::CountCompletionsPlainly(type, p.board, p.stock, 500);

@@ -6,6 +6,7 @@
 #include "messages/cell_text.h"
 #include "messages/reasoning_messages.h"
 #include "messages/message_texts.h"
+#include "neighbourhood_types.h"
 #include "puzzle/daily_puzzle.h"
 #include "scripted_game.h"
 #include "test_positions.h"
@@ -179,7 +180,7 @@ TEST(NextStep, NamesTheFirstWrongPencilMarkInCellOrder) {
 // the reasoning takes the player's strike as its own.  Taken back by undo,
 // the step is the one without marks again.
 TEST(NextStep, UsesThePencilMarksThatAreRight) {
-    for (const int type : {4, 6, 8}) {
+    for (const int type : TypeKeys) {
         const Puzzle p = MakePuzzle({type, Difficulty::Hard, 12345});
         const ReasoningBoard start(type, p.board);
         const NextStepAnswer plain = NextStep(start);

@@ -9,6 +9,7 @@
 
 #include "completion_checker.h"
 #include "model/move.h"
+#include "neighbourhood_types.h"
 #include "solver/complete_boards.h"
 #include "solver/completion_task.h"
 #include "solver/dead_placements.h"
@@ -21,7 +22,7 @@ namespace {
 bool Dead(int type, int cell, int chip) { return Contains(DeadPlacements(type)[cell], chip); }
 
 TEST(DeadPlacements, EveryTurnOfAnEntryIsAnEntry) {
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (int c = 0; c < 64; ++c)
             for (int k = 0; k < 64; ++k)
                 for (int b = 0; b < BoardSymmetryCount(type); ++b)
@@ -31,7 +32,7 @@ TEST(DeadPlacements, EveryTurnOfAnEntryIsAnEntry) {
 }
 
 TEST(DeadPlacements, NoKeptBoardLaysAChipWhereTheTableSaysNoneCan) {
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         ForEachKnownLayout(type, [&](const ChipLayout& layout) {
             for (int c = 0; c < 64; ++c) EXPECT_FALSE(Dead(type, c, layout[c])) << type << " " << c;
             return false;
@@ -41,7 +42,7 @@ TEST(DeadPlacements, NoKeptBoardLaysAChipWhereTheTableSaysNoneCan) {
 // With the kept boards the table answers every position of one chip at once:
 // a kept board, turned, holds the chip there, or the table says none can.
 TEST(DeadPlacements, EveryChipOnEveryCellIsKeptOrDead) {
-    for (const int type : {4, 6, 8}) {
+    for (const int type : TypeKeys) {
         std::array<TChipSet, 64> kept{};
         ForEachKnownLayout(type, [&](const ChipLayout& layout) {
             for (int c = 0; c < 64; ++c) kept[c] |= ChipSetOf(layout[c]);
@@ -53,7 +54,7 @@ TEST(DeadPlacements, EveryChipOnEveryCellIsKeptOrDead) {
 
 TEST(DeadPlacements, WhatTheTablesHold) {
     int counts[9] = {};
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (const TChipSet dead : DeadPlacements(type)) counts[type] += ChipCount(dead);
     // Under types 4 and 6 every chip lies on every cell of some complete board.
     EXPECT_EQ(counts[4], 0);

@@ -11,6 +11,7 @@
 #include "completion_checker.h"
 #include "model/move.h"
 #include "model/rules.h"
+#include "neighbourhood_types.h"
 #include "solver/complete_boards.h"
 #include "solver/completion_check.h"
 #include "solver/solve_position.h"
@@ -55,6 +56,17 @@ std::vector<int> LiftedCells(const std::string& pattern) {
     return cells;
 }
 
+// Every type with each pattern from the kept boards, then every type with
+// the two middle patterns searched.
+std::vector<LiftCase> LiftCases() {
+    std::vector<LiftCase> cases;
+    for (const int type : TypeKeys)
+        for (const char* pattern : {"one", "ten", "forty", "all-but-three"}) cases.push_back({type, pattern, true});
+    for (const int type : TypeKeys)
+        for (const char* pattern : {"ten", "forty"}) cases.push_back({type, pattern, false});
+    return cases;
+}
+
 class LiftedCompleteBoard : public ::testing::TestWithParam<LiftCase> {};
 
 TEST_P(LiftedCompleteBoard, IsCompleted) {
@@ -71,12 +83,7 @@ TEST_P(LiftedCompleteBoard, IsCompleted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, LiftedCompleteBoard,
-    ::testing::Values(LiftCase{4, "one", true}, LiftCase{4, "ten", true}, LiftCase{4, "forty", true},
-                      LiftCase{4, "all-but-three", true}, LiftCase{6, "one", true}, LiftCase{6, "ten", true},
-                      LiftCase{6, "forty", true}, LiftCase{6, "all-but-three", true}, LiftCase{8, "one", true},
-                      LiftCase{8, "ten", true}, LiftCase{8, "forty", true}, LiftCase{8, "all-but-three", true},
-                      LiftCase{4, "ten", false}, LiftCase{4, "forty", false}, LiftCase{6, "ten", false},
-                      LiftCase{6, "forty", false}, LiftCase{8, "ten", false}, LiftCase{8, "forty", false}),
+    ::testing::ValuesIn(LiftCases()),
     [](const auto& info) {
         std::string name = "Type" + std::to_string(info.param.type) + "_" + info.param.pattern +
                            (info.param.knownBoards ? "" : "_searched");
@@ -86,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Solver, EmptyBoardIsCompletedForEveryType) {
-    for (const int type : {4, 6, 8}) {
+    for (const int type : TypeKeys) {
         const TestPosition p;
         const SolveResult r = SolvePosition(type, p.board, p.stock);
         ASSERT_EQ(r.status, SolveStatus::Solved) << type;
@@ -96,7 +103,7 @@ TEST(Solver, EmptyBoardIsCompletedForEveryType) {
 }
 
 TEST(Solver, KeptCompleteBoardsAreComplete) {
-    for (const int type : {4, 6, 8})
+    for (const int type : TypeKeys)
         for (int k = 0; k < KnownBoardCount(type); ++k) {
             SolveResult r;
             r.status = SolveStatus::Solved;

@@ -1,0 +1,32 @@
+#include "cli/neighbourhood_option.h"
+
+#include "cli/command_line.h"
+#include "model/neighbourhood.h"
+
+namespace kvadrilon::cli {
+
+namespace {
+
+const QString Name = QStringLiteral("neighbourhood");
+const QString Description = QStringLiteral("Neighbourhood type: 4, 6 or 8.");
+const QString ValueName = QStringLiteral("type");
+
+}  // namespace
+
+QCommandLineOption NeighbourhoodOption() { return QCommandLineOption(Name, Description, ValueName); }
+
+QCommandLineOption NeighbourhoodOptionWithDefault() {
+    return QCommandLineOption(Name, Description, ValueName, QString::number(NeighbourhoodRows[0].key));
+}
+
+std::optional<int> ParseNeighbourhood(const QString& text) {
+    for (const NeighbourhoodRow& row : NeighbourhoodRows)
+        if (text == QString::number(row.key)) return row.key;
+    return std::nullopt;
+}
+
+QString NeighbourhoodProblem(const QString& shown) {
+    return Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(shown);
+}
+
+}  // namespace kvadrilon::cli

@@ -1,0 +1,21 @@
+// The --neighbourhood option that the commands share: its value is the key
+// of a neighbourhood type as files keep it (4, 6 or 8), written as digits.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QString>
+#include <optional>
+
+namespace kvadrilon::cli {
+
+// The option; with a default, the first type's key.
+QCommandLineOption NeighbourhoodOption();
+QCommandLineOption NeighbourhoodOptionWithDefault();
+
+// The key written in text; none for any other text.
+std::optional<int> ParseNeighbourhood(const QString& text);
+
+// "тип соседства — 4, 6 или 8, а не «…»", with the value as it is to be shown.
+QString NeighbourhoodProblem(const QString& shown);
+
+}  // namespace kvadrilon::cli
