@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -17,9 +16,9 @@
 #include <vector>
 
 #include "messages/game_message.h"
+#include "session/analysis.h"
+#include "session/game_options.h"
 #include "session/history.h"
-#include "session/verdict_book.h"
-#include "session/worker.h"
 #include "engine/search.h"
 #include "model/chips.h"
 #include "model/move.h"
@@ -38,16 +37,6 @@ enum class GameMode { Move, Delete, Hint, Evaluation };
 
 // What "Сделать оценёный ход" plays: one replay at a time.
 enum class ReplayKind { None, Chain, Solution };
-
-// The live check's verdict on the position: none (the check is off),
-// being found, proven either way, the board filled, or not found within the
-// check's time.
-enum class Solvability { Unknown, Checking, Completable, Dead, Complete, Undecided };
-
-// What laying an offered chip of the hint board on the remembered cell does:
-// not known, keeps the position completable, makes it dead, or still being
-// found out (while the marks' search runs).
-enum class HintMark : std::uint8_t { None, Keeps, Kills, Waiting };
 
 // What helps the player, each counted in the game's figures: a finish with
 // none of them is a clean finish.  A look at the candidates of a cell is no
@@ -135,43 +124,6 @@ public:
     // (once per game), under the key it was started under.
     virtual void RecordStarted(const StatisticsKey& /*key*/) {}
     virtual void RecordFinished(const StatisticsKey& /*key*/, const FinishedGame& /*game*/) {}
-};
-
-struct GameOptions {
-    // A board click in evaluation mode and a solve start their worker and
-    // return; whoever shows the game then polls until the work has ended.
-    // Without it a command waits for its work.
-    bool BackgroundSearch = false;
-    // How many threads a search uses; 0: every hardware thread.  One gives
-    // the same results.
-    int SearchThreads = 1;
-    // After every change of the position a check of whether it can still be
-    // completed runs on a worker of its own (while the player wants it).
-    bool LiveChecks = false;
-    // The time a solve of "Найти решение" may take, and the longest look at
-    // one chip of the hint board's marks.  The live check has no limit: it
-    // goes on until it decides or the position changes.
-    double SolveSeconds = 120;
-    double MarkSeconds = 20;
-    // A check that has not answered within this time shows that it is
-    // thinking; a quicker answer replaces the last verdict directly, so the
-    // label does not flicker.  From CountedSeconds on, the label counts the
-    // whole seconds the check has taken.
-    double ThinkingSeconds = 0.3;
-    double CountedSeconds = 2;
-    // The time in seconds, on a clock that only goes forward; empty: the
-    // steady clock.  The game's time and the thinking delay read it.
-    std::function<double()> Clock;
-    // The search behind the live check, the solve and the hint board's
-    // marks; empty: the solver's.
-    PositionSearch Search;
-    // The evaluation's search; empty: the engine's (RunEvaluation).
-    std::function<void(SearchHost&, const SearchRequest&, SearchOutput&)> Evaluate;
-    // The player's choices: whether a long search asks before it goes on
-    // (unasked it goes on), and whether its end comes in a box (otherwise
-    // the beep and the label below the board tell it).
-    bool AskBeforeLongEvaluation = true;
-    bool ReportEvaluationEnd = true;
 };
 
 // The frames of an offered replay: its first move's cell on the board, its
@@ -347,7 +299,7 @@ public:
     // Something runs that must be polled for: a search, a solve, a check or
     // the marks of the hint board.
     bool Polling() const {
-        return Searching() || checker_ != nullptr || marker_ != nullptr || !retired_.empty() || nextStep_.valid();
+        return Searching() || checker_ != nullptr || marker_ != nullptr || analysis_.AnyRetired() || reasoner_ != nullptr;
     }
     // The puzzle being played, if any, and the cells its start fixed (the
     // given chips and the 777 cells).
@@ -432,6 +384,9 @@ private:
     void PollCheck();
     void ShowCheckingTime();
     void SetSolvability(Solvability verdict);
+    // The check's answer, in the label: a dead position sends the check on
+    // to the positions behind it.
+    void ShowProven(SolveStatus status);
     // What the game has proven of a position, kept for that very position.
     std::optional<SolveStatus> ProvenVerdict(const TBoard& board, const TStock& stock);
     // Starts the checker on a position; one that cannot start ends as a
@@ -440,9 +395,6 @@ private:
     // Once the position is dead: checks the positions behind it, from this
     // many steps back on, nearest first, until one is proven completable.
     void LookBack(std::size_t steps);
-    void RetireChecker();
-    void Retire(std::unique_ptr<Worker>& worker);
-    void JoinRetired();
     void NoteFilled();
     // The congratulation once the board has been filled, after the redraw.
     void Congratulate();
@@ -460,6 +412,8 @@ private:
     void ShowHintMarks(const std::array<HintMark, 64>& marks);
 
     GameOptions options_;
+    // Declared before the jobs it runs, so that it outlives them.
+    Analysis analysis_{options_};
     std::vector<GameListener*> listeners_;
 
     TBoard board_{};
@@ -516,15 +470,11 @@ private:
     Solvability solvability_ = Solvability::Unknown;
     GameMessage liveVerdict_;
     double checkStarted_ = 0;
-    std::unique_ptr<Worker> checker_;
+    std::unique_ptr<AnalysisJob> checker_;
     std::shared_ptr<SolveResult> checkOut_;
     std::size_t lookingBack_ = 0;  // the checker's position lies this many steps back; 0: the current one
-    std::vector<std::unique_ptr<Worker>> retired_;  // stopped checks, joined once they have returned
-    TPosition checked_;                             // the position and type the live check was last started for
+    TPosition checked_;  // the position and type the live check was last started for
     int checkedType_ = 0;
-    // What the checks and solves of this game have proven, shared with the
-    // workers that add to it.
-    std::shared_ptr<VerdictBook> verdicts_ = std::make_shared<VerdictBook>();
 
     bool filled_ = false;
     bool congratulate_ = false;
@@ -547,27 +497,19 @@ private:
     int lostType_ = 0;
 
     std::array<HintMark, 64> hintMarks_{};
-    std::unique_ptr<Worker> marker_;
-    struct MarkWork;
-    std::shared_ptr<MarkWork> markOut_;
+    std::unique_ptr<AnalysisJob> marker_;
+    std::shared_ptr<MarkResults> markOut_;
     TPosition marked_;  // the position and type the marks are for
     int markedType_ = 0;
     // Declared after what its job writes, so that it is joined first.
-    std::unique_ptr<Worker> worker_;
-    // "Следующий шаг" looking one move ahead, on a thread of its own over a
-    // copy of the position (game_reasoning.cpp); joined first of all.
-    // With the player's pencil marks checked first: the first wrong one,
-    // or the step that the marks proven right may have helped.
-    struct MarkedStep {
-        std::optional<int> wrongCell;
-        int wrongChip = -1;
-        NextStepAnswer answer;
-    };
-    static MarkedStep CheckMarksAndStep(ReasoningBoard reasoning, const PencilMarks& marks);
-    void ShowMarkedStep(const MarkedStep& marked);
+    std::unique_ptr<AnalysisJob> worker_;
+    // "Следующий шаг" looking one move ahead over a copy of the position
+    // (game_reasoning.cpp); joined first of all.
+    void ShowMarkedStep(const ReasonedStep& marked);
     void ShowStep(const NextStepAnswer& answer);
     void PollNextStep();
-    std::future<MarkedStep> nextStep_;
+    std::unique_ptr<AnalysisJob> reasoner_;
+    std::shared_ptr<ReasonedStep> reasoned_;
     PencilMarks checkedMarks_{};  // the marks the answer on its way was checked with
 };
 

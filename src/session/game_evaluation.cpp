@@ -1,7 +1,6 @@
-// The evaluation request at the board click's two fixed points, the search on
-// its worker, and the replay of the evaluated chain.
+// The evaluation request at the board click's two fixed points, the search as
+// a job of the analysis, and the replay of the evaluated chain.
 #include "messages/cell_text.h"
-#include "messages/core_messages.h"
 #include "evaluation/evaluation_entry.h"
 #include "session/game.h"
 #include "engine/search.h"
@@ -11,19 +10,6 @@
 namespace kvadrilon {
 
 namespace {
-
-// The search as it runs on the worker: its progress and its question go to
-// the interface thread.
-class WorkerSearchHost final : public SearchHost {
-public:
-    explicit WorkerSearchHost(WorkerChannel& channel) : channel_(channel) {}
-
-    void SetProgress(int position) override { channel_.SetProgress(position); }
-    bool Confirm(const SearchQuestion& question) override { return channel_.Confirm(QuestionMessage(question)); }
-
-private:
-    WorkerChannel& channel_;
-};
 
 bool IsBoardCell(std::int32_t column, std::int32_t row) { return column >= 0 && column < 8 && row >= 0 && row < 8; }
 
@@ -55,19 +41,7 @@ bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
     searchX_ = x;
     searchY_ = y;
     job_ = Job::Evaluation;
-    request.Threads = options_.SearchThreads;
-    if (!worker_) worker_ = std::make_unique<Worker>();
-    searchOut_ = {};
-    worker_->Start([this, request, evaluate = options_.Evaluate](WorkerChannel& channel) mutable {
-        WorkerSearchHost host(channel);
-        request.Stop = &channel.StopFlag();
-        if (evaluate) {
-            evaluate(host, request, searchOut_);
-            return;
-        }
-        SearchStatistics statistics;
-        RunEvaluation(host, request, searchOut_, statistics);
-    });
+    worker_ = analysis_.Evaluate(request, searchOut_);
     Tell(&GameListener::WorkChanged);
     WaitUnlessBackground();
     return true;
@@ -89,7 +63,7 @@ void Game::ShowProgress(int position) {
 }
 
 void Game::TakeRequests() {
-    while (std::optional<WorkerRequest> request = worker_->TakeRequest()) {
+    while (std::optional<JobRequest> request = worker_->TakeRequest()) {
         ShowProgress(request->progress);
         // A stop has answered the question already; unasked, the search goes
         // on as if the player had answered to go on.

@@ -1,6 +1,6 @@
 // "Найти решение": a completion of the position, at once when the game has
-// proven one already, otherwise found on the worker; and its replay move by
-// move.
+// proven one already, otherwise found by a job of the analysis; and its
+// replay move by move.
 #include "session/game.h"
 #include "model/move.h"
 #include "model/rules.h"
@@ -15,37 +15,23 @@ void Game::Solve() {
     job_ = Job::Solve;
     // A dead position, or one that a completion found before still fits, is
     // answered without a search.
-    if (const std::optional<KnownVerdict> known = verdicts_->Recall(neighbourhood_, board_, stock_);
+    if (const std::optional<KnownVerdict> known = analysis_.Verdicts().Known(neighbourhood_, board_, stock_);
         known && (known->Status == SolveStatus::Impossible || known->Completed)) {
-        solveOut_ = {};
-        solveOut_.status = known->Status;
-        if (known->Completed) solveOut_.board = *known->Completed;
-        solveOut_.moves = known->Moves;
+        solveOut_ = SolveResultOf(*known);
         FinishSolve(false);
         return;
     }
     SetVerdict(GameMessage(MessageId::Solving));
     // The solve answers for the live check too: one search of the position
     // at a time, not two sharing the cores.
-    RetireChecker();
+    analysis_.Retire(checker_);
     checked_ = CurrentPosition();
     checkedType_ = neighbourhood_;
     if (options_.LiveChecks && liveCheck_) {
         checkStarted_ = Now();
         SetSolvability(Solvability::Checking);
     }
-    const int type = neighbourhood_;
-    const TBoard position = board_;
-    const TStock chips = stock_;
-    const double seconds = options_.SolveSeconds;
-    if (!worker_) worker_ = std::make_unique<Worker>();
-    worker_->Start(
-        [this, book = verdicts_, search = options_.Search, type, position, chips, seconds](WorkerChannel& channel) {
-            SolveLimits limits;
-            limits.timeLimitSeconds = seconds;
-            limits.stop = &channel.StopFlag();
-            solveOut_ = book->Solve(type, position, chips, limits, search);
-        });
+    worker_ = analysis_.Solve({neighbourhood_, board_, stock_}, solveOut_);
     Tell(&GameListener::WorkChanged);
     WaitUnlessBackground();
 }
@@ -73,20 +59,14 @@ void Game::FinishSolve(bool failed) {
             break;
     }
     if (options_.LiveChecks && liveCheck_ && !filled_) {
-        switch (result.status) {
-            case SolveStatus::Solved: SetSolvability(Solvability::Completable); break;
-            case SolveStatus::Impossible:
-                SetSolvability(Solvability::Dead);
-                LookBack(1);
-                break;
-            case SolveStatus::Unknown: {
-                // The solve gave up, the check does not: it goes on, counting
-                // its time from the solve's start.
-                const double started = checkStarted_;
-                CheckSolvability();
-                if (solvability_ == Solvability::Checking) checkStarted_ = started;
-                break;
-            }
+        if (result.status != SolveStatus::Unknown) {
+            ShowProven(result.status);
+        } else {
+            // The solve gave up, the check does not: it goes on, counting its
+            // time from the solve's start.
+            const double started = checkStarted_;
+            CheckSolvability();
+            if (solvability_ == Solvability::Checking) checkStarted_ = started;
         }
     }
     if (offered) replay_ = ReplayKind::Solution;

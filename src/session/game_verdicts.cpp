@@ -8,7 +8,6 @@
 #include "session/game.h"
 #include "messages/time_text.h"
 #include "model/relations.h"
-#include "solver/solver_threads.h"
 
 namespace kvadrilon {
 
@@ -65,7 +64,7 @@ void Game::NoteLosingMove() {
     const HistoryStep& last = history_.StepAt(history_.Done() - 1);
     const TPosition now = CurrentPosition();
     if (last.Kind != StepKind::Lay || !(last.After == now)) return;
-    if (verdicts_->Lookup(neighbourhood_, last.Before.Cells) != SolveStatus::Solved) return;
+    if (analysis_.Verdicts().Lookup(neighbourhood_, last.Before.Cells) != SolveStatus::Solved) return;
     losingMove_ = last.Move;
     lostPosition_ = now;
     lostType_ = neighbourhood_;
@@ -74,31 +73,10 @@ void Game::NoteLosingMove() {
     Tell(&GameListener::LosingMoveChanged);
 }
 
-void Game::Retire(std::unique_ptr<Worker>& worker) {
-    // Work for a position that is gone is of no use now; it is joined once
-    // it has noticed the stop, so that no click waits for it.
-    if (!worker) return;
-    worker->RequestStop();
-    retired_.push_back(std::move(worker));
-}
-
-void Game::RetireChecker() { Retire(checker_); }
-
-void Game::JoinRetired() {
-    for (auto it = retired_.begin(); it != retired_.end();) {
-        if ((*it)->Done()) {
-            (*it)->Join();
-            it = retired_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void Game::SetLiveCheck(bool on) {
     if (on == liveCheck_) return;
     liveCheck_ = on;
-    RetireChecker();
+    analysis_.Retire(checker_);
     if (!on) StopHintMarks();
     liveVerdict_ = {};
     CheckSolvability();
@@ -107,7 +85,7 @@ void Game::SetLiveCheck(bool on) {
 void Game::CheckSolvability() {
     checked_ = CurrentPosition();
     checkedType_ = neighbourhood_;
-    RetireChecker();
+    analysis_.Retire(checker_);
     lookingBack_ = 0;
     if (filled_) {
         SetSolvability(Solvability::Complete);
@@ -118,12 +96,7 @@ void Game::CheckSolvability() {
         return;
     }
     if (const std::optional<SolveStatus> known = ProvenVerdict(board_, stock_)) {
-        if (*known == SolveStatus::Impossible) {
-            SetSolvability(Solvability::Dead);
-            LookBack(1);
-        } else {
-            SetSolvability(Solvability::Completable);
-        }
+        ShowProven(*known);
         return;
     }
     checkStarted_ = Now();
@@ -131,41 +104,31 @@ void Game::CheckSolvability() {
     StartChecker(board_, stock_);
 }
 
+void Game::ShowProven(SolveStatus status) {
+    SetSolvability(SolvabilityOf(status));
+    if (status == SolveStatus::Impossible) LookBack(1);
+}
+
 std::optional<SolveStatus> Game::ProvenVerdict(const TBoard& board, const TStock& stock) {
-    const std::optional<KnownVerdict> known = verdicts_->Recall(neighbourhood_, board, stock);
+    VerdictMemory& verdicts = analysis_.Verdicts();
+    const std::optional<KnownVerdict> known = verdicts.Known(neighbourhood_, board, stock);
     if (!known) return std::nullopt;
     // Kept as proven for this very position, for the way back.
-    if (known->Completed) {
-        SolveResult completed;
-        completed.status = SolveStatus::Solved;
-        completed.board = *known->Completed;
-        verdicts_->Remember(neighbourhood_, board, stock, completed);
-    }
+    if (known->Completed) verdicts.Remember(neighbourhood_, board, stock, SolveResultOf(*known));
     return known->Status;
 }
 
 void Game::StartChecker(const TBoard& board, const TStock& stock) {
-    auto out = std::make_shared<SolveResult>();
-    checkOut_ = out;
-    checker_ = std::make_unique<Worker>();
-    // A thread that cannot start is a failed job, which PollCheck reads as
-    // undecided.
-    checker_->Start([out, book = verdicts_, search = options_.Search, type = neighbourhood_, board,
-                     stock](WorkerChannel& channel) {
-        // The check waits for the window and the evaluation, and has no
-        // time limit: only a change of the position stops it.
-        LowerThreadPriority();
-        SolveLimits limits;
-        limits.stop = &channel.StopFlag();
-        *out = book->Solve(type, board, stock, limits, search);
-    });
+    checkOut_ = std::make_shared<SolveResult>();
+    // A job that cannot start has failed, which PollCheck reads as undecided.
+    checker_ = analysis_.Check({neighbourhood_, board, stock}, checkOut_);
 }
 
 void Game::LookBack(std::size_t steps) {
     const std::size_t done = history_.Done();
     for (std::size_t k = steps; k <= done; ++k) {
         const TPosition& position = history_.StepAt(done - k).Before;
-        const std::optional<SolveStatus> proven = verdicts_->Lookup(neighbourhood_, position.Cells);
+        const std::optional<SolveStatus> proven = analysis_.Verdicts().Lookup(neighbourhood_, position.Cells);
         if (proven == SolveStatus::Solved) return;
         if (proven == SolveStatus::Impossible) continue;
         TBoard board{};
@@ -196,7 +159,7 @@ void Game::ShowCheckingTime() {
 }
 
 void Game::PollCheck() {
-    JoinRetired();
+    analysis_.JoinRetired();
     // The check, or a solve that answers for it, has thought for a moment.
     if (solvability_ == Solvability::Checking) ShowCheckingTime();
     if (!checker_ || !checker_->Done()) return;
@@ -216,23 +179,16 @@ void Game::PollCheck() {
         } else if (checkOut_->status == SolveStatus::Impossible) LookBack(steps + 1);
         return;
     }
-    switch (checkOut_->status) {
-        case SolveStatus::Solved: SetSolvability(Solvability::Completable); break;
-        case SolveStatus::Impossible:
-            SetSolvability(Solvability::Dead);
-            LookBack(1);
-            break;
-        case SolveStatus::Unknown: SetSolvability(Solvability::Undecided); break;
-    }
+    ShowProven(checkOut_->status);
 }
 
 // --- the way back ---------------------------------------------------------
 
 std::size_t Game::StepsBackToSolvable() const {
-    if (solvability_ == Solvability::Completable || solvability_ == Solvability::Complete || !verdicts_->AnySolved())
+    if (solvability_ == Solvability::Completable || solvability_ == Solvability::Complete || !analysis_.Verdicts().AnySolved())
         return 0;
     const auto proven = [this](const TPosition& position) {
-        const std::optional<SolveStatus> status = verdicts_->Lookup(neighbourhood_, position.Cells);
+        const std::optional<SolveStatus> status = analysis_.Verdicts().Lookup(neighbourhood_, position.Cells);
         return status == SolveStatus::Solved;
     };
     if (proven(CurrentPosition())) return 0;
@@ -297,7 +253,7 @@ void Game::NoteFilled() {
     SolveResult done;
     done.status = SolveStatus::Solved;
     done.board = board_;
-    verdicts_->Remember(neighbourhood_, board_, stock_, done);
+    analysis_.Verdicts().Remember(neighbourhood_, board_, stock_, done);
     WithdrawReplay();
     SetVerdict(GameMessage(MessageId::BoardFilled));
     congratulate_ = true;
