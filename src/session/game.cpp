@@ -15,6 +15,10 @@ Game::~Game() = default;
 
 void Game::AddListener(GameListener* listener) { listeners_.push_back(listener); }
 
+void Game::SetOptions(GameOptions options) { options_ = std::move(options); }
+void Game::SetAskBeforeLongEvaluation(bool ask) { options_.AskBeforeLongEvaluation = ask; }
+void Game::SetReportEvaluationEnd(bool report) { options_.ReportEvaluationEnd = report; }
+
 void Game::Start() {
     for (int i = 0; i < 64; ++i) stock_[i] = ChipCode(i);
     chosenType_ = 4;
@@ -47,10 +51,7 @@ void Game::Redraw() {
     Congratulate();
 }
 
-void Game::SetMode(GameMode mode) {
-    mode_ = mode;
-    Tell(&GameListener::ModeChanged);
-}
+void Game::SetMode(GameMode mode) { mode_ = mode; }
 
 void Game::SetStatus(MessageId status) {
     status_ = GameMessage(status);

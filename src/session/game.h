@@ -15,123 +15,27 @@
 #include <string>
 #include <vector>
 
-#include "messages/game_message.h"
-#include "session/analysis.h"
-#include "session/game_options.h"
-#include "session/history.h"
 #include "engine/search.h"
+#include "messages/game_message.h"
 #include "model/chips.h"
 #include "model/move.h"
 #include "puzzle/game_statistics.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/reasoning.h"
 #include "puzzle/remembered_game.h"
+#include "session/analysis.h"
+#include "session/game_listener.h"
+#include "session/game_options.h"
+#include "session/game_terms.h"
+#include "session/history.h"
 #include "solver/solve_position.h"
 #include "toolkit/platform.h"
 
 namespace kvadrilon {
 
-// What a board click does.  Evaluation mode runs the hint step after its
-// search, and a stock click in it behaves as in hint mode.
-enum class GameMode { Move, Delete, Hint, Evaluation };
-
-// What "Сделать оценёный ход" plays: one replay at a time.
-enum class ReplayKind { None, Chain, Solution };
-
-// What helps the player, each counted in the game's figures: a finish with
-// none of them is a clean finish.  A look at the candidates of a cell is no
-// aid, nor are the player's own pencil marks.  The live check and the hint
-// board's marks count in a numbered puzzle only, once each per attempt.
-enum class Aid { Solve, NextStep, Evaluation, Replay, LiveCheck, SafeMarks };
-
-// What the game counts from its start, a new game or a load: the time it has
-// been played and the player's moves (chips laid), undos (a chip the player
-// laid and took back with "Удаление" among them), hints (every aid but the
-// evaluations) and evaluations.
-struct GameFigures {
-    double Seconds = 0;
-    int Moves = 0, Undos = 0, Hints = 0, Evaluations = 0;
-
-    int Aids() const { return Hints + Evaluations; }
-};
-
 // Every cell that can hold a chip holds one and every chip fits its
 // neighbours under the type.
 bool IsFilled(int type, const TBoard& board);
-
-// What the hint board shows, drawn anew whenever it changes: the chips, and
-// whether an empty grid lies under them (a withdrawn offer).
-struct HintBoardView {
-    TChipSet Chips = 0;
-    bool Grid = false;
-};
-
-// A failure with a message of the game: a file that cannot be read or written.
-class GameError : public PlatformError {
-public:
-    explicit GameError(GameMessage message);
-    const GameMessage& Message() const { return message_; }
-
-private:
-    GameMessage message_;
-};
-
-// What a game tells whoever shows it.  Every notification comes on the
-// thread that gave the command or polled.
-class GameListener {
-public:
-    virtual ~GameListener() = default;
-    // The position as the player sees it, under the type in force, is to be
-    // drawn anew: after every command that may change the board, the stock or
-    // the type in force, and after every click on one of the three images.
-    virtual void PositionChanged() {}
-    virtual void ModeChanged() {}
-    virtual void TakenChipChanged() {}
-    virtual void TypeChosen() {}
-    virtual void HintBoardChanged() {}
-    // A chain or a solution is offered from its first step: ReplayFrames().
-    virtual void ReplayOffered() {}
-    virtual void ReplayWithdrawn() {}
-    // The text below the board, Verdict().
-    virtual void VerdictChanged() {}
-    // The mode's text, Status().
-    virtual void StatusChanged() {}
-    // The evaluation's results per chip and its variant count.
-    virtual void ResultsChanged() {}
-    virtual void HistoryChanged() {}
-    // A search or a solve started or ended.
-    virtual void WorkChanged() {}
-    // SolvabilityVerdict() or LiveVerdict().
-    virtual void SolvabilityChanged() {}
-    // HintMarks().
-    virtual void HintMarksChanged() {}
-    // Marks(): the player's pencil marks.
-    virtual void PencilMarksChanged() {}
-    // LosingMove(): a move that made a completable position dead, or none.
-    virtual void LosingMoveChanged() {}
-    // The next step of reasoning is shown: StepFrame() on the board and on
-    // the hint board, the sentence in Verdict().
-    virtual void StepShown() {}
-    // The search's progress, 0..100.
-    virtual void Progress(int /*position*/) {}
-    // Requests to the player: a plain message, the search's question (true to
-    // go on), the beep, a repaint before a long wait.
-    virtual void Message(const GameMessage& /*message*/) {}
-    virtual bool Confirm(const GameMessage& /*question*/) { return true; }
-    virtual void Beep() {}
-    virtual void RepaintNow() {}
-    // The player's records: a game that counts was started, or finished
-    // (once per game), under the key it was started under.
-    virtual void RecordStarted(const StatisticsKey& /*key*/) {}
-    virtual void RecordFinished(const StatisticsKey& /*key*/, const FinishedGame& /*game*/) {}
-};
-
-// The frames of an offered replay: its first move's cell on the board, its
-// first chip on the hint board.
-struct ReplayFrame {
-    int Column = 0, Row = 0;
-    int Chip = 0;
-};
 
 class Game {
 public:
@@ -141,7 +45,12 @@ public:
     Game& operator=(const Game&) = delete;
 
     void AddListener(GameListener* listener);
-    GameOptions& Options() { return options_; }
+    const GameOptions& Options() const { return options_; }
+    // How the game runs its work, set by whoever shows it before the first
+    // game; the player's two choices of the evaluation, from the menu.
+    void SetOptions(GameOptions options);
+    void SetAskBeforeLongEvaluation(bool ask);
+    void SetReportEvaluationEnd(bool report);
 
     // --- commands --------------------------------------------------------
     // The first game: a full stock, type 4 in force, drawn.
@@ -155,9 +64,10 @@ public:
     // The type chosen comes into force.
     void ReadNeighbourhood();
     // Clicks on stock place k (chip index), board cell (x, y), hint place k.
-    // The depth text is read in evaluation mode only.
+    // The depth counts in evaluation mode only; there a click without one
+    // (its text is no number) ends after its first steps.
     void ClickStock(int k);
-    void ClickBoard(int x, int y, const std::string& depthText);
+    void ClickBoard(int x, int y, std::optional<std::int32_t> depth);
     void ClickHintBoard(int k);
     // A pencil mark: chip k, offered on the hint board for the empty cell it
     // shows, is struck out as a candidate for that cell, or brought back if
@@ -238,27 +148,13 @@ public:
     TPosition CurrentPosition() const { return PositionOf(board_, stock_); }
     std::int32_t Neighbourhood() const { return neighbourhood_; }
     int ChosenType() const { return chosenType_; }
-    GameMode Mode() const { return mode_; }
-    // The three flags of the mode, 0 or 1.
-    std::int32_t DeleteMode() const { return mode_ == GameMode::Delete; }
-    std::int32_t HintMode() const { return mode_ == GameMode::Hint || mode_ == GameMode::Evaluation; }
+    // Evaluation mode, 0 or 1: a board click reads the depth.
     std::int32_t EvaluateMode() const { return mode_ == GameMode::Evaluation; }
-    // The remembered cell.
-    std::int32_t CurX() const { return curX_; }
-    std::int32_t CurY() const { return curY_; }
     std::int32_t TakenChip() const { return takenChip_; }
-    std::int32_t TakenIndex() const { return takenIndex_; }
-    std::int32_t ChipPlaced() const { return chipPlaced_; }
-    std::int32_t HintPending() const { return hintPending_; }
-    const std::array<std::int32_t, 64>& HintChips() const { return hintChips_; }
     const HintBoardView& HintBoard() const { return hintBoard_; }
     // The cell whose candidates the hint board shows, or -1.
     int HintCell() const { return hintCell_; }
     const PencilMarks& Marks() const { return pencilMarks_; }
-    // The last evaluated chain and the step played last.
-    std::int32_t ChainStep() const { return chainStep_; }
-    const std::array<TChipSet, 64>& ChainSets() const { return chainSets_; }
-    const std::array<std::int32_t, 64>& ChainCells() const { return chainCells_; }
     ReplayKind Replay() const { return replay_; }
     const ReplayFrame& ReplayFrames() const { return frame_; }
     // The cell and chip of the step "Следующий шаг" showed last.
@@ -270,7 +166,6 @@ public:
     bool Evaluated() const { return evaluated_; }
     const GameMessage& Verdict() const { return verdict_; }
     const GameMessage& Status() const { return status_; }
-    Solvability SolvabilityVerdict() const { return solvability_; }
     // The text below the variant count: the verdict, or the last one for a
     // moment while a new check thinks.  Never empty while the check is on.
     const GameMessage& LiveVerdict() const { return liveVerdict_; }
@@ -282,15 +177,12 @@ public:
     const std::optional<TMove>& LosingMove() const { return losingMove_; }
     // Every cell that can hold a chip holds one, and they all fit.
     bool Filled() const { return filled_; }
-    GameFigures Figures() const;
     // How many undo steps lead back to the latest position of the history
     // proven completable under the type in force; 0 when the position is
     // proven completable itself or no earlier one is.
     std::size_t StepsBackToSolvable() const;
-    const PositionHistory& History() const { return history_; }
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
-    int Progress() const { return progress_; }
     // A search or a solve runs: every command that would change the position,
     // the mode, the depth or the type does nothing meanwhile.
     bool Searching() const { return worker_ != nullptr && worker_->Started(); }
@@ -301,29 +193,28 @@ public:
     bool Polling() const {
         return Searching() || checker_ != nullptr || marker_ != nullptr || analysis_.AnyRetired() || reasoner_ != nullptr;
     }
-    // The puzzle being played, if any, and the cells its start fixed (the
-    // given chips and the 777 cells).
+    // The puzzle being played, if any.
     const std::optional<PuzzleIdentity>& PuzzleInPlay() const { return puzzle_; }
-    // The day whose «Задача дня» the puzzle in play is, if it is one.
-    const std::optional<CivilDate>& DailyInPlay() const { return daily_; }
-    bool FixedCell(int cell) const { return (fixedCells_ >> cell & 1U) != 0; }
     // The counter: the chips on the board and the cells that can hold one.
     int LaidChips() const;
     int ChipCells() const;
     // The position differs from the one last started, saved or loaded.
     bool Unsaved() const { return !(CurrentPosition() == kept_); }
-    // The row of the records the game counts under; empty while it counts
-    // nowhere (a loaded position, a free game before its first chip).
-    const std::optional<StatisticsKey>& RecordKey() const { return recordKey_; }
-    // Its finish has been counted already: filled again, it counts no more.
-    bool RecordFinishCounted() const { return recordFinishCounted_; }
+
+private:
+    // What tests read beyond the state above, and the positions they set
+    // cell by cell (tests/support/game_probe.h).
+    friend struct GameProbe;
+
+    // Two flags of the mode, 0 or 1.
+    std::int32_t DeleteMode() const { return mode_ == GameMode::Delete; }
+    std::int32_t HintMode() const { return mode_ == GameMode::Hint || mode_ == GameMode::Evaluation; }
+    // The cells the puzzle's start fixed: its given chips and 777 cells.
+    bool FixedCell(int cell) const { return (fixedCells_ >> cell & 1U) != 0; }
+    GameFigures Figures() const;
     // A game brought back as it was left: it goes on counting under the key
     // (no start is counted for it again), or with no key counts nowhere.
     void ResumeRecord(std::optional<StatisticsKey> key, bool finishCounted);
-
-private:
-    // Tests set a position cell by cell through it.
-    friend struct GameBackdoor;
 
     template <typename Event, typename... Args>
     void Tell(Event event, const Args&... args) {
@@ -362,7 +253,7 @@ private:
     void FinishBoardClick();
 
     // The evaluation and its chain (game_evaluation.cpp).
-    bool EvaluationFirstHalf(int x, int y, const std::string& depthText);
+    bool EvaluationFirstHalf(int x, int y, std::int32_t depth);
     void FinishEvaluation();
     void EvaluationSecondHalf();
     void ChainStepPlay();

@@ -15,11 +15,9 @@ bool IsBoardCell(std::int32_t column, std::int32_t row) { return column >= 0 && 
 
 }  // namespace
 
-bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
-    // A text that is no number ends the click here: the status text and the
-    // remembered cell of its first steps stay, the position is untouched.
+bool Game::EvaluationFirstHalf(int x, int y, std::int32_t depth) {
     SearchRequest request;
-    request.Depth = DepthOfText(depthText);
+    request.Depth = depth;
     request.Board = board_;
     request.Stock = stock_;
     request.Column = x;

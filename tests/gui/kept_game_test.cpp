@@ -99,7 +99,7 @@ TEST_F(KeptGameTest, AGoodFileIsTheFirstGame) {
     EXPECT_FALSE(Checked("tip4"));
     EXPECT_EQ(LabelText("Label110"), QStringLiteral("Выложено: 1 из 64"));
     EXPECT_FALSE(Child<QAction>("N11")->isEnabled()) << "nothing to undo";
-    EXPECT_GE(Form().Game().Figures().Seconds, 300);
+    EXPECT_GE(GameProbe::Figures(Form().Game()).Seconds, 300);
 }
 
 TEST_F(KeptGameTest, AMissingOrBrokenFileGivesTheStartUpUnderTheTypeChosenLast) {

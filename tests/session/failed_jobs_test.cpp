@@ -96,9 +96,9 @@ std::string LayOriginal(int q) {
 
 Game GameWith(const FaultySearch& search, bool background) {
     return Game({}, [&](TForm1& form) {
-        form.Game().Options().LiveChecks = true;
-        form.Game().Options().BackgroundSearch = background;
-        form.Game().Options().Search = search.Function();
+        ChangeOptions(form.Game(), [&](GameOptions& o) { o.LiveChecks = true; });
+        ChangeOptions(form.Game(), [&](GameOptions& o) { o.BackgroundSearch = background; });
+        ChangeOptions(form.Game(), [&](GameOptions& o) { o.Search = search.Function(); });
     });
 }
 
@@ -189,16 +189,17 @@ TEST(FailedJobs, AnEvaluationThatBreaksOffOffersNoChainAndTheNextOneEvaluates) {
             SCOPED_TRACE(static_cast<int>(fault));
             auto armed = std::make_shared<std::atomic<Fault>>(fault);
             Game game({}, [&](TForm1& form) {
-                form.Game().Options().BackgroundSearch = background;
-                form.Game().Options().Evaluate = [armed](SearchHost& host, const SearchRequest& request,
-                                                         SearchOutput& out) {
-                    // Half a result written before the fault, as a search
-                    // that ran out of memory midway leaves it.
-                    out.VariantCount = 99;
-                    if (const Fault f = armed->load(); f != Fault::None) Throw(f);
-                    SearchStatistics statistics;
-                    RunEvaluation(host, request, out, statistics);
-                };
+                ChangeOptions(form.Game(), [&](GameOptions& o) { o.BackgroundSearch = background; });
+                ChangeOptions(form.Game(), [&](GameOptions& o) {
+                    o.Evaluate = [armed](SearchHost& host, const SearchRequest& request, SearchOutput& out) {
+                        // Half a result written before the fault, as a search
+                        // that ran out of memory midway leaves it.
+                        out.VariantCount = 99;
+                        if (const Fault f = armed->load(); f != Fault::None) Throw(f);
+                        SearchStatistics statistics;
+                        RunEvaluation(host, request, out, statistics);
+                    };
+                });
             });
             game.Play("take 111; board 3 3; depth 02; evaluate; board 4 3");
             Settle(game);

@@ -33,7 +33,7 @@ struct ClockedGame : ClockParts, Game {
     explicit ClockedGame(double start = 0)
         : Game({}, [this, start](TForm1& form) {
               *clock.now = start;
-              form.Game().Options().Clock = clock.Function();
+              ChangeOptions(form.Game(), [&](GameOptions& o) { o.Clock = clock.Function(); });
           }) {
         form.Game().AddListener(&events);
     }
@@ -94,11 +94,11 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
     EXPECT_EQ(resumed.form.Label110.Caption, "Выложено: 2 из 64");
     EXPECT_EQ(resumed.form.Label1.Caption, "Игра продолжена с прошлого раза");
     EXPECT_EQ(resumed.form.Label3.Caption, "Номер взятой фишки") << "as at the start-up";
-    EXPECT_EQ(resumed.G().RecordKey(), kept->record);
+    EXPECT_EQ(GameProbe::RecordKey(resumed.G()), kept->record);
     EXPECT_TRUE(resumed.events.lines.empty()) << "its start was counted in the run that started it";
     resumed.clock.Advance(10);
-    EXPECT_DOUBLE_EQ(resumed.G().Figures().Seconds, 100);
-    EXPECT_EQ(resumed.G().Figures().Moves, 3);
+    EXPECT_DOUBLE_EQ(GameProbe::Figures(resumed.G()).Seconds, 100);
+    EXPECT_EQ(GameProbe::Figures(resumed.G()).Moves, 3);
 
     // Kept again, it is the same game ten seconds on.
     RememberedGame later = *kept;
@@ -106,7 +106,7 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
     EXPECT_EQ(resumed.G().Remembered(), later);
     // Played on, it counts on.
     resumed.Play("take 113; board 2 0");
-    EXPECT_EQ(resumed.G().Figures().Moves, 4);
+    EXPECT_EQ(GameProbe::Figures(resumed.G()).Moves, 4);
     EXPECT_TRUE(resumed.form.PositionUnsaved());
     EXPECT_TRUE(resumed.form.N11.Enabled);
 }
@@ -130,9 +130,9 @@ TEST(RememberedPlay, APuzzleComesBackWithItsGivensAnd777CellsFixed) {
     ASSERT_TRUE(resumed.G().Resume(*kept));
     EXPECT_EQ(resumed.G().PuzzleInPlay(), p.identity);
     EXPECT_EQ(resumed.G().Neighbourhood(), 6);
-    for (const int q : p.givenCells) EXPECT_TRUE(resumed.G().FixedCell(q)) << q;
-    EXPECT_TRUE(resumed.G().FixedCell(blocked));
-    EXPECT_FALSE(resumed.G().FixedCell(mine));
+    for (const int q : p.givenCells) EXPECT_TRUE(GameProbe::FixedCell(resumed.G(), q)) << q;
+    EXPECT_TRUE(GameProbe::FixedCell(resumed.G(), blocked));
+    EXPECT_FALSE(GameProbe::FixedCell(resumed.G(), mine));
     EXPECT_EQ(resumed.form.Label110.Caption.rfind("Задача 6 · трудная · №12345", 0), 0u);
     const TBoard before = resumed.G().Board();
     for (const int q : {p.givenCells.front(), p.givenCells.back(), blocked}) {
@@ -247,11 +247,11 @@ TEST(RememberedPlay, APuzzleOfTheOldKindResumesWithItsOwnGivens) {
     ASSERT_TRUE(game.G().Resume(std::get<RememberedGame>(read)));
     EXPECT_EQ(game.G().Board(), kept.board);
     EXPECT_EQ(game.G().PuzzleInPlay(), kept.puzzle);
-    EXPECT_TRUE(game.G().FixedCell(5));
-    EXPECT_TRUE(game.G().FixedCell(50));
-    EXPECT_FALSE(game.G().FixedCell(0));
-    EXPECT_EQ(game.G().RecordKey(), kept.record);
-    EXPECT_EQ(game.G().Figures().Hints, 2);
+    EXPECT_TRUE(GameProbe::FixedCell(game.G(), 5));
+    EXPECT_TRUE(GameProbe::FixedCell(game.G(), 50));
+    EXPECT_FALSE(GameProbe::FixedCell(game.G(), 0));
+    EXPECT_EQ(GameProbe::RecordKey(game.G()), kept.record);
+    EXPECT_EQ(GameProbe::Figures(game.G()).Hints, 2);
 }
 
 }  // namespace
