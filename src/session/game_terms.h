@@ -1,11 +1,12 @@
 // The words the game and whoever shows it share: the modes of a board
-// click, the kinds of replay and of aid, the game's figures, what the hint
-// board shows and the frames of an offered replay.
+// click, the kinds of replay and of aid, what the hint board shows and the
+// frames of an offered replay; and the game's figures.
 #pragma once
 
 #include <cstdint>
 
 #include "model/chips.h"
+#include "puzzle/game_figures.h"
 
 namespace kvadrilon {
 
@@ -21,17 +22,6 @@ enum class ReplayKind { None, Chain, Solution };
 // aid, nor are the player's own pencil marks.  The live check and the hint
 // board's marks count in a numbered puzzle only, once each per attempt.
 enum class Aid { Solve, NextStep, Evaluation, Replay, LiveCheck, SafeMarks };
-
-// What the game counts from its start, a new game or a load: the time it has
-// been played and the player's moves (chips laid), undos (a chip the player
-// laid and took back with "Удаление" among them), hints (every aid but the
-// evaluations) and evaluations.
-struct GameFigures {
-    double Seconds = 0;
-    int Moves = 0, Undos = 0, Hints = 0, Evaluations = 0;
-
-    int Aids() const { return Hints + Evaluations; }
-};
 
 // What the hint board shows, drawn anew whenever it changes: the chips, and
 // whether an empty grid lies under them (a withdrawn offer).

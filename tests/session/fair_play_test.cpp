@@ -28,7 +28,7 @@ struct RecordLog : GameListener {
         statistics.GameStarted(key);
     }
     void RecordFinished(const StatisticsKey& key, const FinishedGame& g) override {
-        lines.push_back("finished " + KeyText(key) + ": " + std::to_string(g.seconds) + " s");
+        lines.push_back("finished " + KeyText(key) + ": " + std::to_string(g.figures.WholeSeconds()) + " s");
         finishes.push_back(g);
         statistics.GameFinished(key, g);
     }
@@ -178,7 +178,7 @@ TEST(Pause, AGameKeptWhilePausedKeepsTheTimePlayed) {
     game.clock.Advance(900);
     const std::optional<RememberedGame> kept = game.G().Remembered();
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->figures.seconds, 70);
+    EXPECT_EQ(kept->figures.Seconds, 70);
 }
 
 // What the congratulation says and the records are told, for games finished
@@ -224,8 +224,8 @@ TEST(Aids, EveryAidIsCountedAndAFinishWithNoneIsClean) {
         ASSERT_TRUE(game.G().Filled());
         EXPECT_EQ(Congratulation(game.platform), c.congratulation);
         ASSERT_EQ(game.log.finishes.size(), 1u);
-        EXPECT_EQ(game.log.finishes[0].hints, c.hints + c.evaluations);
-        EXPECT_EQ(game.log.finishes[0].undos, c.undos);
+        EXPECT_EQ(game.log.finishes[0].figures.Aids(), c.hints + c.evaluations);
+        EXPECT_EQ(game.log.finishes[0].figures.Undos, c.undos);
         const int aids = c.hints + c.evaluations;
         const bool clean = aids == 0;
         EXPECT_EQ(game.log.statistics.Record({4, Difficulty::Easy}),

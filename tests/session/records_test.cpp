@@ -24,8 +24,8 @@ struct RecordLog : GameListener {
     std::vector<std::string> lines;
     void RecordStarted(const StatisticsKey& key) override { lines.push_back("started " + KeyText(key)); }
     void RecordFinished(const StatisticsKey& key, const FinishedGame& g) override {
-        lines.push_back("finished " + KeyText(key) + ": " + std::to_string(g.seconds) + " s, " +
-                        std::to_string(g.hints) + " hints, " + std::to_string(g.undos) + " undos");
+        lines.push_back("finished " + KeyText(key) + ": " + std::to_string(g.figures.WholeSeconds()) + " s, " +
+                        std::to_string(g.figures.Aids()) + " hints, " + std::to_string(g.figures.Undos) + " undos");
     }
 };
 

@@ -19,7 +19,8 @@ struct RecordEvents : GameListener {
     std::vector<std::string> lines;
     void RecordStarted(const StatisticsKey& key) override { lines.push_back("started " + std::to_string(key.type)); }
     void RecordFinished(const StatisticsKey& key, const FinishedGame& g) override {
-        lines.push_back("finished " + std::to_string(key.type) + " after " + std::to_string(g.seconds) + " s");
+        lines.push_back("finished " + std::to_string(key.type) + " after " + std::to_string(g.figures.WholeSeconds()) +
+                        " s");
     }
 };
 
@@ -77,7 +78,7 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
     EXPECT_TRUE(kept->givenCells.empty());
     EXPECT_EQ(kept->board, left.G().Board());
     EXPECT_EQ(kept->stock, left.G().Stock());
-    EXPECT_EQ(kept->figures, (RememberedFigures{90, 3, 1, 0, 0})) << "a look at the candidates is no aid";
+    EXPECT_EQ(kept->figures, (GameFigures{90, 3, 1, 0, 0})) << "a look at the candidates is no aid";
     EXPECT_EQ(kept->record, (StatisticsKey{6, std::nullopt}));
     EXPECT_FALSE(kept->recordFinishCounted);
 
@@ -102,7 +103,7 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
 
     // Kept again, it is the same game ten seconds on.
     RememberedGame later = *kept;
-    later.figures.seconds = 100;
+    later.figures.Seconds = 100;
     EXPECT_EQ(resumed.G().Remembered(), later);
     // Played on, it counts on.
     resumed.Play("take 113; board 2 0");
@@ -240,7 +241,7 @@ TEST(RememberedPlay, APuzzleOfTheOldKindResumesWithItsOwnGivens) {
     }
     LayMove(kept.board, kept.stock, TMove{50, NeutralCell});
     kept.record = StatisticsKey{8, Difficulty::Hard};
-    kept.figures.hints = 2;
+    kept.figures.Hints = 2;
     const RememberedGameRead read = DecodeRememberedGame(EncodeRememberedGame(kept));
     ASSERT_TRUE(std::holds_alternative<RememberedGame>(read));
     ClockedGame game;
