@@ -24,6 +24,7 @@
 #include "puzzle/reasoning.h"
 #include "puzzle/remembered_game.h"
 #include "session/analysis.h"
+#include "session/game_jobs.h"
 #include "session/game_listener.h"
 #include "session/game_options.h"
 #include "session/game_terms.h"
@@ -155,8 +156,8 @@ public:
     // The cell whose candidates the hint board shows, or -1.
     int HintCell() const { return hintCell_; }
     const PencilMarks& Marks() const { return pencilMarks_; }
-    ReplayKind Replay() const { return replay_; }
-    const ReplayFrame& ReplayFrames() const { return frame_; }
+    ReplayKind Replay() const { return offer_.kind; }
+    const ReplayFrame& ReplayFrames() const { return offer_.frame; }
     // The cell and chip of the step "Следующий шаг" showed last.
     const ReplayFrame& StepFrame() const { return stepFrame_; }
     const std::array<std::int32_t, 64>& ChipResults() const { return chipResults_; }
@@ -168,13 +169,13 @@ public:
     const GameMessage& Status() const { return status_; }
     // The text below the variant count: the verdict, or the last one for a
     // moment while a new check thinks.  Never empty while the check is on.
-    const GameMessage& LiveVerdict() const { return liveVerdict_; }
-    bool LiveCheck() const { return liveCheck_; }
+    const GameMessage& LiveVerdict() const { return live_.text; }
+    bool LiveCheck() const { return live_.on; }
     // By chip index, for the chips the hint board offers.
-    const std::array<HintMark, 64>& HintMarks() const { return hintMarks_; }
+    const std::array<HintMark, 64>& HintMarks() const { return marks_.marks; }
     // The move that turned the position from proven completable to dead,
     // while the position is the one it made; empty otherwise.
-    const std::optional<TMove>& LosingMove() const { return losingMove_; }
+    const std::optional<TMove>& LosingMove() const { return live_.losingMove; }
     // Every cell that can hold a chip holds one, and they all fit.
     bool Filled() const { return filled_; }
     // How many undo steps lead back to the latest position of the history
@@ -185,14 +186,12 @@ public:
     bool CanRedo() const { return history_.CanRedo(); }
     // A search or a solve runs: every command that would change the position,
     // the mode, the depth or the type does nothing meanwhile.
-    bool Searching() const { return worker_ != nullptr && worker_->Started(); }
+    bool Searching() const { return search_.job != nullptr && search_.job->Started(); }
     // The search that runs is a solve, not an evaluation.
-    bool SolveRunning() const { return Searching() && job_ == Job::Solve; }
+    bool SolveRunning() const { return Searching() && search_.kind == SearchState::Kind::Solve; }
     // Something runs that must be polled for: a search, a solve, a check or
     // the marks of the hint board.
-    bool Polling() const {
-        return Searching() || checker_ != nullptr || marker_ != nullptr || analysis_.AnyRetired() || reasoner_ != nullptr;
-    }
+    bool Polling() const { return Searching() || live_.job || marks_.job || analysis_.AnyRetired() || reasoning_.job; }
     // The puzzle being played, if any.
     const std::optional<PuzzleIdentity>& PuzzleInPlay() const { return puzzle_; }
     // The counter: the chips on the board and the cells that can hold one.
@@ -301,6 +300,10 @@ private:
     void StopHintMarks();
     void PollHintMarks();
     void ShowHintMarks(const std::array<HintMark, 64>& marks);
+    // "Следующий шаг" (game_reasoning.cpp).
+    void ShowMarkedStep(const ReasonedStep& marked);
+    void ShowStep(const NextStepAnswer& answer);
+    void PollNextStep();
 
     GameOptions options_;
     // Declared before the jobs it runs, so that it outlives them.
@@ -319,20 +322,7 @@ private:
     HintBoardView hintBoard_{0, true};
     int hintCell_ = -1;
     PencilMarks pencilMarks_{};
-    std::int32_t chainStep_ = 0;
-    std::array<TChipSet, 64> chainSets_{};
-    std::array<std::int32_t, 64> chainCells_{};
-    ReplayKind replay_ = ReplayKind::None;
-    ReplayFrame frame_;
     ReplayFrame stepFrame_;
-    // What "Следующий шаг" has struck out so far, per cell, and the board and
-    // type it was reasoned on: a strike holds on every board that keeps the
-    // chips of that one, and is forgotten once a chip of it is gone.
-    std::array<TChipSet, 64> struck_{};
-    TBoard reasonedBoard_{};
-    int reasonedType_ = 0;
-    std::vector<SolveMove> solution_;
-    std::size_t solutionStep_ = 0;
     std::array<std::int32_t, 64> chipResults_{};
     std::int64_t variantCount_ = 0;
     bool evaluated_ = false;
@@ -343,29 +333,7 @@ private:
     std::optional<PuzzleIdentity> puzzle_;
     std::optional<CivilDate> daily_;
     std::uint64_t fixedCells_ = 0;
-    // The live check as the player had it before a puzzle turned it off, to
-    // be given back when the puzzle ends.
-    bool liveCheckBeforePuzzle_ = false;
     TPosition kept_;
-
-    enum class Job { Evaluation, Solve } job_ = Job::Evaluation;
-    SearchOutput searchOut_;  // written by the worker, read once it is joined
-    SolveResult solveOut_;    // the same for a solve
-    int searchX_ = 0, searchY_ = 0;
-    bool polling_ = false;
-    // The search ended while its end goes unboxed: the label says so once
-    // the click has finished.
-    bool quietEnd_ = false;
-
-    bool liveCheck_ = true;
-    Solvability solvability_ = Solvability::Unknown;
-    GameMessage liveVerdict_;
-    double checkStarted_ = 0;
-    std::unique_ptr<AnalysisJob> checker_;
-    std::shared_ptr<SolveResult> checkOut_;
-    std::size_t lookingBack_ = 0;  // the checker's position lies this many steps back; 0: the current one
-    TPosition checked_;  // the position and type the live check was last started for
-    int checkedType_ = 0;
 
     bool filled_ = false;
     bool congratulate_ = false;
@@ -383,24 +351,11 @@ private:
     bool recordFinishCounted_ = false;
     bool recordAwaited_ = false;
 
-    std::optional<TMove> losingMove_;
-    TPosition lostPosition_;
-    int lostType_ = 0;
-
-    std::array<HintMark, 64> hintMarks_{};
-    std::unique_ptr<AnalysisJob> marker_;
-    std::shared_ptr<MarkResults> markOut_;
-    TPosition marked_;  // the position and type the marks are for
-    int markedType_ = 0;
-    // Declared after what its job writes, so that it is joined first.
-    std::unique_ptr<AnalysisJob> worker_;
-    // "Следующий шаг" looking one move ahead over a copy of the position
-    // (game_reasoning.cpp); joined first of all.
-    void ShowMarkedStep(const ReasonedStep& marked);
-    void ShowStep(const NextStepAnswer& answer);
-    void PollNextStep();
-    std::unique_ptr<AnalysisJob> reasoner_;
-    std::shared_ptr<ReasonedStep> reasoned_;
+    ReplayOffer offer_;
+    LiveCheckState live_;
+    HintMarksState marks_;
+    SearchState search_;
+    ReasoningState reasoning_;
     PencilMarks checkedMarks_{};  // the marks the answer on its way was checked with
 };
 

@@ -19,21 +19,21 @@ namespace kvadrilon {
 
 void Game::ShowNextStep() {
     // A look ahead still running answers the press before this one.
-    if (Searching() || reasoner_) return;
+    if (Searching() || reasoning_.job) return;
     WithdrawReplay();
     ReadNeighbourhood();
     CountAid(Aid::NextStep);
-    bool kept = reasonedType_ == neighbourhood_;
+    bool kept = reasoning_.type == neighbourhood_;
     for (int c = 0; c < 64 && kept; ++c) {
-        const std::int32_t was = Cell(reasonedBoard_, CellX(c), CellY(c));
+        const std::int32_t was = Cell(reasoning_.board, CellX(c), CellY(c));
         kept = was == 0 || was == Cell(board_, CellX(c), CellY(c));
     }
-    if (!kept) struck_.fill(0);
-    reasonedBoard_ = board_;
-    reasonedType_ = neighbourhood_;
-    checkedMarks_ = pencilMarks_;
+    if (!kept) reasoning_.struck.fill(0);
+    reasoning_.board = board_;
+    reasoning_.type = neighbourhood_;
+    reasoning_.marks = pencilMarks_;
     ReasoningBoard reasoning(neighbourhood_, board_);
-    for (int c = 0; c < 64; ++c) reasoning.Strike(CellSetOf(c), struck_[c]);
+    for (int c = 0; c < 64; ++c) reasoning.Strike(CellSetOf(c), reasoning_.struck[c]);
     // Marks of chips the reasoning has already ruled out need no check.
     bool marksToCheck = false;
     for (int c = 0; c < 64; ++c)
@@ -46,8 +46,8 @@ void Game::ShowNextStep() {
             ShowMarkedStep(Analysis::ReasonNow(reasoning, pencilMarks_));
             return;
         }
-        reasoned_ = std::make_shared<ReasonedStep>();
-        reasoner_ = analysis_.Reason(reasoning, pencilMarks_, reasoned_);
+        reasoning_.out = std::make_shared<ReasonedStep>();
+        reasoning_.job = analysis_.Reason(reasoning, pencilMarks_, reasoning_.out);
         SetVerdict(GameMessage(MessageId::CheckingMarks));
         return;
     }
@@ -63,23 +63,23 @@ void Game::ShowNextStep() {
         ShowStep(NextStep(reasoning));
         return;
     }
-    reasoned_ = std::make_shared<ReasonedStep>();
-    reasoner_ = analysis_.Reason(reasoning, std::nullopt, reasoned_);
+    reasoning_.out = std::make_shared<ReasonedStep>();
+    reasoning_.job = analysis_.Reason(reasoning, std::nullopt, reasoning_.out);
     SetVerdict(GameMessage(MessageId::ReasoningAhead));
 }
 
 void Game::PollNextStep() {
-    if (!reasoner_ || !reasoner_->Done()) return;
-    reasoner_->Join();
-    const std::exception_ptr failure = reasoner_->Failure();
-    reasoner_.reset();
+    if (!reasoning_.job || !reasoning_.job->Done()) return;
+    reasoning_.job->Join();
+    const std::exception_ptr failure = reasoning_.job->Failure();
+    reasoning_.job.reset();
     // What broke the look ahead goes to whoever polled, as a failed command's
     // error does.
     if (failure) std::rethrow_exception(failure);
-    const ReasonedStep marked = *reasoned_;
+    const ReasonedStep marked = *reasoning_.out;
     // An answer for a position left meanwhile, or for marks changed since,
     // answers nothing.
-    if (reasonedType_ != neighbourhood_ || !(reasonedBoard_ == board_) || checkedMarks_ != pencilMarks_) return;
+    if (reasoning_.type != neighbourhood_ || !(reasoning_.board == board_) || reasoning_.marks != pencilMarks_) return;
     ShowMarkedStep(marked);
 }
 
@@ -100,7 +100,7 @@ void Game::ShowMarkedStep(const ReasonedStep& marked) {
 void Game::ShowStep(const NextStepAnswer& answer) {
     if (answer.kind == NextStepAnswer::Kind::Step && !answer.step->Lays())
         for (TCellSet cells = answer.step->struckCells; cells != 0; cells &= cells - 1)
-            struck_[std::countr_zero(cells)] |= answer.step->struckChips;
+            reasoning_.struck[std::countr_zero(cells)] |= answer.step->struckChips;
     SetVerdict(NextStepMessage(answer));
     Redraw();
     if (answer.kind != NextStepAnswer::Kind::Step) return;

@@ -36,7 +36,7 @@ void EndWaiting(std::array<HintMark, 64>& marks) {
 }  // namespace
 
 void Game::ShowHintMarks(const std::array<HintMark, 64>& marks) {
-    hintMarks_ = marks;
+    marks_.marks = marks;
     Tell(&GameListener::HintMarksChanged);
     // A chip still waiting for its mark tells nothing yet.
     for (const HintMark mark : marks)
@@ -47,21 +47,21 @@ void Game::ShowHintMarks(const std::array<HintMark, 64>& marks) {
 }
 
 void Game::StopHintMarks() {
-    analysis_.Retire(marker_);
-    markOut_.reset();
-    if (hintMarks_ == std::array<HintMark, 64>{}) return;
-    hintMarks_.fill(HintMark::None);
+    analysis_.Retire(marks_.job);
+    marks_.out.reset();
+    if (marks_.marks == std::array<HintMark, 64>{}) return;
+    marks_.marks.fill(HintMark::None);
     Tell(&GameListener::HintMarksChanged);
 }
 
 void Game::StartHintMarks() {
     StopHintMarks();
     const TChipSet offer = hintBoard_.Chips;
-    if (!options_.LiveChecks || !liveCheck_ || offer == 0 || Cell(board_, curX_, curY_) != 0) return;
+    if (!options_.LiveChecks || !live_.on || offer == 0 || Cell(board_, curX_, curY_) != 0) return;
     const int type = neighbourhood_;
     const std::int32_t cell = CellIndex(curX_, curY_);
-    marked_ = CurrentPosition();
-    markedType_ = type;
+    marks_.position = CurrentPosition();
+    marks_.type = type;
     // Chips laid on a dead position leave it dead.
     VerdictMemory& verdicts = analysis_.Verdicts();
     const std::optional<KnownVerdict> now = verdicts.Known(type, board_, stock_);
@@ -84,30 +84,30 @@ void Game::StartHintMarks() {
             marks[chip] = HintMark::Waiting;
         }
     }
-    if (marks != hintMarks_) ShowHintMarks(marks);
+    if (marks != marks_.marks) ShowHintMarks(marks);
     if (open == 0) return;
 
-    markOut_ = std::make_shared<MarkResults>();
-    markOut_->Marks = marks;
-    marker_ = analysis_.Mark({type, board_, stock_}, cell, open, MarkingOrder(open, takenIndex_), markOut_);
+    marks_.out = std::make_shared<MarkResults>();
+    marks_.out->Marks = marks;
+    marks_.job = analysis_.Mark({type, board_, stock_}, cell, open, MarkingOrder(open, takenIndex_), marks_.out);
 }
 
 void Game::PollHintMarks() {
-    if (!markOut_) return;
+    if (!marks_.out) return;
     // Asked before the marks are read, so that a search ending in between
     // is read once more at the next poll rather than cut short.
-    const bool done = !marker_ || marker_->Done();
+    const bool done = !marks_.job || marks_.job->Done();
     std::array<HintMark, 64> marks;
     {
-        std::lock_guard lock(markOut_->Mutex);
-        marks = markOut_->Marks;
+        std::lock_guard lock(marks_.out->Mutex);
+        marks = marks_.out->Marks;
     }
     // The search has given up on what is left: not known.
     if (done) EndWaiting(marks);
-    if (marks != hintMarks_) ShowHintMarks(marks);
-    if (marker_ && done) {
-        marker_->Join();
-        marker_.reset();
+    if (marks != marks_.marks) ShowHintMarks(marks);
+    if (marks_.job && done) {
+        marks_.job->Join();
+        marks_.job.reset();
     }
 }
 

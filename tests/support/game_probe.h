@@ -27,10 +27,10 @@ struct GameProbe {
     static std::int32_t HintPending(const Game& game) { return game.hintPending_; }
     static const std::array<std::int32_t, 64>& HintChips(const Game& game) { return game.hintChips_; }
     // The last evaluated chain and the step played last.
-    static std::int32_t ChainStep(const Game& game) { return game.chainStep_; }
-    static const std::array<TChipSet, 64>& ChainSets(const Game& game) { return game.chainSets_; }
-    static const std::array<std::int32_t, 64>& ChainCells(const Game& game) { return game.chainCells_; }
-    static Solvability SolvabilityVerdict(const Game& game) { return game.solvability_; }
+    static std::int32_t ChainStep(const Game& game) { return game.offer_.chainStep; }
+    static const std::array<TChipSet, 64>& ChainSets(const Game& game) { return game.offer_.chainSets; }
+    static const std::array<std::int32_t, 64>& ChainCells(const Game& game) { return game.offer_.chainCells; }
+    static Solvability SolvabilityVerdict(const Game& game) { return game.live_.verdict; }
     static GameFigures Figures(const Game& game) { return game.Figures(); }
     static const PositionHistory& History(const Game& game) { return game.history_; }
     // The day whose «Задача дня» the puzzle in play is, if it is one.
