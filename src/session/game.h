@@ -62,8 +62,6 @@ public:
     void NewGame();
     // The type for the next redraw or board click.
     void ChooseType(int type);
-    // The type chosen comes into force.
-    void ReadNeighbourhood();
     // Clicks on stock place k (chip index), board cell (x, y), hint place k.
     // The depth counts in evaluation mode only; there a click without one
     // (its text is no number) ends after its first steps.
@@ -117,9 +115,6 @@ public:
     void Announce(GameMessage message);
     // "Найти решение".
     void Solve();
-    // Counts an aid in the figures (game_aids.cpp): every command that helps
-    // the player calls it once for each help it gives.
-    void CountAid(Aid aid);
     // Stops a running search or solve; it ends as after a Cancel.
     void Stop();
     void StopAndWait();
@@ -215,6 +210,11 @@ private:
     // (no start is counted for it again), or with no key counts nowhere.
     void ResumeRecord(std::optional<StatisticsKey> key, bool finishCounted);
 
+    // The type chosen comes into force.
+    void ReadNeighbourhood();
+    // Counts an aid in the figures (game_aids.cpp): every command that helps
+    // the player calls it once for each help it gives.
+    void CountAid(Aid aid);
     template <typename Event, typename... Args>
     void Tell(Event event, const Args&... args) {
         for (GameListener* listener : listeners_) (listener->*event)(args...);
