@@ -1,9 +1,10 @@
 // One game: the position, the neighbourhood type in force, the history, the
 // mode, the taken chip, the hint offer, the replay of an evaluated chain or a
-// found solution, and the workers that search, solve and check.  It changes
-// only through its commands and tells its listeners what changed; it knows
-// nothing of windows, images or texts in a language.  A command that fails
-// throws PlatformError (a depth that is no number) or GameError (a file).
+// found solution, the figures and the records, and the analysis whose jobs
+// search, solve and check.  It changes only through its commands and tells
+// its listeners what changed; it knows nothing of windows, images or texts in
+// a language.  A command that fails throws: GameError for a file, and Poll
+// what broke the look ahead of "Следующий шаг".
 #pragma once
 
 #include <array>
