@@ -1,7 +1,10 @@
 #include "form/form1.h"
 
 #include <chrono>
+#include <exception>
+#include <optional>
 
+#include "evaluation/evaluation_entry.h"
 #include "evaluation/result_text.h"
 #include "form/commands.h"
 #include "messages/message_texts.h"
@@ -323,15 +326,13 @@ void TForm1::SetAway(bool away) {
 }
 
 void TForm1::N17Click() {
-    bool& ask = game_.Options().AskBeforeLongEvaluation;
-    ask = !ask;
-    N17.Checked = ask;
+    game_.SetAskBeforeLongEvaluation(!game_.Options().AskBeforeLongEvaluation);
+    N17.Checked = game_.Options().AskBeforeLongEvaluation;
 }
 
 void TForm1::N18Click() {
-    bool& report = game_.Options().ReportEvaluationEnd;
-    report = !report;
-    N18.Checked = report;
+    game_.SetReportEvaluationEnd(!game_.Options().ReportEvaluationEnd);
+    N18.Checked = game_.Options().ReportEvaluationEnd;
 }
 void TForm1::N23Click() {
     Style.LegibleDigits = !Style.LegibleDigits;
@@ -360,7 +361,20 @@ void TForm1::tip8Click() { game_.ChooseType(KeyOf(NeighbourhoodType::Eight)); }
 // On the board and the stock every mouse button acts alike, so the button
 // and the shift state are not read.
 void TForm1::Image1MouseDown(TMouseButton, int, int x, int y) {
-    if (OnImage(x, y)) game_.ClickBoard(PlaceOf(x), PlaceOf(y), Edit1.Text);
+    if (!OnImage(x, y)) return;
+    // Only a click that evaluates reads the depth box; one whose text is no
+    // number fails, after the first steps the game takes for any click.
+    std::optional<std::int32_t> depth;
+    std::exception_ptr refused;
+    if (game_.EvaluateMode() == 1 && !game_.Searching()) {
+        try {
+            depth = DepthOfText(Edit1.Text);
+        } catch (...) {
+            refused = std::current_exception();
+        }
+    }
+    game_.ClickBoard(PlaceOf(x), PlaceOf(y), depth);
+    if (refused) std::rethrow_exception(refused);
 }
 
 void TForm1::Image2MouseDown(TMouseButton, int, int x, int y) {

@@ -117,10 +117,10 @@ void GameStatistics::GameStarted(const StatisticsKey& key) {
 void GameStatistics::KeepFinish(GameRecord& r, const FinishedGame& game) {
     if (r.finished < MaxCount) ++r.finished;
     r.started = std::max(r.started, r.finished);
-    const std::int64_t seconds = std::clamp<std::int64_t>(game.seconds, 0, MaxSeconds);
+    const std::int64_t seconds = std::clamp<std::int64_t>(game.figures.WholeSeconds(), 0, MaxSeconds);
     KeepLeast(r.bestSeconds, seconds);
-    KeepLeast(r.fewestHints, std::max(game.hints, 0));
-    KeepLeast(r.fewestUndos, std::max(game.undos, 0));
+    KeepLeast(r.fewestHints, std::max(game.figures.Aids(), 0));
+    KeepLeast(r.fewestUndos, std::max(game.figures.Undos, 0));
     if (!game.Clean()) return;
     if (r.clean < MaxCount) ++r.clean;
     KeepLeast(r.bestCleanSeconds, seconds);
@@ -129,7 +129,7 @@ void GameStatistics::KeepFinish(GameRecord& r, const FinishedGame& game) {
 void GameStatistics::GameFinished(const StatisticsKey& key, const FinishedGame& game) {
     const int slot = Slot(key);
     if (slot < 0) return;
-    const std::int64_t seconds = std::clamp<std::int64_t>(game.seconds, 0, MaxSeconds);
+    const std::int64_t seconds = std::clamp<std::int64_t>(game.figures.WholeSeconds(), 0, MaxSeconds);
     if (game.day && game.puzzle && IsCivilDate(*game.day) && DailyPuzzle(*game.day) == *game.puzzle) {
         const long long day = DaysSinceEpoch(*game.day);
         const auto at = std::lower_bound(days_.begin(), days_.end(), day);
@@ -142,7 +142,7 @@ void GameStatistics::GameFinished(const StatisticsKey& key, const FinishedGame& 
             if (game.Clean()) KeepLeast(p.bestCleanSeconds, seconds);
             return;
         }
-        PuzzleRecord solved{*game.puzzle, seconds, std::max(game.hints, 0), std::nullopt, 1};
+        PuzzleRecord solved{*game.puzzle, seconds, std::max(game.figures.Aids(), 0), std::nullopt, 1};
         if (game.Clean()) solved.bestCleanSeconds = seconds;
         for (const PuzzleRecord& p : puzzles_) solved.order = std::max(solved.order, p.order + 1);
         puzzles_.push_back(solved);

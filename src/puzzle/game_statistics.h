@@ -23,6 +23,7 @@
 
 #include "puzzle/daily_puzzle.h"
 #include "puzzle/difficulty.h"
+#include "puzzle/game_figures.h"
 #include "puzzle/puzzle.h"
 
 namespace kvadrilon {
@@ -40,18 +41,16 @@ struct StatisticsKey {
 // has no expert puzzles).
 std::vector<StatisticsKey> StatisticsKeys();
 
-// The figures of a game at its finish: its time, its aids (the evaluations
-// among them) and its undos, the numbered puzzle it was, if any, and for
-// «Задача дня» the date it was started for (not the date of the finish).
-// With no aid it is a clean finish.
+// A game at its finish: its figures (the records keep its time, its aids
+// and its undos), the numbered puzzle it was, if any, and for «Задача дня»
+// the date it was started for (not the date of the finish).  With no aid it
+// is a clean finish.
 struct FinishedGame {
-    std::int64_t seconds = 0;
-    int hints = 0;
-    int undos = 0;
+    GameFigures figures;
     std::optional<PuzzleIdentity> puzzle;
     std::optional<CivilDate> day;
 
-    bool Clean() const { return hints == 0; }
+    bool Clean() const { return figures.Aids() == 0; }
 };
 
 struct GameRecord {

@@ -75,7 +75,7 @@ std::variant<std::vector<int>, Problem> ParseGivens(const KeyLine& at) {
     return cells;
 }
 
-std::variant<RememberedFigures, Problem> ParseFigures(const KeyLine& at) {
+std::variant<GameFigures, Problem> ParseFigures(const KeyLine& at) {
     const auto words = Words(at.value);
     Problem bad{Kind::BadFigures, at.line, {}};
     if (words.size() != 5) return bad;
@@ -83,8 +83,8 @@ std::variant<RememberedFigures, Problem> ParseFigures(const KeyLine& at) {
     std::optional<std::int64_t> counts[4];
     for (int k = 0; k < 4; ++k) counts[k] = ParseWholeNumber(words[k + 1], 0, MostCount);
     if (!seconds || !counts[0] || !counts[1] || !counts[2] || !counts[3]) return bad;
-    return RememberedFigures{*seconds, static_cast<int>(*counts[0]), static_cast<int>(*counts[1]),
-                             static_cast<int>(*counts[2]), static_cast<int>(*counts[3])};
+    return GameFigures{static_cast<double>(*seconds), static_cast<int>(*counts[0]), static_cast<int>(*counts[1]),
+                       static_cast<int>(*counts[2]), static_cast<int>(*counts[3])};
 }
 
 struct RecordRow {
@@ -207,9 +207,9 @@ std::string EncodeRememberedGame(const RememberedGame& game) {
     if (game.daily) text += "\ndaily " + DateText(*game.daily);
     text += "\ngivens";
     for (const int c : game.givenCells) text += " " + std::to_string(c);
-    const RememberedFigures& f = game.figures;
-    text += "\nfigures " + std::to_string(f.seconds) + " " + std::to_string(f.moves) + " " + std::to_string(f.undos) +
-            " " + std::to_string(f.hints) + " " + std::to_string(f.evaluations) + "\nrecord ";
+    const GameFigures& f = game.figures;
+    text += "\nfigures " + std::to_string(f.WholeSeconds()) + " " + std::to_string(f.Moves) + " " +
+            std::to_string(f.Undos) + " " + std::to_string(f.Hints) + " " + std::to_string(f.Evaluations) + "\nrecord ";
     if (game.record) {
         text += std::to_string(game.record->type) + " ";
         text += game.record->difficulty ? std::string(DifficultyName(*game.record->difficulty)) : "free";
@@ -267,7 +267,7 @@ RememberedGameRead DecodeRememberedGame(std::string_view text) {
     if (const auto figures = lines.find("figures"); figures != lines.end()) {
         auto read = ParseFigures(figures->second);
         if (auto* problem = std::get_if<Problem>(&read)) return *problem;
-        game.figures = std::get<RememberedFigures>(read);
+        game.figures = std::get<GameFigures>(read);
     }
     if (const auto record = lines.find("record"); record != lines.end()) {
         auto read = ParseRecord(record->second);

@@ -37,19 +37,11 @@
 
 #include "model/chips.h"
 #include "puzzle/daily_puzzle.h"
+#include "puzzle/game_figures.h"
 #include "puzzle/game_statistics.h"
 #include "puzzle/puzzle.h"
 
 namespace kvadrilon {
-
-// What the game has counted since it started: the time played in whole
-// seconds and the player's moves, undos, hints and evaluations.
-struct RememberedFigures {
-    std::int64_t seconds = 0;
-    int moves = 0, undos = 0, hints = 0, evaluations = 0;
-
-    bool operator==(const RememberedFigures&) const = default;
-};
 
 struct RememberedGame {
     int type = 4;  // in force
@@ -59,7 +51,7 @@ struct RememberedGame {
     std::vector<int> givenCells;  // cell indices, ascending
     TBoard board{};
     TStock stock = FullStock();
-    RememberedFigures figures;
+    GameFigures figures;  // the time in whole seconds
     // The row of the records the game counts under, and whether its finish
     // has been counted; no row: it counts nowhere.
     std::optional<StatisticsKey> record;

@@ -116,12 +116,13 @@ Form1Window::Form1Window(const QString& positionFolder, QWidget* parent)
     // Searches run on the game's worker; the window stays live meanwhile.
     form_.Game().AddListener(&statistics_);
     form_.SetTextMaker([](const GameMessage& message) { return GameText(message).toStdString(); });
-    GameOptions& options = form_.Game().Options();
+    GameOptions options = form_.Game().Options();
     options.BackgroundSearch = true;
     options.SearchThreads = SearchThreadsSetting();
     options.LiveChecks = true;
     options.AskBeforeLongEvaluation = AskBeforeLongEvaluationSetting();
     options.ReportEvaluationEnd = ReportEvaluationEndSetting();
+    form_.Game().SetOptions(std::move(options));
     form_.Game().SetLiveCheck(CheckSolvabilitySetting());
     form_.Style.LegibleDigits = LegibleDigitsSetting();
     // «Задача дня» is the puzzle of the player's own calendar day.

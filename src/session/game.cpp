@@ -15,6 +15,10 @@ Game::~Game() = default;
 
 void Game::AddListener(GameListener* listener) { listeners_.push_back(listener); }
 
+void Game::SetOptions(GameOptions options) { options_ = std::move(options); }
+void Game::SetAskBeforeLongEvaluation(bool ask) { options_.AskBeforeLongEvaluation = ask; }
+void Game::SetReportEvaluationEnd(bool report) { options_.ReportEvaluationEnd = report; }
+
 void Game::Start() {
     for (int i = 0; i < 64; ++i) stock_[i] = ChipCode(i);
     chosenType_ = 4;
@@ -37,20 +41,17 @@ void Game::Redraw() {
     const TPosition now = CurrentPosition();
     // The losing move is the position's under its type: another type may
     // judge the move otherwise.
-    if (losingMove_ && (!(now == lostPosition_) || neighbourhood_ != lostType_)) {
+    if (live_.losingMove && (!(now == live_.lostPosition) || neighbourhood_ != live_.lostType)) {
         ForgetLosingMove();
         if (verdict_.Id == MessageId::LosingMove) SetVerdict({});
     }
-    const bool marking = markOut_ || hintMarks_ != std::array<HintMark, 64>{};
-    if (marking && (neighbourhood_ != markedType_ || !(now == marked_))) StopHintMarks();
-    if (neighbourhood_ != checkedType_ || !(now == checked_)) CheckSolvability();
+    const bool marking = marks_.out || marks_.marks != std::array<HintMark, 64>{};
+    if (marking && (neighbourhood_ != marks_.type || !(now == marks_.position))) StopHintMarks();
+    if (neighbourhood_ != live_.type || !(now == live_.position)) CheckSolvability();
     Congratulate();
 }
 
-void Game::SetMode(GameMode mode) {
-    mode_ = mode;
-    Tell(&GameListener::ModeChanged);
-}
+void Game::SetMode(GameMode mode) { mode_ = mode; }
 
 void Game::SetStatus(MessageId status) {
     status_ = GameMessage(status);
@@ -68,7 +69,7 @@ void Game::SetTakenChip(std::int32_t code) {
 }
 
 void Game::WithdrawReplay() {
-    replay_ = ReplayKind::None;
+    offer_.kind = ReplayKind::None;
     Tell(&GameListener::ReplayWithdrawn);
 }
 
@@ -105,8 +106,8 @@ void Game::ClearLeftovers() {
 }
 
 void Game::ForgetLosingMove() {
-    if (!losingMove_) return;
-    losingMove_.reset();
+    if (!live_.losingMove) return;
+    live_.losingMove.reset();
     Tell(&GameListener::LosingMoveChanged);
 }
 

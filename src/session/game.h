@@ -1,185 +1,43 @@
 // One game: the position, the neighbourhood type in force, the history, the
 // mode, the taken chip, the hint offer, the replay of an evaluated chain or a
-// found solution, and the workers that search, solve and check.  It changes
-// only through its commands and tells its listeners what changed; it knows
-// nothing of windows, images or texts in a language.  A command that fails
-// throws PlatformError (a depth that is no number) or GameError (a file).
+// found solution, the figures and the records, and the analysis whose jobs
+// search, solve and check.  It changes only through its commands and tells
+// its listeners what changed; it knows nothing of windows, images or texts in
+// a language.  A command that fails throws: GameError for a file, and Poll
+// what broke the look ahead of "Следующий шаг".
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "messages/game_message.h"
-#include "session/history.h"
-#include "session/verdict_book.h"
-#include "session/worker.h"
 #include "engine/search.h"
+#include "messages/game_message.h"
 #include "model/chips.h"
 #include "model/move.h"
 #include "puzzle/game_statistics.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/reasoning.h"
 #include "puzzle/remembered_game.h"
+#include "session/analysis.h"
+#include "session/game_jobs.h"
+#include "session/game_listener.h"
+#include "session/game_options.h"
+#include "session/game_terms.h"
+#include "session/history.h"
 #include "solver/solve_position.h"
 #include "toolkit/platform.h"
 
 namespace kvadrilon {
 
-// What a board click does.  Evaluation mode runs the hint step after its
-// search, and a stock click in it behaves as in hint mode.
-enum class GameMode { Move, Delete, Hint, Evaluation };
-
-// What "Сделать оценёный ход" plays: one replay at a time.
-enum class ReplayKind { None, Chain, Solution };
-
-// The live check's verdict on the position: none (the check is off),
-// being found, proven either way, the board filled, or not found within the
-// check's time.
-enum class Solvability { Unknown, Checking, Completable, Dead, Complete, Undecided };
-
-// What laying an offered chip of the hint board on the remembered cell does:
-// not known, keeps the position completable, makes it dead, or still being
-// found out (while the marks' search runs).
-enum class HintMark : std::uint8_t { None, Keeps, Kills, Waiting };
-
-// What helps the player, each counted in the game's figures: a finish with
-// none of them is a clean finish.  A look at the candidates of a cell is no
-// aid, nor are the player's own pencil marks.  The live check and the hint
-// board's marks count in a numbered puzzle only, once each per attempt.
-enum class Aid { Solve, NextStep, Evaluation, Replay, LiveCheck, SafeMarks };
-
-// What the game counts from its start, a new game or a load: the time it has
-// been played and the player's moves (chips laid), undos (a chip the player
-// laid and took back with "Удаление" among them), hints (every aid but the
-// evaluations) and evaluations.
-struct GameFigures {
-    double Seconds = 0;
-    int Moves = 0, Undos = 0, Hints = 0, Evaluations = 0;
-
-    int Aids() const { return Hints + Evaluations; }
-};
-
 // Every cell that can hold a chip holds one and every chip fits its
 // neighbours under the type.
 bool IsFilled(int type, const TBoard& board);
-
-// What the hint board shows, drawn anew whenever it changes: the chips, and
-// whether an empty grid lies under them (a withdrawn offer).
-struct HintBoardView {
-    TChipSet Chips = 0;
-    bool Grid = false;
-};
-
-// A failure with a message of the game: a file that cannot be read or written.
-class GameError : public PlatformError {
-public:
-    explicit GameError(GameMessage message);
-    const GameMessage& Message() const { return message_; }
-
-private:
-    GameMessage message_;
-};
-
-// What a game tells whoever shows it.  Every notification comes on the
-// thread that gave the command or polled.
-class GameListener {
-public:
-    virtual ~GameListener() = default;
-    // The position as the player sees it, under the type in force, is to be
-    // drawn anew: after every command that may change the board, the stock or
-    // the type in force, and after every click on one of the three images.
-    virtual void PositionChanged() {}
-    virtual void ModeChanged() {}
-    virtual void TakenChipChanged() {}
-    virtual void TypeChosen() {}
-    virtual void HintBoardChanged() {}
-    // A chain or a solution is offered from its first step: ReplayFrames().
-    virtual void ReplayOffered() {}
-    virtual void ReplayWithdrawn() {}
-    // The text below the board, Verdict().
-    virtual void VerdictChanged() {}
-    // The mode's text, Status().
-    virtual void StatusChanged() {}
-    // The evaluation's results per chip and its variant count.
-    virtual void ResultsChanged() {}
-    virtual void HistoryChanged() {}
-    // A search or a solve started or ended.
-    virtual void WorkChanged() {}
-    // SolvabilityVerdict() or LiveVerdict().
-    virtual void SolvabilityChanged() {}
-    // HintMarks().
-    virtual void HintMarksChanged() {}
-    // Marks(): the player's pencil marks.
-    virtual void PencilMarksChanged() {}
-    // LosingMove(): a move that made a completable position dead, or none.
-    virtual void LosingMoveChanged() {}
-    // The next step of reasoning is shown: StepFrame() on the board and on
-    // the hint board, the sentence in Verdict().
-    virtual void StepShown() {}
-    // The search's progress, 0..100.
-    virtual void Progress(int /*position*/) {}
-    // Requests to the player: a plain message, the search's question (true to
-    // go on), the beep, a repaint before a long wait.
-    virtual void Message(const GameMessage& /*message*/) {}
-    virtual bool Confirm(const GameMessage& /*question*/) { return true; }
-    virtual void Beep() {}
-    virtual void RepaintNow() {}
-    // The player's records: a game that counts was started, or finished
-    // (once per game), under the key it was started under.
-    virtual void RecordStarted(const StatisticsKey& /*key*/) {}
-    virtual void RecordFinished(const StatisticsKey& /*key*/, const FinishedGame& /*game*/) {}
-};
-
-struct GameOptions {
-    // A board click in evaluation mode and a solve start their worker and
-    // return; whoever shows the game then polls until the work has ended.
-    // Without it a command waits for its work.
-    bool BackgroundSearch = false;
-    // How many threads a search uses; 0: every hardware thread.  One gives
-    // the same results.
-    int SearchThreads = 1;
-    // After every change of the position a check of whether it can still be
-    // completed runs on a worker of its own (while the player wants it).
-    bool LiveChecks = false;
-    // The time a solve of "Найти решение" may take, and the longest look at
-    // one chip of the hint board's marks.  The live check has no limit: it
-    // goes on until it decides or the position changes.
-    double SolveSeconds = 120;
-    double MarkSeconds = 20;
-    // A check that has not answered within this time shows that it is
-    // thinking; a quicker answer replaces the last verdict directly, so the
-    // label does not flicker.  From CountedSeconds on, the label counts the
-    // whole seconds the check has taken.
-    double ThinkingSeconds = 0.3;
-    double CountedSeconds = 2;
-    // The time in seconds, on a clock that only goes forward; empty: the
-    // steady clock.  The game's time and the thinking delay read it.
-    std::function<double()> Clock;
-    // The search behind the live check, the solve and the hint board's
-    // marks; empty: the solver's.
-    PositionSearch Search;
-    // The evaluation's search; empty: the engine's (RunEvaluation).
-    std::function<void(SearchHost&, const SearchRequest&, SearchOutput&)> Evaluate;
-    // The player's choices: whether a long search asks before it goes on
-    // (unasked it goes on), and whether its end comes in a box (otherwise
-    // the beep and the label below the board tell it).
-    bool AskBeforeLongEvaluation = true;
-    bool ReportEvaluationEnd = true;
-};
-
-// The frames of an offered replay: its first move's cell on the board, its
-// first chip on the hint board.
-struct ReplayFrame {
-    int Column = 0, Row = 0;
-    int Chip = 0;
-};
 
 class Game {
 public:
@@ -189,7 +47,12 @@ public:
     Game& operator=(const Game&) = delete;
 
     void AddListener(GameListener* listener);
-    GameOptions& Options() { return options_; }
+    const GameOptions& Options() const { return options_; }
+    // How the game runs its work, set by whoever shows it before the first
+    // game; the player's two choices of the evaluation, from the menu.
+    void SetOptions(GameOptions options);
+    void SetAskBeforeLongEvaluation(bool ask);
+    void SetReportEvaluationEnd(bool report);
 
     // --- commands --------------------------------------------------------
     // The first game: a full stock, type 4 in force, drawn.
@@ -200,12 +63,11 @@ public:
     void NewGame();
     // The type for the next redraw or board click.
     void ChooseType(int type);
-    // The type chosen comes into force.
-    void ReadNeighbourhood();
     // Clicks on stock place k (chip index), board cell (x, y), hint place k.
-    // The depth text is read in evaluation mode only.
+    // The depth counts in evaluation mode only; there a click without one
+    // (its text is no number) ends after its first steps.
     void ClickStock(int k);
-    void ClickBoard(int x, int y, const std::string& depthText);
+    void ClickBoard(int x, int y, std::optional<std::int32_t> depth);
     void ClickHintBoard(int k);
     // A pencil mark: chip k, offered on the hint board for the empty cell it
     // shows, is struck out as a candidate for that cell, or brought back if
@@ -254,9 +116,6 @@ public:
     void Announce(GameMessage message);
     // "Найти решение".
     void Solve();
-    // Counts an aid in the figures (game_aids.cpp): every command that helps
-    // the player calls it once for each help it gives.
-    void CountAid(Aid aid);
     // Stops a running search or solve; it ends as after a Cancel.
     void Stop();
     void StopAndWait();
@@ -286,29 +145,15 @@ public:
     TPosition CurrentPosition() const { return PositionOf(board_, stock_); }
     std::int32_t Neighbourhood() const { return neighbourhood_; }
     int ChosenType() const { return chosenType_; }
-    GameMode Mode() const { return mode_; }
-    // The three flags of the mode, 0 or 1.
-    std::int32_t DeleteMode() const { return mode_ == GameMode::Delete; }
-    std::int32_t HintMode() const { return mode_ == GameMode::Hint || mode_ == GameMode::Evaluation; }
+    // Evaluation mode, 0 or 1: a board click reads the depth.
     std::int32_t EvaluateMode() const { return mode_ == GameMode::Evaluation; }
-    // The remembered cell.
-    std::int32_t CurX() const { return curX_; }
-    std::int32_t CurY() const { return curY_; }
     std::int32_t TakenChip() const { return takenChip_; }
-    std::int32_t TakenIndex() const { return takenIndex_; }
-    std::int32_t ChipPlaced() const { return chipPlaced_; }
-    std::int32_t HintPending() const { return hintPending_; }
-    const std::array<std::int32_t, 64>& HintChips() const { return hintChips_; }
     const HintBoardView& HintBoard() const { return hintBoard_; }
     // The cell whose candidates the hint board shows, or -1.
     int HintCell() const { return hintCell_; }
     const PencilMarks& Marks() const { return pencilMarks_; }
-    // The last evaluated chain and the step played last.
-    std::int32_t ChainStep() const { return chainStep_; }
-    const std::array<TChipSet, 64>& ChainSets() const { return chainSets_; }
-    const std::array<std::int32_t, 64>& ChainCells() const { return chainCells_; }
-    ReplayKind Replay() const { return replay_; }
-    const ReplayFrame& ReplayFrames() const { return frame_; }
+    ReplayKind Replay() const { return offer_.kind; }
+    const ReplayFrame& ReplayFrames() const { return offer_.frame; }
     // The cell and chip of the step "Следующий шаг" showed last.
     const ReplayFrame& StepFrame() const { return stepFrame_; }
     const std::array<std::int32_t, 64>& ChipResults() const { return chipResults_; }
@@ -318,61 +163,59 @@ public:
     bool Evaluated() const { return evaluated_; }
     const GameMessage& Verdict() const { return verdict_; }
     const GameMessage& Status() const { return status_; }
-    Solvability SolvabilityVerdict() const { return solvability_; }
     // The text below the variant count: the verdict, or the last one for a
     // moment while a new check thinks.  Never empty while the check is on.
-    const GameMessage& LiveVerdict() const { return liveVerdict_; }
-    bool LiveCheck() const { return liveCheck_; }
+    const GameMessage& LiveVerdict() const { return live_.text; }
+    bool LiveCheck() const { return live_.on; }
     // By chip index, for the chips the hint board offers.
-    const std::array<HintMark, 64>& HintMarks() const { return hintMarks_; }
+    const std::array<HintMark, 64>& HintMarks() const { return marks_.marks; }
     // The move that turned the position from proven completable to dead,
     // while the position is the one it made; empty otherwise.
-    const std::optional<TMove>& LosingMove() const { return losingMove_; }
+    const std::optional<TMove>& LosingMove() const { return live_.losingMove; }
     // Every cell that can hold a chip holds one, and they all fit.
     bool Filled() const { return filled_; }
-    GameFigures Figures() const;
     // How many undo steps lead back to the latest position of the history
     // proven completable under the type in force; 0 when the position is
     // proven completable itself or no earlier one is.
     std::size_t StepsBackToSolvable() const;
-    const PositionHistory& History() const { return history_; }
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
-    int Progress() const { return progress_; }
     // A search or a solve runs: every command that would change the position,
     // the mode, the depth or the type does nothing meanwhile.
-    bool Searching() const { return worker_ != nullptr && worker_->Started(); }
+    bool Searching() const { return search_.job != nullptr && search_.job->Started(); }
     // The search that runs is a solve, not an evaluation.
-    bool SolveRunning() const { return Searching() && job_ == Job::Solve; }
+    bool SolveRunning() const { return Searching() && search_.kind == SearchState::Kind::Solve; }
     // Something runs that must be polled for: a search, a solve, a check or
     // the marks of the hint board.
-    bool Polling() const {
-        return Searching() || checker_ != nullptr || marker_ != nullptr || !retired_.empty() || nextStep_.valid();
-    }
-    // The puzzle being played, if any, and the cells its start fixed (the
-    // given chips and the 777 cells).
+    bool Polling() const { return Searching() || live_.job || marks_.job || analysis_.AnyRetired() || reasoning_.job; }
+    // The puzzle being played, if any.
     const std::optional<PuzzleIdentity>& PuzzleInPlay() const { return puzzle_; }
-    // The day whose «Задача дня» the puzzle in play is, if it is one.
-    const std::optional<CivilDate>& DailyInPlay() const { return daily_; }
-    bool FixedCell(int cell) const { return (fixedCells_ >> cell & 1U) != 0; }
     // The counter: the chips on the board and the cells that can hold one.
     int LaidChips() const;
     int ChipCells() const;
     // The position differs from the one last started, saved or loaded.
     bool Unsaved() const { return !(CurrentPosition() == kept_); }
-    // The row of the records the game counts under; empty while it counts
-    // nowhere (a loaded position, a free game before its first chip).
-    const std::optional<StatisticsKey>& RecordKey() const { return recordKey_; }
-    // Its finish has been counted already: filled again, it counts no more.
-    bool RecordFinishCounted() const { return recordFinishCounted_; }
+
+private:
+    // What tests read beyond the state above, and the positions they set
+    // cell by cell (tests/support/game_probe.h).
+    friend struct GameProbe;
+
+    // Two flags of the mode, 0 or 1.
+    std::int32_t DeleteMode() const { return mode_ == GameMode::Delete; }
+    std::int32_t HintMode() const { return mode_ == GameMode::Hint || mode_ == GameMode::Evaluation; }
+    // The cells the puzzle's start fixed: its given chips and 777 cells.
+    bool FixedCell(int cell) const { return (fixedCells_ >> cell & 1U) != 0; }
+    GameFigures Figures() const;
     // A game brought back as it was left: it goes on counting under the key
     // (no start is counted for it again), or with no key counts nowhere.
     void ResumeRecord(std::optional<StatisticsKey> key, bool finishCounted);
 
-private:
-    // Tests set a position cell by cell through it.
-    friend struct GameBackdoor;
-
+    // The type chosen comes into force.
+    void ReadNeighbourhood();
+    // Counts an aid in the figures (game_aids.cpp): every command that helps
+    // the player calls it once for each help it gives.
+    void CountAid(Aid aid);
     template <typename Event, typename... Args>
     void Tell(Event event, const Args&... args) {
         for (GameListener* listener : listeners_) (listener->*event)(args...);
@@ -410,7 +253,7 @@ private:
     void FinishBoardClick();
 
     // The evaluation and its chain (game_evaluation.cpp).
-    bool EvaluationFirstHalf(int x, int y, const std::string& depthText);
+    bool EvaluationFirstHalf(int x, int y, std::int32_t depth);
     void FinishEvaluation();
     void EvaluationSecondHalf();
     void ChainStepPlay();
@@ -432,6 +275,9 @@ private:
     void PollCheck();
     void ShowCheckingTime();
     void SetSolvability(Solvability verdict);
+    // The check's answer, in the label: a dead position sends the check on
+    // to the positions behind it.
+    void ShowProven(SolveStatus status);
     // What the game has proven of a position, kept for that very position.
     std::optional<SolveStatus> ProvenVerdict(const TBoard& board, const TStock& stock);
     // Starts the checker on a position; one that cannot start ends as a
@@ -440,9 +286,6 @@ private:
     // Once the position is dead: checks the positions behind it, from this
     // many steps back on, nearest first, until one is proven completable.
     void LookBack(std::size_t steps);
-    void RetireChecker();
-    void Retire(std::unique_ptr<Worker>& worker);
-    void JoinRetired();
     void NoteFilled();
     // The congratulation once the board has been filled, after the redraw.
     void Congratulate();
@@ -458,8 +301,14 @@ private:
     void StopHintMarks();
     void PollHintMarks();
     void ShowHintMarks(const std::array<HintMark, 64>& marks);
+    // "Следующий шаг" (game_reasoning.cpp).
+    void ShowMarkedStep(const ReasonedStep& marked);
+    void ShowStep(const NextStepAnswer& answer);
+    void PollNextStep();
 
     GameOptions options_;
+    // Declared before the jobs it runs, so that it outlives them.
+    Analysis analysis_{options_};
     std::vector<GameListener*> listeners_;
 
     TBoard board_{};
@@ -474,20 +323,7 @@ private:
     HintBoardView hintBoard_{0, true};
     int hintCell_ = -1;
     PencilMarks pencilMarks_{};
-    std::int32_t chainStep_ = 0;
-    std::array<TChipSet, 64> chainSets_{};
-    std::array<std::int32_t, 64> chainCells_{};
-    ReplayKind replay_ = ReplayKind::None;
-    ReplayFrame frame_;
     ReplayFrame stepFrame_;
-    // What "Следующий шаг" has struck out so far, per cell, and the board and
-    // type it was reasoned on: a strike holds on every board that keeps the
-    // chips of that one, and is forgotten once a chip of it is gone.
-    std::array<TChipSet, 64> struck_{};
-    TBoard reasonedBoard_{};
-    int reasonedType_ = 0;
-    std::vector<SolveMove> solution_;
-    std::size_t solutionStep_ = 0;
     std::array<std::int32_t, 64> chipResults_{};
     std::int64_t variantCount_ = 0;
     bool evaluated_ = false;
@@ -498,33 +334,7 @@ private:
     std::optional<PuzzleIdentity> puzzle_;
     std::optional<CivilDate> daily_;
     std::uint64_t fixedCells_ = 0;
-    // The live check as the player had it before a puzzle turned it off, to
-    // be given back when the puzzle ends.
-    bool liveCheckBeforePuzzle_ = false;
     TPosition kept_;
-
-    enum class Job { Evaluation, Solve } job_ = Job::Evaluation;
-    SearchOutput searchOut_;  // written by the worker, read once it is joined
-    SolveResult solveOut_;    // the same for a solve
-    int searchX_ = 0, searchY_ = 0;
-    bool polling_ = false;
-    // The search ended while its end goes unboxed: the label says so once
-    // the click has finished.
-    bool quietEnd_ = false;
-
-    bool liveCheck_ = true;
-    Solvability solvability_ = Solvability::Unknown;
-    GameMessage liveVerdict_;
-    double checkStarted_ = 0;
-    std::unique_ptr<Worker> checker_;
-    std::shared_ptr<SolveResult> checkOut_;
-    std::size_t lookingBack_ = 0;  // the checker's position lies this many steps back; 0: the current one
-    std::vector<std::unique_ptr<Worker>> retired_;  // stopped checks, joined once they have returned
-    TPosition checked_;                             // the position and type the live check was last started for
-    int checkedType_ = 0;
-    // What the checks and solves of this game have proven, shared with the
-    // workers that add to it.
-    std::shared_ptr<VerdictBook> verdicts_ = std::make_shared<VerdictBook>();
 
     bool filled_ = false;
     bool congratulate_ = false;
@@ -542,32 +352,11 @@ private:
     bool recordFinishCounted_ = false;
     bool recordAwaited_ = false;
 
-    std::optional<TMove> losingMove_;
-    TPosition lostPosition_;
-    int lostType_ = 0;
-
-    std::array<HintMark, 64> hintMarks_{};
-    std::unique_ptr<Worker> marker_;
-    struct MarkWork;
-    std::shared_ptr<MarkWork> markOut_;
-    TPosition marked_;  // the position and type the marks are for
-    int markedType_ = 0;
-    // Declared after what its job writes, so that it is joined first.
-    std::unique_ptr<Worker> worker_;
-    // "Следующий шаг" looking one move ahead, on a thread of its own over a
-    // copy of the position (game_reasoning.cpp); joined first of all.
-    // With the player's pencil marks checked first: the first wrong one,
-    // or the step that the marks proven right may have helped.
-    struct MarkedStep {
-        std::optional<int> wrongCell;
-        int wrongChip = -1;
-        NextStepAnswer answer;
-    };
-    static MarkedStep CheckMarksAndStep(ReasoningBoard reasoning, const PencilMarks& marks);
-    void ShowMarkedStep(const MarkedStep& marked);
-    void ShowStep(const NextStepAnswer& answer);
-    void PollNextStep();
-    std::future<MarkedStep> nextStep_;
+    ReplayOffer offer_;
+    LiveCheckState live_;
+    HintMarksState marks_;
+    SearchState search_;
+    ReasoningState reasoning_;
     PencilMarks checkedMarks_{};  // the marks the answer on its way was checked with
 };
 

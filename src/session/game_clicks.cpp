@@ -22,7 +22,7 @@ void Game::ClickStock(int k) {
     Redraw();
 }
 
-void Game::ClickBoard(int x, int y, const std::string& depthText) {
+void Game::ClickBoard(int x, int y, std::optional<std::int32_t> depth) {
     if (Searching()) return;
     ReadNeighbourhood();
     StopHintMarks();
@@ -31,8 +31,9 @@ void Game::ClickBoard(int x, int y, const std::string& depthText) {
     if (mode_ == GameMode::Move) MovePlacement(x, y, before);
     curX_ = x;
     curY_ = y;
-    // A search ends the click once it has returned (FinishEvaluation).
-    if (EvaluateMode() == 1 && EvaluationFirstHalf(x, y, depthText)) return;
+    // A search ends the click once it has returned (FinishEvaluation); a
+    // depth text that is no number ends it here, the position untouched.
+    if (EvaluateMode() == 1 && (!depth || EvaluationFirstHalf(x, y, *depth))) return;
     if (DeleteMode() == 1) {
         RemoveChip(x, y);
         KeepStep(StepKind::Lift, before);

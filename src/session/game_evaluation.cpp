@@ -1,7 +1,6 @@
-// The evaluation request at the board click's two fixed points, the search on
-// its worker, and the replay of the evaluated chain.
+// The evaluation request at the board click's two fixed points, the search as
+// a job of the analysis, and the replay of the evaluated chain.
 #include "messages/cell_text.h"
-#include "messages/core_messages.h"
 #include "evaluation/evaluation_entry.h"
 #include "session/game.h"
 #include "engine/search.h"
@@ -12,28 +11,13 @@ namespace kvadrilon {
 
 namespace {
 
-// The search as it runs on the worker: its progress and its question go to
-// the interface thread.
-class WorkerSearchHost final : public SearchHost {
-public:
-    explicit WorkerSearchHost(WorkerChannel& channel) : channel_(channel) {}
-
-    void SetProgress(int position) override { channel_.SetProgress(position); }
-    bool Confirm(const SearchQuestion& question) override { return channel_.Confirm(QuestionMessage(question)); }
-
-private:
-    WorkerChannel& channel_;
-};
-
 bool IsBoardCell(std::int32_t column, std::int32_t row) { return column >= 0 && column < 8 && row >= 0 && row < 8; }
 
 }  // namespace
 
-bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
-    // A text that is no number ends the click here: the status text and the
-    // remembered cell of its first steps stay, the position is untouched.
+bool Game::EvaluationFirstHalf(int x, int y, std::int32_t depth) {
     SearchRequest request;
-    request.Depth = DepthOfText(depthText);
+    request.Depth = depth;
     request.Board = board_;
     request.Stock = stock_;
     request.Column = x;
@@ -52,22 +36,10 @@ bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
     ReadNeighbourhood();
     request.Neighbourhood = neighbourhood_;
 
-    searchX_ = x;
-    searchY_ = y;
-    job_ = Job::Evaluation;
-    request.Threads = options_.SearchThreads;
-    if (!worker_) worker_ = std::make_unique<Worker>();
-    searchOut_ = {};
-    worker_->Start([this, request, evaluate = options_.Evaluate](WorkerChannel& channel) mutable {
-        WorkerSearchHost host(channel);
-        request.Stop = &channel.StopFlag();
-        if (evaluate) {
-            evaluate(host, request, searchOut_);
-            return;
-        }
-        SearchStatistics statistics;
-        RunEvaluation(host, request, searchOut_, statistics);
-    });
+    search_.x = x;
+    search_.y = y;
+    search_.kind = SearchState::Kind::Evaluation;
+    search_.job = analysis_.Evaluate(request, search_.evaluation);
     Tell(&GameListener::WorkChanged);
     WaitUnlessBackground();
     return true;
@@ -76,7 +48,7 @@ bool Game::EvaluationFirstHalf(int x, int y, const std::string& depthText) {
 void Game::WaitUnlessBackground() {
     if (options_.BackgroundSearch) return;
     while (Searching()) {
-        worker_->WaitForNews(std::chrono::milliseconds(20));
+        search_.job->WaitForNews(std::chrono::milliseconds(20));
         PollWork();
     }
 }
@@ -89,57 +61,57 @@ void Game::ShowProgress(int position) {
 }
 
 void Game::TakeRequests() {
-    while (std::optional<WorkerRequest> request = worker_->TakeRequest()) {
+    while (std::optional<JobRequest> request = search_.job->TakeRequest()) {
         ShowProgress(request->progress);
         // A stop has answered the question already; unasked, the search goes
         // on as if the player had answered to go on.
-        bool goOn = !worker_->StopRequested();
+        bool goOn = !search_.job->StopRequested();
         if (options_.AskBeforeLongEvaluation) {
             for (GameListener* listener : listeners_) goOn = goOn && listener->Confirm(request->question);
             // The window is drawn again where the question stood before the
             // search goes on.
             if (goOn) Tell(&GameListener::RepaintNow);
         }
-        worker_->Answer(goOn);
+        search_.job->Answer(goOn);
     }
 }
 
 void Game::PollWork() {
-    if (!Searching() || polling_) return;
-    polling_ = true;
+    if (!Searching() || search_.polling) return;
+    search_.polling = true;
     struct Leave {
         bool& flag;
         ~Leave() { flag = false; }
-    } leave{polling_};
+    } leave{search_.polling};
 
     TakeRequests();
-    ShowProgress(worker_->Progress());
-    if (!worker_->Done()) return;
+    ShowProgress(search_.job->Progress());
+    if (!search_.job->Done()) return;
     // A job that broke off leaves nothing decided; what it half wrote is
     // dropped, and the game goes on from the position as it stands.
-    const bool failed = worker_->Failed();
+    const bool failed = search_.job->Failed();
     if (failed) {
-        searchOut_ = {};
-        solveOut_ = {};
+        search_.evaluation = {};
+        search_.solve = {};
     }
     // A search that ran to its end says so while the window still shows it
     // searching.
-    if (job_ == Job::Evaluation && searchOut_.Finished) {
+    if (search_.kind == SearchState::Kind::Evaluation && search_.evaluation.Finished) {
         Tell(&GameListener::Beep);
         if (options_.ReportEvaluationEnd) Tell(&GameListener::Message, GameMessage(MessageId::EvaluationDone));
-        else quietEnd_ = true;
+        else search_.quietEnd = true;
     }
-    worker_->Join();
+    search_.job->Join();
     Tell(&GameListener::WorkChanged);
-    if (job_ == Job::Solve) {
+    if (search_.kind == SearchState::Kind::Solve) {
         FinishSolve(failed);
         return;
     }
     FinishEvaluation();
     FinishBoardClick();
     if (failed) SetVerdict(GameMessage(MessageId::EvaluationFailed));
-    if (quietEnd_) {
-        quietEnd_ = false;
+    if (search_.quietEnd) {
+        search_.quietEnd = false;
         SetVerdict(GameMessage(MessageId::EvaluationDone));
     }
 }
@@ -152,30 +124,30 @@ void Game::Poll() {
 }
 
 void Game::Stop() {
-    if (Searching()) worker_->RequestStop();
+    if (Searching()) search_.job->RequestStop();
 }
 
 void Game::StopAndWait() {
     if (!Searching()) return;
-    worker_->RequestStop();
+    search_.job->RequestStop();
     while (Searching()) {
-        worker_->WaitForNews(std::chrono::milliseconds(20));
+        search_.job->WaitForNews(std::chrono::milliseconds(20));
         PollWork();
     }
 }
 
 void Game::FinishEvaluation() {
-    const SearchOutput& out = searchOut_;
-    chainCells_ = out.ChainCells;
-    chainSets_ = out.ChainSets;
+    const SearchOutput& out = search_.evaluation;
+    offer_.chainCells = out.ChainCells;
+    offer_.chainSets = out.ChainSets;
     // With no empty cell the search names no cell: the proposal is then the
     // clicked cell itself.
     if (IsBoardCell(out.ProposedColumn - 1, out.ProposedRow - 1)) {
         curX_ = out.ProposedColumn - 1;
         curY_ = out.ProposedRow - 1;
     } else {
-        curX_ = searchX_;
-        curY_ = searchY_;
+        curX_ = search_.x;
+        curY_ = search_.y;
     }
     chipResults_ = out.ChipResults;
     evaluated_ = true;
@@ -186,17 +158,17 @@ void Game::FinishEvaluation() {
 }
 
 void Game::EvaluationSecondHalf() {
-    const int c = LowestChip(chainSets_[1]);
+    const int c = LowestChip(offer_.chainSets[1]);
     if (c < 0) return;
-    replay_ = ReplayKind::Chain;
-    chainStep_ = 0;
-    frame_ = {curX_, curY_, c};
+    offer_.kind = ReplayKind::Chain;
+    offer_.chainStep = 0;
+    offer_.frame = {curX_, curY_, c};
     Tell(&GameListener::ReplayOffered);
 }
 
 void Game::ReplayStep() {
     if (Searching()) return;
-    if (replay_ == ReplayKind::Solution) {
+    if (offer_.kind == ReplayKind::Solution) {
         SolutionStep();
         return;
     }
@@ -205,15 +177,15 @@ void Game::ReplayStep() {
 
 void Game::ChainStepPlay() {
     // The chain holds steps 1..63; a press past its end plays nothing.
-    if (chainStep_ < 0 || chainStep_ >= 63) {
+    if (offer_.chainStep < 0 || offer_.chainStep >= 63) {
         WithdrawReplay();
         return;
     }
     // The step must fit under the type the menu shows now.
     ReadNeighbourhood();
-    const int s = ++chainStep_;
-    const int c = LowestChip(chainSets_[s]);
-    const std::int32_t cellIndex = chainCells_[s];
+    const int s = ++offer_.chainStep;
+    const int c = LowestChip(offer_.chainSets[s]);
+    const std::int32_t cellIndex = offer_.chainCells[s];
     bool stopped = false;
     if (c < 0 || cellIndex < 0 || cellIndex >= 64) {
         stopped = true;
@@ -224,7 +196,7 @@ void Game::ChainStepPlay() {
         stopped = !PlayStep({cellIndex, ChipCode(c)}, ReplayKind::Chain);
     }
     Redraw();
-    if (stopped || s == 63 || LowestChip(chainSets_[s + 1]) < 0) WithdrawReplay();
+    if (stopped || s == 63 || LowestChip(offer_.chainSets[s + 1]) < 0) WithdrawReplay();
 }
 
 bool Game::PlayStep(TMove move, ReplayKind kind) {

@@ -11,7 +11,7 @@ void Game::StartPuzzle(const Puzzle& puzzle, std::optional<CivilDate> day) {
     ClearLeftovers();
     board_ = puzzle.board;
     stock_ = puzzle.stock;
-    if (!puzzle_) liveCheckBeforePuzzle_ = liveCheck_;
+    if (!puzzle_) live_.beforePuzzle = live_.on;
     puzzle_ = puzzle.identity;
     daily_ = day;
     fixedCells_ = 0;
@@ -34,7 +34,7 @@ void Game::StartPuzzle(const Puzzle& puzzle, std::optional<CivilDate> day) {
     // the solution itself: a puzzle starts without them.  The board before
     // may have been full; the label turned off must not say so of this one.
     NoteFilled();
-    if (liveCheck_) SetLiveCheck(false);
+    if (live_.on) SetLiveCheck(false);
     Redraw();
 }
 
@@ -62,11 +62,11 @@ void Game::EndPuzzle() {
     puzzle_.reset();
     daily_.reset();
     fixedCells_ = 0;
-    if (liveCheckBeforePuzzle_ && !liveCheck_) SetLiveCheck(true);
+    if (live_.beforePuzzle && !live_.on) SetLiveCheck(true);
 }
 
 void Game::SwitchLiveCheck(bool on) {
-    if (on && !liveCheck_) CountAid(Aid::LiveCheck);
+    if (on && !live_.on) CountAid(Aid::LiveCheck);
     SetLiveCheck(on);
 }
 

@@ -7,36 +7,33 @@
 // step, those proven right are struck for the reasoning, and one the check
 // cannot decide soon is left out, never called wrong.
 #include <bit>
-#include <chrono>
-#include <future>
 #include <string>
 
 #include "messages/cell_text.h"
 #include "session/game.h"
 #include "messages/reasoning_messages.h"
 #include "model/rules.h"
-#include "puzzle/completion_count.h"
 #include "puzzle/reasoning.h"
 
 namespace kvadrilon {
 
 void Game::ShowNextStep() {
     // A look ahead still running answers the press before this one.
-    if (Searching() || nextStep_.valid()) return;
+    if (Searching() || reasoning_.job) return;
     WithdrawReplay();
     ReadNeighbourhood();
     CountAid(Aid::NextStep);
-    bool kept = reasonedType_ == neighbourhood_;
+    bool kept = reasoning_.type == neighbourhood_;
     for (int c = 0; c < 64 && kept; ++c) {
-        const std::int32_t was = Cell(reasonedBoard_, CellX(c), CellY(c));
+        const std::int32_t was = Cell(reasoning_.board, CellX(c), CellY(c));
         kept = was == 0 || was == Cell(board_, CellX(c), CellY(c));
     }
-    if (!kept) struck_.fill(0);
-    reasonedBoard_ = board_;
-    reasonedType_ = neighbourhood_;
-    checkedMarks_ = pencilMarks_;
+    if (!kept) reasoning_.struck.fill(0);
+    reasoning_.board = board_;
+    reasoning_.type = neighbourhood_;
+    reasoning_.marks = pencilMarks_;
     ReasoningBoard reasoning(neighbourhood_, board_);
-    for (int c = 0; c < 64; ++c) reasoning.Strike(CellSetOf(c), struck_[c]);
+    for (int c = 0; c < 64; ++c) reasoning.Strike(CellSetOf(c), reasoning_.struck[c]);
     // Marks of chips the reasoning has already ruled out need no check.
     bool marksToCheck = false;
     for (int c = 0; c < 64; ++c)
@@ -46,11 +43,11 @@ void Game::ShowNextStep() {
         // Each mark is a search of its own, bounded but not instant on an
         // open board: in the background it goes beside the game, step and all.
         if (!options_.BackgroundSearch) {
-            ShowMarkedStep(CheckMarksAndStep(reasoning, pencilMarks_));
+            ShowMarkedStep(Analysis::ReasonNow(reasoning, pencilMarks_));
             return;
         }
-        nextStep_ = std::async(std::launch::async,
-                               [reasoning, marks = pencilMarks_] { return CheckMarksAndStep(reasoning, marks); });
+        reasoning_.out = std::make_shared<ReasonedStep>();
+        reasoning_.job = analysis_.Reason(reasoning, pencilMarks_, reasoning_.out);
         SetVerdict(GameMessage(MessageId::CheckingMarks));
         return;
     }
@@ -66,44 +63,44 @@ void Game::ShowNextStep() {
         ShowStep(NextStep(reasoning));
         return;
     }
-    nextStep_ = std::async(std::launch::async, [reasoning] { return MarkedStep{{}, -1, NextStep(reasoning)}; });
+    reasoning_.out = std::make_shared<ReasonedStep>();
+    reasoning_.job = analysis_.Reason(reasoning, std::nullopt, reasoning_.out);
     SetVerdict(GameMessage(MessageId::ReasoningAhead));
 }
 
 void Game::PollNextStep() {
-    if (!nextStep_.valid() || nextStep_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    const MarkedStep marked = nextStep_.get();
+    if (!reasoning_.job || !reasoning_.job->Done()) return;
+    reasoning_.job->Join();
+    const std::exception_ptr failure = reasoning_.job->Failure();
+    reasoning_.job.reset();
+    // What broke the look ahead goes to whoever polled, as a failed command's
+    // error does.
+    if (failure) std::rethrow_exception(failure);
+    const ReasonedStep marked = *reasoning_.out;
     // An answer for a position left meanwhile, or for marks changed since,
     // answers nothing.
-    if (reasonedType_ != neighbourhood_ || !(reasonedBoard_ == board_) || checkedMarks_ != pencilMarks_) return;
+    if (reasoning_.type != neighbourhood_ || !(reasoning_.board == board_) || reasoning_.marks != pencilMarks_) return;
     ShowMarkedStep(marked);
 }
 
-Game::MarkedStep Game::CheckMarksAndStep(ReasoningBoard reasoning, const PencilMarks& marks) {
-    const StrikeCheck check = CheckStrikes(reasoning, marks);
-    if (check.wrongCell) return {check.wrongCell, check.wrongChip, {}};
-    for (int c = 0; c < 64; ++c) reasoning.Strike(CellSetOf(c), check.right[c]);
-    return {{}, -1, NextStep(reasoning)};
-}
-
-void Game::ShowMarkedStep(const MarkedStep& marked) {
-    if (!marked.wrongCell) {
-        ShowStep(marked.answer);
+void Game::ShowMarkedStep(const ReasonedStep& marked) {
+    if (!marked.WrongCell) {
+        ShowStep(marked.Answer);
         return;
     }
-    const int x = CellX(*marked.wrongCell), y = CellY(*marked.wrongCell);
-    SetVerdict(GameMessage(MessageId::MarkWrong, {std::to_string(ChipCode(marked.wrongChip)), CellText(x, y)}));
+    const int x = CellX(*marked.WrongCell), y = CellY(*marked.WrongCell);
+    SetVerdict(GameMessage(MessageId::MarkWrong, {std::to_string(ChipCode(marked.WrongChip)), CellText(x, y)}));
     Redraw();
-    hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y) | ChipSetOf(marked.wrongChip), false};
+    hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y) | ChipSetOf(marked.WrongChip), false};
     Tell(&GameListener::HintBoardChanged);
-    stepFrame_ = {x, y, marked.wrongChip};
+    stepFrame_ = {x, y, marked.WrongChip};
     Tell(&GameListener::StepShown);
 }
 
 void Game::ShowStep(const NextStepAnswer& answer) {
     if (answer.kind == NextStepAnswer::Kind::Step && !answer.step->Lays())
         for (TCellSet cells = answer.step->struckCells; cells != 0; cells &= cells - 1)
-            struck_[std::countr_zero(cells)] |= answer.step->struckChips;
+            reasoning_.struck[std::countr_zero(cells)] |= answer.step->struckChips;
     SetVerdict(NextStepMessage(answer));
     Redraw();
     if (answer.kind != NextStepAnswer::Kind::Step) return;

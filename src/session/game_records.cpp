@@ -42,7 +42,7 @@ void Game::NoteRecordMove(StepKind kind) {
 void Game::NoteRecordFinish() {
     if (!recordKey_ || recordFinishCounted_) return;
     recordFinishCounted_ = true;
-    FinishedGame finished{static_cast<std::int64_t>(figures_.Seconds), figures_.Aids(), figures_.Undos};
+    FinishedGame finished{figures_};
     // A puzzle's row counts each puzzle by its first finish.
     if (recordKey_->difficulty && puzzle_) {
         finished.puzzle = puzzle_;

@@ -26,8 +26,8 @@ std::optional<RememberedGame> Game::Remembered() const {
         if (FixedCell(q) && IsChipCode(now.Cells[q])) game.givenCells.push_back(q);
     game.board = board_;
     game.stock = stock_;
-    const GameFigures f = Figures();
-    game.figures = {static_cast<std::int64_t>(std::floor(f.Seconds)), f.Moves, f.Undos, f.Hints, f.Evaluations};
+    game.figures = Figures();
+    game.figures.Seconds = std::floor(game.figures.Seconds);
     game.record = recordKey_;
     game.recordFinishCounted = recordFinishCounted_;
     game.marks = pencilMarks_;
@@ -75,8 +75,7 @@ bool Game::Resume(const RememberedGame& game) {
     // The player answered the quit question for this very position.
     MarkKept();
     // The clock goes on from the time already played.
-    figures_ = {static_cast<double>(game.figures.seconds), game.figures.moves, game.figures.undos, game.figures.hints,
-                game.figures.evaluations};
+    figures_ = game.figures;
     figuresStarted_ = PlayClock() - figures_.Seconds;
     aidsOnce_ = 0;
     loaded_.reset();

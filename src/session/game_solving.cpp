@@ -1,6 +1,6 @@
 // "Найти решение": a completion of the position, at once when the game has
-// proven one already, otherwise found on the worker; and its replay move by
-// move.
+// proven one already, otherwise found by a job of the analysis; and its
+// replay move by move.
 #include "session/game.h"
 #include "model/move.h"
 #include "model/rules.h"
@@ -12,47 +12,33 @@ void Game::Solve() {
     WithdrawReplay();
     ReadNeighbourhood();
     CountAid(Aid::Solve);
-    job_ = Job::Solve;
+    search_.kind = SearchState::Kind::Solve;
     // A dead position, or one that a completion found before still fits, is
     // answered without a search.
-    if (const std::optional<KnownVerdict> known = verdicts_->Recall(neighbourhood_, board_, stock_);
+    if (const std::optional<KnownVerdict> known = analysis_.Verdicts().Known(neighbourhood_, board_, stock_);
         known && (known->Status == SolveStatus::Impossible || known->Completed)) {
-        solveOut_ = {};
-        solveOut_.status = known->Status;
-        if (known->Completed) solveOut_.board = *known->Completed;
-        solveOut_.moves = known->Moves;
+        search_.solve = SolveResultOf(*known);
         FinishSolve(false);
         return;
     }
     SetVerdict(GameMessage(MessageId::Solving));
     // The solve answers for the live check too: one search of the position
     // at a time, not two sharing the cores.
-    RetireChecker();
-    checked_ = CurrentPosition();
-    checkedType_ = neighbourhood_;
-    if (options_.LiveChecks && liveCheck_) {
-        checkStarted_ = Now();
+    analysis_.Retire(live_.job);
+    live_.position = CurrentPosition();
+    live_.type = neighbourhood_;
+    if (options_.LiveChecks && live_.on) {
+        live_.started = Now();
         SetSolvability(Solvability::Checking);
     }
-    const int type = neighbourhood_;
-    const TBoard position = board_;
-    const TStock chips = stock_;
-    const double seconds = options_.SolveSeconds;
-    if (!worker_) worker_ = std::make_unique<Worker>();
-    worker_->Start(
-        [this, book = verdicts_, search = options_.Search, type, position, chips, seconds](WorkerChannel& channel) {
-            SolveLimits limits;
-            limits.timeLimitSeconds = seconds;
-            limits.stop = &channel.StopFlag();
-            solveOut_ = book->Solve(type, position, chips, limits, search);
-        });
+    search_.job = analysis_.Solve({neighbourhood_, board_, stock_}, search_.solve);
     Tell(&GameListener::WorkChanged);
     WaitUnlessBackground();
 }
 
 void Game::FinishSolve(bool failed) {
-    const SolveResult& result = solveOut_;
-    const bool stopped = worker_ && worker_->StopRequested();
+    const SolveResult& result = search_.solve;
+    const bool stopped = search_.job && search_.job->StopRequested();
     bool offered = false;
     switch (result.status) {
         case SolveStatus::Solved:
@@ -61,8 +47,8 @@ void Game::FinishSolve(bool failed) {
                 break;
             }
             SetVerdict({MessageId::SolutionFound, {}, static_cast<std::int64_t>(result.moves.size())});
-            solution_ = result.moves;
-            solutionStep_ = 0;
+            offer_.solution = result.moves;
+            offer_.solutionStep = 0;
             offered = true;
             break;
         case SolveStatus::Impossible: SetVerdict(GameMessage(MessageId::CannotBeCompleted)); break;
@@ -72,48 +58,42 @@ void Game::FinishSolve(bool failed) {
                                              : MessageId::SolveOutOfTime));
             break;
     }
-    if (options_.LiveChecks && liveCheck_ && !filled_) {
-        switch (result.status) {
-            case SolveStatus::Solved: SetSolvability(Solvability::Completable); break;
-            case SolveStatus::Impossible:
-                SetSolvability(Solvability::Dead);
-                LookBack(1);
-                break;
-            case SolveStatus::Unknown: {
-                // The solve gave up, the check does not: it goes on, counting
-                // its time from the solve's start.
-                const double started = checkStarted_;
-                CheckSolvability();
-                if (solvability_ == Solvability::Checking) checkStarted_ = started;
-                break;
-            }
+    if (options_.LiveChecks && live_.on && !filled_) {
+        if (result.status != SolveStatus::Unknown) {
+            ShowProven(result.status);
+        } else {
+            // The solve gave up, the check does not: it goes on, counting its
+            // time from the solve's start.
+            const double started = live_.started;
+            CheckSolvability();
+            if (live_.verdict == Solvability::Checking) live_.started = started;
         }
     }
-    if (offered) replay_ = ReplayKind::Solution;
+    if (offered) offer_.kind = ReplayKind::Solution;
     Redraw();
     if (!offered) return;
     // The first move: its cell framed on the board, and on the hint board the
     // chips that fit there with the solution's chip framed.
-    const SolveMove& first = solution_.front();
+    const SolveMove& first = offer_.solution.front();
     const int x = CellX(first.cell), y = CellY(first.cell);
     hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y), false};
     hintCell_ = first.cell;
     Tell(&GameListener::HintBoardChanged);
-    frame_ = {x, y, ChipIndex(first.chip)};
+    offer_.frame = {x, y, ChipIndex(first.chip)};
     Tell(&GameListener::ReplayOffered);
 }
 
 void Game::SolutionStep() {
-    if (solutionStep_ >= solution_.size()) {
+    if (offer_.solutionStep >= offer_.solution.size()) {
         WithdrawReplay();
         return;
     }
     // The move must fit under the type the menu shows now, as a chain step.
     ReadNeighbourhood();
-    const SolveMove next = solution_[solutionStep_++];
+    const SolveMove next = offer_.solution[offer_.solutionStep++];
     const bool stopped = !PlayStep({next.cell, next.chip}, ReplayKind::Solution);
     Redraw();
-    if (stopped || solutionStep_ >= solution_.size()) WithdrawReplay();
+    if (stopped || offer_.solutionStep >= offer_.solution.size()) WithdrawReplay();
 }
 
 }  // namespace kvadrilon

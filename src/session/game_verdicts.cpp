@@ -9,7 +9,6 @@
 #include "messages/time_text.h"
 #include "model/full_board.h"
 #include "model/relations.h"
-#include "solver/solver_threads.h"
 
 namespace kvadrilon {
 
@@ -42,10 +41,10 @@ double Game::Now() const {
 }
 
 void Game::SetSolvability(Solvability verdict) {
-    solvability_ = verdict;
+    live_.verdict = verdict;
     // A new check keeps the last verdict shown until it has thought for a
     // moment (PollCheck); with nothing shown yet it says so at once.
-    if (verdict != Solvability::Checking || liveVerdict_.Id == MessageId::None) liveVerdict_ = LiveText(verdict);
+    if (verdict != Solvability::Checking || live_.text.Id == MessageId::None) live_.text = LiveText(verdict);
     Tell(&GameListener::SolvabilityChanged);
     if (verdict == Solvability::Dead) NoteLosingMove();
 }
@@ -53,111 +52,75 @@ void Game::SetSolvability(Solvability verdict) {
 // Named below the board and framed on it, since the live label alone says
 // that the game is lost but not by which move.
 void Game::NoteLosingMove() {
-    if (losingMove_ || history_.Done() == 0) return;
+    if (live_.losingMove || history_.Done() == 0) return;
     const HistoryStep& last = history_.StepAt(history_.Done() - 1);
     const TPosition now = CurrentPosition();
     if (last.Kind != StepKind::Lay || !(last.After == now)) return;
-    if (verdicts_->Lookup(neighbourhood_, last.Before.Cells) != SolveStatus::Solved) return;
-    losingMove_ = last.Move;
-    lostPosition_ = now;
-    lostType_ = neighbourhood_;
+    if (analysis_.Verdicts().Lookup(neighbourhood_, last.Before.Cells) != SolveStatus::Solved) return;
+    live_.losingMove = last.Move;
+    live_.lostPosition = now;
+    live_.lostType = neighbourhood_;
     SetVerdict({MessageId::LosingMove,
                 {std::to_string(last.Move.Chip), CellText(CellX(last.Move.Cell), CellY(last.Move.Cell))}});
     Tell(&GameListener::LosingMoveChanged);
 }
 
-void Game::Retire(std::unique_ptr<Worker>& worker) {
-    // Work for a position that is gone is of no use now; it is joined once
-    // it has noticed the stop, so that no click waits for it.
-    if (!worker) return;
-    worker->RequestStop();
-    retired_.push_back(std::move(worker));
-}
-
-void Game::RetireChecker() { Retire(checker_); }
-
-void Game::JoinRetired() {
-    for (auto it = retired_.begin(); it != retired_.end();) {
-        if ((*it)->Done()) {
-            (*it)->Join();
-            it = retired_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void Game::SetLiveCheck(bool on) {
-    if (on == liveCheck_) return;
-    liveCheck_ = on;
-    RetireChecker();
+    if (on == live_.on) return;
+    live_.on = on;
+    analysis_.Retire(live_.job);
     if (!on) StopHintMarks();
-    liveVerdict_ = {};
+    live_.text = {};
     CheckSolvability();
 }
 
 void Game::CheckSolvability() {
-    checked_ = CurrentPosition();
-    checkedType_ = neighbourhood_;
-    RetireChecker();
-    lookingBack_ = 0;
+    live_.position = CurrentPosition();
+    live_.type = neighbourhood_;
+    analysis_.Retire(live_.job);
+    live_.lookingBack = 0;
     if (filled_) {
         SetSolvability(Solvability::Complete);
         return;
     }
-    if (!options_.LiveChecks || !liveCheck_) {
+    if (!options_.LiveChecks || !live_.on) {
         SetSolvability(Solvability::Unknown);
         return;
     }
     if (const std::optional<SolveStatus> known = ProvenVerdict(board_, stock_)) {
-        if (*known == SolveStatus::Impossible) {
-            SetSolvability(Solvability::Dead);
-            LookBack(1);
-        } else {
-            SetSolvability(Solvability::Completable);
-        }
+        ShowProven(*known);
         return;
     }
-    checkStarted_ = Now();
+    live_.started = Now();
     SetSolvability(Solvability::Checking);
     StartChecker(board_, stock_);
 }
 
+void Game::ShowProven(SolveStatus status) {
+    SetSolvability(SolvabilityOf(status));
+    if (status == SolveStatus::Impossible) LookBack(1);
+}
+
 std::optional<SolveStatus> Game::ProvenVerdict(const TBoard& board, const TStock& stock) {
-    const std::optional<KnownVerdict> known = verdicts_->Recall(neighbourhood_, board, stock);
+    VerdictMemory& verdicts = analysis_.Verdicts();
+    const std::optional<KnownVerdict> known = verdicts.Known(neighbourhood_, board, stock);
     if (!known) return std::nullopt;
     // Kept as proven for this very position, for the way back.
-    if (known->Completed) {
-        SolveResult completed;
-        completed.status = SolveStatus::Solved;
-        completed.board = *known->Completed;
-        verdicts_->Remember(neighbourhood_, board, stock, completed);
-    }
+    if (known->Completed) verdicts.Remember(neighbourhood_, board, stock, SolveResultOf(*known));
     return known->Status;
 }
 
 void Game::StartChecker(const TBoard& board, const TStock& stock) {
-    auto out = std::make_shared<SolveResult>();
-    checkOut_ = out;
-    checker_ = std::make_unique<Worker>();
-    // A thread that cannot start is a failed job, which PollCheck reads as
-    // undecided.
-    checker_->Start([out, book = verdicts_, search = options_.Search, type = neighbourhood_, board,
-                     stock](WorkerChannel& channel) {
-        // The check waits for the window and the evaluation, and has no
-        // time limit: only a change of the position stops it.
-        LowerThreadPriority();
-        SolveLimits limits;
-        limits.stop = &channel.StopFlag();
-        *out = book->Solve(type, board, stock, limits, search);
-    });
+    live_.out = std::make_shared<SolveResult>();
+    // A job that cannot start has failed, which PollCheck reads as undecided.
+    live_.job = analysis_.Check({neighbourhood_, board, stock}, live_.out);
 }
 
 void Game::LookBack(std::size_t steps) {
     const std::size_t done = history_.Done();
     for (std::size_t k = steps; k <= done; ++k) {
         const TPosition& position = history_.StepAt(done - k).Before;
-        const std::optional<SolveStatus> proven = verdicts_->Lookup(neighbourhood_, position.Cells);
+        const std::optional<SolveStatus> proven = analysis_.Verdicts().Lookup(neighbourhood_, position.Cells);
         if (proven == SolveStatus::Solved) return;
         if (proven == SolveStatus::Impossible) continue;
         TBoard board{};
@@ -169,62 +132,56 @@ void Game::LookBack(std::size_t steps) {
             return;
         }
         StartChecker(board, stock);
-        lookingBack_ = k;
+        live_.lookingBack = k;
         return;
     }
 }
 
 void Game::ShowCheckingTime() {
     // Whole seconds, so that the label changes once a second at most.
-    const double spent = Now() - checkStarted_;
-    GameMessage text = liveVerdict_;
+    const double spent = Now() - live_.started;
+    GameMessage text = live_.text;
     if (spent >= options_.CountedSeconds)
         text = GameMessage(MessageId::LiveCheckingSeconds, {std::to_string(static_cast<std::int64_t>(spent))});
     else if (spent >= options_.ThinkingSeconds)
         text = LiveText(Solvability::Checking);
-    if (text == liveVerdict_) return;
-    liveVerdict_ = text;
+    if (text == live_.text) return;
+    live_.text = text;
     Tell(&GameListener::SolvabilityChanged);
 }
 
 void Game::PollCheck() {
-    JoinRetired();
+    analysis_.JoinRetired();
     // The check, or a solve that answers for it, has thought for a moment.
-    if (solvability_ == Solvability::Checking) ShowCheckingTime();
-    if (!checker_ || !checker_->Done()) return;
-    checker_->Join();
+    if (live_.verdict == Solvability::Checking) ShowCheckingTime();
+    if (!live_.job || !live_.job->Done()) return;
+    live_.job->Join();
     // A check that broke off (no memory, no thread) has decided nothing.
-    if (checker_->Failed()) checkOut_->status = SolveStatus::Unknown;
-    checker_.reset();
-    if (lookingBack_ > 0) {
+    if (live_.job->Failed()) live_.out->status = SolveStatus::Unknown;
+    live_.job.reset();
+    if (live_.lookingBack > 0) {
         // A position behind the current one: the way back now knows it.
-        const std::size_t steps = lookingBack_;
-        lookingBack_ = 0;
-        if (checkOut_->status == SolveStatus::Solved) {
+        const std::size_t steps = live_.lookingBack;
+        live_.lookingBack = 0;
+        if (live_.out->status == SolveStatus::Solved) {
             Tell(&GameListener::HistoryChanged);
             // The position before the last move may be the one just proven:
             // then that move is the one that lost the game.
-            if (solvability_ == Solvability::Dead) NoteLosingMove();
-        } else if (checkOut_->status == SolveStatus::Impossible) LookBack(steps + 1);
+            if (live_.verdict == Solvability::Dead) NoteLosingMove();
+        } else if (live_.out->status == SolveStatus::Impossible) LookBack(steps + 1);
         return;
     }
-    switch (checkOut_->status) {
-        case SolveStatus::Solved: SetSolvability(Solvability::Completable); break;
-        case SolveStatus::Impossible:
-            SetSolvability(Solvability::Dead);
-            LookBack(1);
-            break;
-        case SolveStatus::Unknown: SetSolvability(Solvability::Undecided); break;
-    }
+    ShowProven(live_.out->status);
 }
 
 // --- the way back ---------------------------------------------------------
 
 std::size_t Game::StepsBackToSolvable() const {
-    if (solvability_ == Solvability::Completable || solvability_ == Solvability::Complete || !verdicts_->AnySolved())
+    if (live_.verdict == Solvability::Completable || live_.verdict == Solvability::Complete ||
+        !analysis_.Verdicts().AnySolved())
         return 0;
     const auto proven = [this](const TPosition& position) {
-        const std::optional<SolveStatus> status = verdicts_->Lookup(neighbourhood_, position.Cells);
+        const std::optional<SolveStatus> status = analysis_.Verdicts().Lookup(neighbourhood_, position.Cells);
         return status == SolveStatus::Solved;
     };
     if (proven(CurrentPosition())) return 0;
@@ -289,7 +246,7 @@ void Game::NoteFilled() {
     SolveResult done;
     done.status = SolveStatus::Solved;
     done.board = board_;
-    verdicts_->Remember(neighbourhood_, board_, stock_, done);
+    analysis_.Verdicts().Remember(neighbourhood_, board_, stock_, done);
     WithdrawReplay();
     SetVerdict(GameMessage(MessageId::BoardFilled));
     congratulate_ = true;

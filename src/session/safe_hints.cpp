@@ -1,8 +1,7 @@
 // The marks of the hint board: for each chip it offers, whether laying it on
 // the remembered cell keeps the position completable or makes it dead.  What
-// the game has proven answers at once; the rest is solved on a worker over
-// copies of the position, a short look at every chip first and then a longer
-// one at those still open, until the next click stops it.
+// the game has proven answers at once; the rest is a job of the analysis
+// over copies of the position (Analysis::Mark), until the next click stops it.
 #include <algorithm>
 #include <bit>
 #include <mutex>
@@ -10,20 +9,10 @@
 
 #include "session/game.h"
 #include "model/move.h"
-#include "solver/solver_threads.h"
 
 namespace kvadrilon {
 
-struct Game::MarkWork {
-    std::mutex mutex;
-    std::array<HintMark, 64> marks{};
-};
-
 namespace {
-
-// The time each chip gets in the first round: enough for most, so that the
-// marks appear together rather than one hard chip holding up the rest.
-constexpr double FirstLookSeconds = 1;
 
 // The chips still open in the order a player looks at them: nearest first
 // to the place of the chip taken last (the hint board lays its chips out as
@@ -44,19 +33,10 @@ void EndWaiting(std::array<HintMark, 64>& marks) {
         if (mark == HintMark::Waiting) mark = HintMark::None;
 }
 
-HintMark MarkOf(SolveStatus status) {
-    switch (status) {
-        case SolveStatus::Solved: return HintMark::Keeps;
-        case SolveStatus::Impossible: return HintMark::Kills;
-        case SolveStatus::Unknown: break;
-    }
-    return HintMark::None;
-}
-
 }  // namespace
 
 void Game::ShowHintMarks(const std::array<HintMark, 64>& marks) {
-    hintMarks_ = marks;
+    marks_.marks = marks;
     Tell(&GameListener::HintMarksChanged);
     // A chip still waiting for its mark tells nothing yet.
     for (const HintMark mark : marks)
@@ -67,23 +47,24 @@ void Game::ShowHintMarks(const std::array<HintMark, 64>& marks) {
 }
 
 void Game::StopHintMarks() {
-    Retire(marker_);
-    markOut_.reset();
-    if (hintMarks_ == std::array<HintMark, 64>{}) return;
-    hintMarks_.fill(HintMark::None);
+    analysis_.Retire(marks_.job);
+    marks_.out.reset();
+    if (marks_.marks == std::array<HintMark, 64>{}) return;
+    marks_.marks.fill(HintMark::None);
     Tell(&GameListener::HintMarksChanged);
 }
 
 void Game::StartHintMarks() {
     StopHintMarks();
     const TChipSet offer = hintBoard_.Chips;
-    if (!options_.LiveChecks || !liveCheck_ || offer == 0 || Cell(board_, curX_, curY_) != 0) return;
+    if (!options_.LiveChecks || !live_.on || offer == 0 || Cell(board_, curX_, curY_) != 0) return;
     const int type = neighbourhood_;
     const std::int32_t cell = CellIndex(curX_, curY_);
-    marked_ = CurrentPosition();
-    markedType_ = type;
+    marks_.position = CurrentPosition();
+    marks_.type = type;
     // Chips laid on a dead position leave it dead.
-    const std::optional<KnownVerdict> now = verdicts_->Recall(type, board_, stock_);
+    VerdictMemory& verdicts = analysis_.Verdicts();
+    const std::optional<KnownVerdict> now = verdicts.Known(type, board_, stock_);
     const bool dead = now && now->Status == SolveStatus::Impossible;
     std::array<HintMark, 64> marks{};
     TChipSet open = 0;
@@ -96,66 +77,37 @@ void Game::StartHintMarks() {
         TBoard board = board_;
         TStock stock = stock_;
         LayMove(board, stock, {cell, ChipCode(chip)});
-        if (const std::optional<KnownVerdict> known = verdicts_->Recall(type, board, stock))
+        if (const std::optional<KnownVerdict> known = verdicts.Known(type, board, stock))
             marks[chip] = MarkOf(known->Status);
         else {
             open |= ChipSetOf(chip);
             marks[chip] = HintMark::Waiting;
         }
     }
-    if (marks != hintMarks_) ShowHintMarks(marks);
+    if (marks != marks_.marks) ShowHintMarks(marks);
     if (open == 0) return;
 
-    auto out = std::make_shared<MarkWork>();
-    out->marks = marks;
-    markOut_ = out;
-    const std::vector<int> order = MarkingOrder(open, takenIndex_);
-    const TBoard position = board_;
-    const TStock chips = stock_;
-    const double longest = options_.MarkSeconds;
-    marker_ = std::make_unique<Worker>();
-    // A look that breaks off leaves its chip, and those after it, unmarked.
-    marker_->Start([out, book = verdicts_, search = options_.Search, type, cell, open, order, position, chips,
-                    longest](WorkerChannel& channel) {
-        LowerThreadPriority();
-        TChipSet left = open;
-        for (const double seconds : {std::min(FirstLookSeconds, longest), longest}) {
-            for (const int chip : order) {
-                if (!Contains(left, chip)) continue;
-                if (channel.StopFlag().load()) return;
-                TBoard board = position;
-                TStock stock = chips;
-                LayMove(board, stock, {cell, ChipCode(chip)});
-                SolveLimits limits;
-                limits.timeLimitSeconds = seconds;
-                limits.stop = &channel.StopFlag();
-                const HintMark mark = MarkOf(book->Solve(type, board, stock, limits, search).status);
-                if (mark == HintMark::None) continue;
-                left &= ~ChipSetOf(chip);
-                std::lock_guard lock(out->mutex);
-                out->marks[chip] = mark;
-            }
-            if (left == 0 || seconds >= longest) return;
-        }
-    });
+    marks_.out = std::make_shared<MarkResults>();
+    marks_.out->Marks = marks;
+    marks_.job = analysis_.Mark({type, board_, stock_}, cell, open, MarkingOrder(open, takenIndex_), marks_.out);
 }
 
 void Game::PollHintMarks() {
-    if (!markOut_) return;
+    if (!marks_.out) return;
     // Asked before the marks are read, so that a search ending in between
     // is read once more at the next poll rather than cut short.
-    const bool done = !marker_ || marker_->Done();
+    const bool done = !marks_.job || marks_.job->Done();
     std::array<HintMark, 64> marks;
     {
-        std::lock_guard lock(markOut_->mutex);
-        marks = markOut_->marks;
+        std::lock_guard lock(marks_.out->Mutex);
+        marks = marks_.out->Marks;
     }
     // The search has given up on what is left: not known.
     if (done) EndWaiting(marks);
-    if (marks != hintMarks_) ShowHintMarks(marks);
-    if (marker_ && done) {
-        marker_->Join();
-        marker_.reset();
+    if (marks != marks_.marks) ShowHintMarks(marks);
+    if (marks_.job && done) {
+        marks_.job->Join();
+        marks_.job.reset();
     }
 }
 

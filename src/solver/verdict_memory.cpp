@@ -56,6 +56,49 @@ SolveResult Dead() {
 
 }  // namespace
 
+SolveResult SolveResultOf(const KnownVerdict& known) {
+    SolveResult result;
+    if (known.Status == SolveStatus::Impossible) {
+        result.status = SolveStatus::Impossible;
+    } else if (known.Status == SolveStatus::Solved && known.Completed) {
+        result.status = SolveStatus::Solved;
+        result.board = *known.Completed;
+        result.moves = known.Moves;
+    }
+    return result;
+}
+
+std::optional<KnownVerdict> VerdictMemory::Known(int neighbourhood, const TBoard& board, const TStock& stock) {
+    KnownVerdict known;
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto found = proven_.find(PositionKeyOf(TypeOf(neighbourhood), board)); found != proven_.end())
+            known.Status = found->second;
+    }
+    if (known.Status == SolveStatus::Impossible) return known;
+    if (const std::optional<SolveResult> recalled = Recall(neighbourhood, board, stock)) {
+        known.Status = recalled->status;
+        if (recalled->status == SolveStatus::Solved) {
+            known.Completed = recalled->board;
+            known.Moves = recalled->moves;
+        }
+    }
+    if (known.Status == SolveStatus::Unknown) return std::nullopt;
+    return known;
+}
+
+std::optional<SolveStatus> VerdictMemory::Lookup(int neighbourhood, const Cells& cells) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = proven_.find(PositionKeyOf(TypeOf(neighbourhood), cells));
+    if (found == proven_.end()) return std::nullopt;
+    return found->second;
+}
+
+bool VerdictMemory::AnySolved() const {
+    const std::lock_guard lock(mutex_);
+    return solved_ > 0;
+}
+
 std::optional<SolveResult> VerdictMemory::Recall(int neighbourhood, const TBoard& board, const TStock& stock) {
     const int type = TypeOf(neighbourhood);
     // Only positions that keep the rules are answered, as by the solver.
@@ -120,36 +163,62 @@ std::optional<SolveResult> VerdictMemory::Repair(int type, const TBoard& board, 
 
 void VerdictMemory::Remember(int neighbourhood, const TBoard& board, const TStock& stock, const SolveResult& result) {
     const int type = TypeOf(neighbourhood);
-    if (result.status == SolveStatus::Unknown || CheckPosition(board, stock)) return;
+    if (result.status == SolveStatus::Unknown) return;
     if (result.status == SolveStatus::Solved && !IsCompletion(type, board, stock, result.board)) return;
     const Key key = PositionKeyOf(type, board);
     const std::lock_guard lock(mutex_);
+    KeepProven(key, result.status);
+    // What follows for other positions is drawn only from sound ones.
+    if (CheckPosition(board, stock)) return;
     Keep(key, Answer{result.status, result.board});
     if (result.status == SolveStatus::Impossible) KeepDead(key);
     else KeepCompletion(type, result.board);
 }
 
-SolveResult VerdictMemory::Solve(int neighbourhood, const TBoard& board, const TStock& stock,
-                                 const SolveLimits& limits) {
+SolveResult VerdictMemory::Solve(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits,
+                                 const PositionSearch& search) {
     const auto start = Clock::now();
-    std::optional<SolveResult> known = Recall(neighbourhood, board, stock);
-    if (!known && !CheckPosition(board, stock) && limits.timeLimitSeconds != 0)
-        known = Repair(TypeOf(neighbourhood), board, stock, limits);
-    if (known) {
-        known->nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
-        return *known;
+    std::optional<SolveResult> answer;
+    if (const std::optional<KnownVerdict> known = Known(neighbourhood, board, stock);
+        known && (known->Status == SolveStatus::Impossible || known->Completed)) {
+        answer = SolveResultOf(*known);
+        // Kept for this very position too, so that the way back finds it
+        // proven whichever check answered first.
+        Remember(neighbourhood, board, stock, *answer);
     }
-    const SolveResult result = SolvePosition(neighbourhood, board, stock, limits);
+    if (!answer && !search && !CheckPosition(board, stock) && limits.timeLimitSeconds != 0)
+        answer = Repair(TypeOf(neighbourhood), board, stock, limits);
+    if (answer) {
+        answer->nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+        return *answer;
+    }
+    SolveResult result = search ? search(neighbourhood, board, stock, limits)
+                                : SolvePosition(neighbourhood, board, stock, limits);
     Remember(neighbourhood, board, stock, result);
     return result;
 }
 
 void VerdictMemory::Clear() {
     const std::lock_guard lock(mutex_);
+    proven_.clear();
+    provenOrder_.clear();
+    solved_ = 0;
     answers_.clear();
     answerOrder_.clear();
     dead_.clear();
     completions_.clear();
+}
+
+void VerdictMemory::KeepProven(const Key& key, SolveStatus status) {
+    if (!proven_.try_emplace(key, status).second) return;  // a position has one verdict under a type
+    if (status == SolveStatus::Solved) ++solved_;
+    provenOrder_.push_back(key);
+    if (provenOrder_.size() > KeptVerdicts) {
+        const auto oldest = proven_.find(provenOrder_.front());
+        if (oldest->second == SolveStatus::Solved) --solved_;
+        proven_.erase(oldest);
+        provenOrder_.pop_front();
+    }
 }
 
 void VerdictMemory::Keep(const Key& key, const Answer& answer) {

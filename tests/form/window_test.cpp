@@ -60,8 +60,8 @@ TEST(StartUp, FormCreateSetsUpTheFirstGame) {
     EXPECT_EQ(f.Game().Stock(), FullStock());
     EXPECT_EQ(f.Game().Board(), TBoard{});
     EXPECT_EQ(f.Game().TakenChip(), 0);
-    EXPECT_EQ(f.Game().HintPending(), 0);
-    EXPECT_EQ(f.Game().DeleteMode() + f.Game().HintMode() + f.Game().EvaluateMode(), 0);
+    EXPECT_EQ(GameProbe::HintPending(f.Game()), 0);
+    EXPECT_EQ(GameProbe::DeleteMode(f.Game()) + GameProbe::HintMode(f.Game()) + f.Game().EvaluateMode(), 0);
     EXPECT_EQ(f.Button8.Hint, "Переводит в режим хода");
     EXPECT_EQ(f.Label104.Hint, "Здесь показывается режим в котором в данный момент находится программа");
     EXPECT_EQ(f.Button9.Hint, "Производит ход в соответствии с цепочкой просчитанной оценкой");
@@ -133,8 +133,8 @@ TEST(Modes, CommandsSetTheFlagsAndTexts) {
         game.Play(c.script);
         const TForm1& f = game.form;
         EXPECT_EQ(f.Game().EvaluateMode(), c.evaluate) << c.script;
-        EXPECT_EQ(f.Game().HintMode(), c.hint) << c.script;
-        EXPECT_EQ(f.Game().DeleteMode(), c.del) << c.script;
+        EXPECT_EQ(GameProbe::HintMode(f.Game()), c.hint) << c.script;
+        EXPECT_EQ(GameProbe::DeleteMode(f.Game()), c.del) << c.script;
         EXPECT_EQ(f.Label104.Caption, c.label104) << c.script;
         EXPECT_EQ(f.Label1.Caption, c.label1) << c.script;
         EXPECT_EQ(f.Game().TakenChip(), std::string(c.script).find("new") == std::string::npos ? 213 : 0) << c.script;
@@ -185,7 +185,7 @@ TEST(WindowHandlers, AskTheWindowSystem) {
 // The form words the game's messages itself: every label that shows one,
 // and the boxes, read the exact Russian text of the message behind them.
 TEST(Texts, TheLabelsAndTheBoxesReadTheRussianTexts) {
-    Game game({}, [](TForm1& form) { form.Game().Options().Clock = [] { return 0.0; }; });
+    Game game({}, [](TForm1& form) { ChangeOptions(form.Game(), [](GameOptions& o) { o.Clock = [] { return 0.0; }; }); });
     game.form.SetTextMaker({});  // the form's own words
     const TForm1& f = game.form;
     game.Play("take 213; new");

@@ -137,7 +137,7 @@ TEST(CleanStartTest, EveryLabelIsAsAFreshWindowShowsItAfterEachFreshStart) {
         EXPECT_EQ(now.value("Label1").toStdString(), c.label1);
         EXPECT_EQ(now.value("Label3").toStdString(), "Фишка не взята");
         EXPECT_FALSE(game.Filled());
-        EXPECT_EQ(now.value("Label108").toStdString(), LiveText(game.SolvabilityVerdict()).toStdString());
+        EXPECT_EQ(now.value("Label108").toStdString(), LiveText(GameProbe::SolvabilityVerdict(game)).toStdString());
         EXPECT_EQ(now.value("Label110").toStdString(), window.Form().Text(CounterMessage(game)));
         EXPECT_EQ(window.Child<QProgressBar>("ProgressBar1")->value(), 0);
         EXPECT_EQ(image::CanvasImage(window.Form().Image3.Canvas), window.fresh_) << "the hint board";

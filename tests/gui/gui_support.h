@@ -3,6 +3,8 @@
 // dialog the program opens, so that nothing waits for a person.
 #pragma once
 
+#include "game_probe.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>

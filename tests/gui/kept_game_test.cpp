@@ -99,7 +99,7 @@ TEST_F(KeptGameTest, AGoodFileIsTheFirstGame) {
     EXPECT_FALSE(Checked("tip4"));
     EXPECT_EQ(LabelText("Label110"), QStringLiteral("Выложено: 1 из 64"));
     EXPECT_FALSE(Child<QAction>("N11")->isEnabled()) << "nothing to undo";
-    EXPECT_GE(Form().Game().Figures().Seconds, 300);
+    EXPECT_GE(GameProbe::Figures(Form().Game()).Seconds, 300);
 }
 
 TEST_F(KeptGameTest, AMissingOrBrokenFileGivesTheStartUpUnderTheTypeChosenLast) {
@@ -199,7 +199,7 @@ TEST_F(KeptGameTest, AFileWrittenBySomeoneElseMeanwhileIsSetAsideNotReplaced) {
     Keep(OneChip());
     Start();
     RememberedGame other = OneChip();
-    other.figures.moves = 7;
+    other.figures.Moves = 7;
     Keep(other);
     LayApart(0);
     for (int k = 1; k < qt::KeptGame::ChangesBetweenWrites; ++k) LayApart(k);
@@ -274,7 +274,7 @@ TEST_F(KeptGameTest, TheGameIsWrittenEveryFewMovesAndOnQuittingNotOnACancel) {
     LayApart(4);
     ASSERT_TRUE(Kept()) << "after " << qt::KeptGame::ChangesBetweenWrites << " changes";
     EXPECT_EQ(Kept()->board, Form().Game().Board());
-    EXPECT_EQ(Kept()->figures.moves, 5);
+    EXPECT_EQ(Kept()->figures.Moves, 5);
 
     LayApart(5);
     EXPECT_NE(Kept()->board, Form().Game().Board());

@@ -119,7 +119,7 @@ TEST_F(KeyboardPlayTest, FunctionKeysWorkFromTheHelpWindowButItsTextKeysLeaveThe
     ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
     QPlainTextEdit* memo = help.Memo1();
     memo->setFocus();
-    const std::size_t steps = Form().Game().History().Size();
+    const std::size_t steps = GameProbe::History(Form().Game()).Size();
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -130,7 +130,7 @@ TEST_F(KeyboardPlayTest, FunctionKeysWorkFromTheHelpWindowButItsTextKeysLeaveThe
     for (const auto& k : textKeys) {
         QTest::keyClick(memo, k.key, k.modifiers);
         EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 213) << QKeySequence(k.key | k.modifiers).toString().toStdString();
-        EXPECT_EQ(Form().Game().History().Size(), steps);
+        EXPECT_EQ(GameProbe::History(Form().Game()).Size(), steps);
     }
     EXPECT_TRUE(Window().isVisible()) << "Ctrl+X in the help text is no exit";
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("Правила игры\n"));

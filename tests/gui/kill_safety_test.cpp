@@ -35,7 +35,7 @@ std::string GameFile(const QString& folder) {
 // The kept game's moves, or -1 when the file does not read as a game.
 int KeptMoves(const QString& folder) {
     const RememberedGameRead read = LoadRememberedGame(GameFile(folder));
-    if (const auto* game = std::get_if<RememberedGame>(&read)) return game->figures.moves;
+    if (const auto* game = std::get_if<RememberedGame>(&read)) return game->figures.Moves;
     return -1;
 }
 
@@ -60,12 +60,12 @@ TEST(KillSafetyChild, WritesUntilKilled) {
     game.type = 6;
     Cell(game.board, 2, 4) = 213;
     game.stock[ChipIndex(213)] = UsedChip;
-    game.figures.moves = std::max(0, KeptMoves(folder));
+    game.figures.Moves = std::max(0, KeptMoves(folder));
     qt::StatisticsKeeper keeper;
     std::printf("writing\n");
     std::fflush(stdout);
     for (;;) {
-        ++game.figures.moves;
+        ++game.figures.Moves;
         ASSERT_EQ(SaveRememberedGame(GameFile(folder), game), 0);
         keeper.RecordStarted(Counted);
     }

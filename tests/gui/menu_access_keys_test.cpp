@@ -120,9 +120,9 @@ TEST_F(MenuAccessKeysTest, TheButtonsHaveLettersOfTheirOwnApartFromTheBarsInBoth
     // Alt and the letter press the button, which clicks once it has shown
     // itself pressed: «Удаление», then «Ход».
     Letter(FocusOfTheWindow(), AccessLetter(Child<QPushButton>("Button3")->text()).toLower(), Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Form().Game().Mode() == GameMode::Delete; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return GameProbe::Mode(Form().Game()) == GameMode::Delete; }));
     Letter(FocusOfTheWindow(), AccessLetter(Child<QPushButton>("Button8")->text()).toLower(), Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Form().Game().Mode() == GameMode::Move; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return GameProbe::Mode(Form().Game()) == GameMode::Move; }));
 }
 
 TEST_F(MenuAccessKeysTest, EveryMessageBoxButtonHasALetterInBothLanguages) {

@@ -16,14 +16,14 @@ namespace {
 class PauseTest : public ::testing::Test, public WindowFixture {
 protected:
     void SetUp() override {
-        Form().Game().Options().Clock = [now = now_] { return *now; };
+        ChangeOptions(Form().Game(), [&](GameOptions& o) { o.Clock = [now = now_] { return *now; }; });
         // The figures start afresh on the clock of the test.
         Child<QAction>("N6")->trigger();
         ClickChip(0);
         ClickCell("Image1", 3, 3);
     }
     void Advance(double seconds) { *now_ += seconds; }
-    double Played() { return Form().Game().Figures().Seconds; }
+    double Played() { return GameProbe::Figures(Form().Game()).Seconds; }
     bool BoardsHidden() {
         auto* panel = Child<qt::PausePanel>("PausePanel");
         return panel->isVisible() && !Image("Image1")->isVisible() && !Image("Image2")->isVisible() &&

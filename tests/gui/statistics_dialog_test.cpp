@@ -39,10 +39,10 @@ protected:
     static GameStatistics SomeRecords() {
         GameStatistics s;
         for (int k = 0; k < 3; ++k) s.GameStarted({4, std::nullopt});
-        s.GameFinished({4, std::nullopt}, {65, 1, 2});
-        s.GameFinished({4, std::nullopt}, {80, 3, 0});
+        s.GameFinished({4, std::nullopt}, {{.Seconds = 65, .Undos = 2, .Hints = 1}});
+        s.GameFinished({4, std::nullopt}, {{.Seconds = 80, .Undos = 0, .Hints = 3}});
         s.GameStarted({6, Difficulty::Hard});
-        s.GameFinished({6, Difficulty::Hard}, {3725, 0, 4});
+        s.GameFinished({6, Difficulty::Hard}, {{.Seconds = 3725, .Undos = 4, .Hints = 0}});
         s.GameStarted({8, Difficulty::Easy});
         s.GameStarted({8, Difficulty::Easy});
         return s;
@@ -243,7 +243,7 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndKeepsEverythingUnlessTheAnswerIsYe
 // The finish of the day's puzzle, started from «Задача дня» on that day.
 void SolveDay(GameStatistics& s, const CivilDate& day) {
     const PuzzleIdentity puzzle = DailyPuzzle(day);
-    s.GameFinished({puzzle.type, puzzle.difficulty}, {100, 0, 0, puzzle, day});
+    s.GameFinished({puzzle.type, puzzle.difficulty}, {{.Seconds = 100, .Undos = 0, .Hints = 0}, puzzle, day});
 }
 
 // The days of «Задача дня» solved and the current run, counted up to the
@@ -327,9 +327,9 @@ TEST_F(StatisticsDialogTest, ThePuzzleOfTheDayPlayedInTheWindowCountsItsDay) {
 TEST_F(StatisticsDialogTest, ThePuzzlesSolvedAreListedAndOneOpensAgain) {
     GameStatistics s = SomeRecords();
     const PuzzleIdentity first{6, Difficulty::Hard, 12345}, second{4, Difficulty::Easy, 77};
-    s.GameFinished({6, Difficulty::Hard}, {754, 3, 0, first});
-    s.GameFinished({4, Difficulty::Easy}, {65, 0, 2, second});
-    s.GameFinished({6, Difficulty::Hard}, {20, 0, 0, first});  // again, and faster
+    s.GameFinished({6, Difficulty::Hard}, {{.Seconds = 754, .Undos = 0, .Hints = 3}, first});
+    s.GameFinished({4, Difficulty::Easy}, {{.Seconds = 65, .Undos = 2, .Hints = 0}, second});
+    s.GameFinished({6, Difficulty::Hard}, {{.Seconds = 20, .Undos = 0, .Hints = 0}, first});  // again, and faster
     for (const auto& [language, rows, title] :
          {std::tuple{i18n::Language::English,
                      std::vector<Row>{{"4", "Easy", "77", "1:05", "0"}, {"6", "Hard", "12345", "12:34", "3"}},

@@ -16,7 +16,7 @@ StatisticsKey KeyOf(const PuzzleIdentity& puzzle) { return {puzzle.type, puzzle.
 void SolveDay(GameStatistics& s, const CivilDate& day, std::int64_t seconds = 100, int aids = 0) {
     const PuzzleIdentity puzzle = DailyPuzzle(day);
     s.GameStarted(KeyOf(puzzle));
-    s.GameFinished(KeyOf(puzzle), {seconds, aids, 0, puzzle, day});
+    s.GameFinished(KeyOf(puzzle), {{.Seconds = static_cast<double>(seconds), .Undos = 0, .Hints = aids}, puzzle, day});
 }
 
 GameStatistics Solved(std::initializer_list<CivilDate> days) {
@@ -65,16 +65,16 @@ TEST(DailyDays, OnlyTheDaysOwnPuzzleStartedForItCountsTheDay) {
     const PuzzleIdentity puzzle = DailyPuzzle(day);
     GameStatistics s;
     // The same puzzle from «Новая задача…»: solved, but no day.
-    s.GameFinished(KeyOf(puzzle), {60, 0, 0, puzzle, std::nullopt});
+    s.GameFinished(KeyOf(puzzle), {{.Seconds = 60, .Undos = 0, .Hints = 0}, puzzle, std::nullopt});
     EXPECT_TRUE(s.DaysSolved().empty());
     // Another puzzle with the day, a day that is none, and a free game.
     const PuzzleIdentity other{puzzle.type, puzzle.difficulty, puzzle.number == 1 ? 2 : 1};
-    s.GameFinished(KeyOf(other), {60, 0, 0, other, day});
-    s.GameFinished(KeyOf(puzzle), {60, 0, 0, puzzle, CivilDate{2027, 2, 30}});
-    s.GameFinished({4, std::nullopt}, {60, 0, 0, std::nullopt, day});
+    s.GameFinished(KeyOf(other), {{.Seconds = 60, .Undos = 0, .Hints = 0}, other, day});
+    s.GameFinished(KeyOf(puzzle), {{.Seconds = 60, .Undos = 0, .Hints = 0}, puzzle, CivilDate{2027, 2, 30}});
+    s.GameFinished({4, std::nullopt}, {{.Seconds = 60, .Undos = 0, .Hints = 0}, std::nullopt, day});
     EXPECT_TRUE(s.DaysSolved().empty());
     // The day's puzzle solved before: «Задача дня» still counts its day.
-    s.GameFinished(KeyOf(puzzle), {30, 1, 0, puzzle, day});
+    s.GameFinished(KeyOf(puzzle), {{.Seconds = 30, .Undos = 0, .Hints = 1}, puzzle, day});
     EXPECT_EQ(s.DaysSolved(), std::vector<CivilDate>{day});
     EXPECT_EQ(s.Solved(puzzle)->firstSeconds, 60);
 }

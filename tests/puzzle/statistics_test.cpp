@@ -15,10 +15,10 @@ TEST(Statistics, FinishedAndAbandonedGames) {
     GameStatistics s;
     s.GameStarted(HardSix);  // abandoned
     s.GameStarted(HardSix);
-    s.GameFinished(HardSix, {300, 4, 2});
+    s.GameFinished(HardSix, {{.Seconds = 300, .Undos = 2, .Hints = 4}});
     s.GameStarted(HardSix);
     // Faster, but with more hints and undos: each best is kept on its own.
-    s.GameFinished(HardSix, {200, 6, 5});
+    s.GameFinished(HardSix, {{.Seconds = 200, .Undos = 5, .Hints = 6}});
     s.GameStarted(FreeFour);
     EXPECT_EQ(s.Record(HardSix), (GameRecord{3, 2, 200, 4, 2}));
     EXPECT_EQ(s.Record(FreeFour), (GameRecord{1, 0, std::nullopt, std::nullopt, std::nullopt}));
@@ -33,14 +33,14 @@ TEST(Statistics, FinishedAndAbandonedGames) {
 
 TEST(Statistics, AFinishWithoutAStartCountsAsBoth) {
     GameStatistics s;
-    s.GameFinished(FreeFour, {-5, -1, 0});
+    s.GameFinished(FreeFour, {{.Seconds = -5, .Undos = 0, .Hints = -1}});
     EXPECT_EQ(s.Record(FreeFour), (GameRecord{1, 1, 0, 0, 0}));
 }
 
 TEST(Statistics, SettingsAreReadBackAsWritten) {
     GameStatistics s;
     s.GameStarted(HardSix);
-    s.GameFinished(HardSix, {125, 1, 0});
+    s.GameFinished(HardSix, {{.Seconds = 125, .Undos = 0, .Hints = 1}});
     s.GameStarted(FreeFour);
     const SettingsValues values = s.ToSettings();
     const SettingsValues expected = {
@@ -83,7 +83,9 @@ TEST(Statistics, BrokenSettingsAreMendedOrPassedOver) {
     }
 }
 
-FinishedGame Of(const PuzzleIdentity& puzzle, std::int64_t seconds, int aids) { return {seconds, aids, 0, puzzle}; }
+FinishedGame Of(const PuzzleIdentity& puzzle, std::int64_t seconds, int aids) {
+    return {{.Seconds = static_cast<double>(seconds), .Hints = aids}, puzzle};
+}
 
 // Each puzzle keeps its first finish; solved again it betters only its own
 // best clean time, and its level's row counts it once, by its first finish.
@@ -114,8 +116,8 @@ TEST(Statistics, APuzzleKeepsItsFirstFinishAndItsBestCleanTime) {
     EXPECT_EQ(newestFirst, (std::vector<PuzzleIdentity>{c, b, a}));
 
     // Free games have no number: every finish counts.
-    s.GameFinished(FreeFour, {90, 0, 1});
-    s.GameFinished(FreeFour, {80, 3, 0});
+    s.GameFinished(FreeFour, {{.Seconds = 90, .Undos = 1, .Hints = 0}});
+    s.GameFinished(FreeFour, {{.Seconds = 80, .Undos = 0, .Hints = 3}});
     EXPECT_EQ(s.Record(FreeFour), (GameRecord{2, 2, 80, 0, 0, 1, 90}));
 
     const SettingsValues values = s.ToSettings();

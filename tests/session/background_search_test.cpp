@@ -39,8 +39,8 @@ Outcome OutcomeOf(const TForm1& f) {
               f.Label106.Caption,
               f.Label1.Caption,
               f.Label104.Caption,
-              f.Game().ChainCells(),
-              f.Game().ChainSets(),
+              GameProbe::ChainCells(f.Game()),
+              GameProbe::ChainSets(f.Game()),
               f.Button9.Visible};
     for (const TLabel& l : f.ResultLabels) o.grid.push_back(l.Caption);
     return o;
@@ -50,8 +50,8 @@ Outcome OutcomeOf(const TForm1& f) {
 void ExpectPlayableChain(const TForm1& f) {
     TBoard board = f.Game().Board();
     TStock stock = f.Game().Stock();
-    for (int s = 1; s < 64 && f.Game().ChainSets()[s] != 0; ++s) {
-        const TMove move{f.Game().ChainCells()[s], ChipCode(LowestChip(f.Game().ChainSets()[s]))};
+    for (int s = 1; s < 64 && GameProbe::ChainSets(f.Game())[s] != 0; ++s) {
+        const TMove move{GameProbe::ChainCells(f.Game())[s], ChipCode(LowestChip(GameProbe::ChainSets(f.Game())[s]))};
         ASSERT_EQ(CheckMove(f.Game().Neighbourhood(), board, stock, move), MoveCheck::Fits) << "step " << s;
         LayMove(board, stock, move);
     }
@@ -78,7 +78,7 @@ Outcome FullSearch() {
 TEST(BackgroundSearch, EndsAsTheWaitingSearchDoes) {
     const Outcome full = FullSearch();
     Game game;
-    game.form.Game().Options().BackgroundSearch = true;
+    ChangeOptions(game.form.Game(), [&](GameOptions& o) { o.BackgroundSearch = true; });
     game.Play(OneChipDeep);
     game.Play("board 4 4");
     EXPECT_TRUE(game.form.Searching());
@@ -92,7 +92,7 @@ TEST(BackgroundSearch, EndsAsTheWaitingSearchDoes) {
 
 TEST(BackgroundSearch, WhileItRunsNothingChangesTheGame) {
     Game game;
-    game.form.Game().Options().BackgroundSearch = true;
+    ChangeOptions(game.form.Game(), [&](GameOptions& o) { o.BackgroundSearch = true; });
     game.Play(OneChipDeep);
     game.Play("board 4 4");
     ASSERT_TRUE(game.form.Searching());
@@ -123,7 +123,7 @@ TEST(BackgroundSearch, AStopAtAnyMomentGivesTheCancelForm) {
     for (When when : {When::AtOnce, When::AtTheConfirmation, When::AfterTheConfirmation}) {
         SCOPED_TRACE(static_cast<int>(when));
         Game game;
-        game.form.Game().Options().BackgroundSearch = true;
+        ChangeOptions(game.form.Game(), [&](GameOptions& o) { o.BackgroundSearch = true; });
         game.Play(OneChipDeep);
         bool confirmed = false;
         game.platform.onCall = [&](const ScriptedPlatform::Call& call) {
@@ -154,7 +154,7 @@ TEST(BackgroundSearch, AStopAtAnyMomentGivesTheCancelForm) {
 
 TEST(BackgroundSearch, ClosingStopsTheSearchFirst) {
     Game game;
-    game.form.Game().Options().BackgroundSearch = true;
+    ChangeOptions(game.form.Game(), [&](GameOptions& o) { o.BackgroundSearch = true; });
     game.Play(OneChipDeep);
     game.Play("board 4 4");
     ASSERT_TRUE(game.form.Searching());

@@ -51,7 +51,7 @@ TEST(DailyDays, ThePuzzleOfTheDayFinishedAfterMidnightCountsForItsDay) {
     game.form.N22Click();
     const PuzzleIdentity monday = DailyPuzzle({2027, 1, 4});
     ASSERT_EQ(game.form.Game().PuzzleInPlay(), monday);
-    EXPECT_EQ(game.form.Game().DailyInPlay(), (CivilDate{2027, 1, 4}));
+    EXPECT_EQ(GameProbe::DailyInPlay(game.form.Game()), (CivilDate{2027, 1, 4}));
     game.LaySolution(monday, 3);  // some chips before midnight ...
     ASSERT_EQ(game.form.Game().LaidChips(), MakePuzzle(monday).figures.givens + 3);
     game.today = {2027, 1, 5};
@@ -81,7 +81,7 @@ TEST(DailyDays, ADayFinishedAgainAfterARestartCountsOnce) {
     game.LaySolution(monday);
     ASSERT_TRUE(game.form.Game().Filled());
     game.form.N41Click();  // «Начать задачу заново»: still the day's puzzle
-    EXPECT_EQ(game.form.Game().DailyInPlay(), game.today);
+    EXPECT_EQ(GameProbe::DailyInPlay(game.form.Game()), game.today);
     game.LaySolution(monday);
     ASSERT_TRUE(game.form.Game().Filled());
     game.form.N22Click();  // and «Задача дня» once more the same day
@@ -95,7 +95,7 @@ TEST(DailyDays, TheSamePuzzleOpenedOtherwiseCountsNoDay) {
     DailyGame game;
     const PuzzleIdentity monday = DailyPuzzle(game.today);
     game.form.OpenPuzzle(monday);  // as from the list of puzzles solved
-    EXPECT_FALSE(game.form.Game().DailyInPlay());
+    EXPECT_FALSE(GameProbe::DailyInPlay(game.form.Game()));
     game.LaySolution(monday);
     ASSERT_TRUE(game.form.Game().Filled());
     EXPECT_EQ(game.records.finishes, 1);
@@ -103,9 +103,9 @@ TEST(DailyDays, TheSamePuzzleOpenedOtherwiseCountsNoDay) {
 
     // A new game ends the day's puzzle, and with it the day.
     game.form.N22Click();
-    EXPECT_TRUE(game.form.Game().DailyInPlay());
+    EXPECT_TRUE(GameProbe::DailyInPlay(game.form.Game()));
     game.Play("new");
-    EXPECT_FALSE(game.form.Game().DailyInPlay());
+    EXPECT_FALSE(GameProbe::DailyInPlay(game.form.Game()));
 }
 
 TEST(DailyDays, ADailyPuzzleKeptForTheNextRunCountsItsDayThere) {
@@ -123,7 +123,7 @@ TEST(DailyDays, ADailyPuzzleKeptForTheNextRunCountsItsDayThere) {
     DailyGame next;
     next.today = {2027, 1, 6};  // two days later
     ASSERT_TRUE(next.form.Game().Resume(std::get<RememberedGame>(read)));
-    EXPECT_EQ(next.form.Game().DailyInPlay(), (CivilDate{2027, 1, 4}));
+    EXPECT_EQ(GameProbe::DailyInPlay(next.form.Game()), (CivilDate{2027, 1, 4}));
     next.LaySolution(monday);
     ASSERT_TRUE(next.form.Game().Filled());
     EXPECT_EQ(next.records.statistics.DaysSolved(), std::vector<CivilDate>{CivilDate({2027, 1, 4})});

@@ -78,10 +78,10 @@ TEST(Evaluation, FromAnEmptyCellProposesItAndPlaysTheChainToItsEnd) {
     EXPECT_EQ(game.platform.log.back().message.Id, MessageId::EvaluationDone);
     EXPECT_EQ(StatusOf(f).Id, MessageId::StatusEvaluation);
     EXPECT_EQ(f.Label1.Caption, CellText(CellX(start), CellY(start)));
-    EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), start);
-    EXPECT_EQ(f.Game().HintChips(), offer);
-    EXPECT_EQ(f.Game().HintPending(), 1);
-    EXPECT_EQ(f.Game().ChainCells()[1], start);
+    EXPECT_EQ(CellIndex(GameProbe::CurX(f.Game()), GameProbe::CurY(f.Game())), start);
+    EXPECT_EQ(GameProbe::HintChips(f.Game()), offer);
+    EXPECT_EQ(GameProbe::HintPending(f.Game()), 1);
+    EXPECT_EQ(GameProbe::ChainCells(f.Game())[1], start);
     // Four free chips and a depth of 5: chains that lay every free chip,
     // so the chips that begin one read "Yes", the others that fit "No".
     for (int k = 0; k < 64; ++k) {
@@ -92,30 +92,30 @@ TEST(Evaluation, FromAnEmptyCellProposesItAndPlaysTheChainToItsEnd) {
             EXPECT_TRUE(text == "Yes" || text == "No") << k << " " << text;
         }
     }
-    EXPECT_EQ(f.ResultLabels[LowestChip(f.Game().ChainSets()[1])].Caption, "Yes");
+    EXPECT_EQ(f.ResultLabels[LowestChip(GameProbe::ChainSets(f.Game())[1])].Caption, "Yes");
     EXPECT_TRUE(f.Button9.Visible);
     EXPECT_TRUE(f.Button9.Enabled);
-    EXPECT_EQ(f.Game().ChainStep(), 0);
+    EXPECT_EQ(GameProbe::ChainStep(f.Game()), 0);
     EXPECT_TRUE(Framed(f.Image1.Canvas, CellX(start), CellY(start)));
-    const int first = LowestChip(f.Game().ChainSets()[1]);
+    const int first = LowestChip(GameProbe::ChainSets(f.Game())[1]);
     EXPECT_TRUE(Framed(f.Image3.Canvas, first / 8, first % 8));
 
     const auto label1 = f.Label1.Caption;
     const auto results = Results(f);
-    const auto chainCells = f.Game().ChainCells();
-    const auto chainSets = f.Game().ChainSets();
+    const auto chainCells = GameProbe::ChainCells(f.Game());
+    const auto chainSets = GameProbe::ChainSets(f.Game());
     EXPECT_EQ(ReplayToTheEnd(game), 4);
     EXPECT_EQ(FreeChipCount(f.Game().Stock()), 0);
     for (int s = 1; s <= 4; ++s)
         EXPECT_EQ(Cell(f.Game().Board(), CellX(chainCells[s]), CellY(chainCells[s])),
                   ChipCode(LowestChip(chainSets[s])));
-    EXPECT_EQ(f.Game().ChainStep(), 4);
+    EXPECT_EQ(GameProbe::ChainStep(f.Game()), 4);
     EXPECT_FALSE(f.Button9.Enabled);
     // The last move fills the board, which the label below it says.
     EXPECT_NE(f.Label1.Caption, label1);
     EXPECT_EQ(VerdictOf(f).Id, MessageId::BoardFilled);
     EXPECT_EQ(Results(f), results);
-    EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), start);
+    EXPECT_EQ(CellIndex(GameProbe::CurX(f.Game()), GameProbe::CurY(f.Game())), start);
 }
 
 TEST(Evaluation, FromAnOccupiedCellNamesTheMostConstrainedCell) {
@@ -140,9 +140,9 @@ TEST(Evaluation, FromAnOccupiedCellNamesTheMostConstrainedCell) {
     game.Play("evaluate; board 0 0");
     const TForm1& f = game.form;
     EXPECT_EQ(f.Label1.Caption, CellText(CellX(fewest), CellY(fewest)));
-    EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), fewest);
-    EXPECT_EQ(f.Game().HintChips(), offer);
-    EXPECT_EQ(f.Game().ChainCells()[1], fewest);
+    EXPECT_EQ(CellIndex(GameProbe::CurX(f.Game()), GameProbe::CurY(f.Game())), fewest);
+    EXPECT_EQ(GameProbe::HintChips(f.Game()), offer);
+    EXPECT_EQ(GameProbe::ChainCells(f.Game())[1], fewest);
     EXPECT_TRUE(Framed(f.Image1.Canvas, CellX(fewest), CellY(fewest)));
     EXPECT_FALSE(Framed(f.Image1.Canvas, 0, 0));
 }
@@ -166,7 +166,7 @@ TEST(Evaluation, DepthOneGradesOnlyTheBestChip) {
         } else {
             ++graded;
             EXPECT_GT(std::stoi(text), 0) << text;
-            EXPECT_EQ(LowestChip(f.Game().ChainSets()[1]), k);
+            EXPECT_EQ(LowestChip(GameProbe::ChainSets(f.Game())[1]), k);
         }
     }
     EXPECT_EQ(graded, 1);
@@ -174,9 +174,10 @@ TEST(Evaluation, DepthOneGradesOnlyTheBestChip) {
     const int variants = std::stoi(f.Label106.Caption);
     EXPECT_GE(variants, 0);
     EXPECT_LE(variants, fitting - 1);
-    EXPECT_EQ(f.Game().ChainSets()[2], TChipSet{0});
+    EXPECT_EQ(GameProbe::ChainSets(f.Game())[2], TChipSet{0});
     EXPECT_EQ(ReplayToTheEnd(game), 1);
-    EXPECT_EQ(Cell(f.Game().Board(), CellX(start), CellY(start)), ChipCode(LowestChip(f.Game().ChainSets()[1])));
+    EXPECT_EQ(Cell(f.Game().Board(), CellX(start), CellY(start)),
+              ChipCode(LowestChip(GameProbe::ChainSets(f.Game())[1])));
 }
 
 TEST(Evaluation, DepthZeroOffersTheEarlierChainAgain) {
@@ -184,8 +185,8 @@ TEST(Evaluation, DepthZeroOffersTheEarlierChainAgain) {
     SetPosition(game, FourLifted());
     game.Play("evaluate; board 2 4");
     ASSERT_TRUE(game.form.Button9.Visible);
-    const auto chainSets = game.form.Game().ChainSets();
-    const auto chainCells = game.form.Game().ChainCells();
+    const auto chainSets = GameProbe::ChainSets(game.form.Game());
+    const auto chainCells = GameProbe::ChainCells(game.form.Game());
     const auto results = Results(game.form);
     game.Play("replay");  // the first step is played
     game.platform.log.clear();
@@ -193,13 +194,13 @@ TEST(Evaluation, DepthZeroOffersTheEarlierChainAgain) {
     game.Play("depth 0; board 0 0");
     const TForm1& f = game.form;
     EXPECT_TRUE(game.platform.log.empty());  // no search, no message
-    EXPECT_EQ(f.Game().ChainSets(), chainSets);
-    EXPECT_EQ(f.Game().ChainCells(), chainCells);
+    EXPECT_EQ(GameProbe::ChainSets(f.Game()), chainSets);
+    EXPECT_EQ(GameProbe::ChainCells(f.Game()), chainCells);
     EXPECT_EQ(Results(f), results);
     EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMoveAfterClick);
-    EXPECT_EQ(f.Game().CurX(), 0);
+    EXPECT_EQ(GameProbe::CurX(f.Game()), 0);
     EXPECT_TRUE(f.Button9.Visible);
-    EXPECT_EQ(f.Game().ChainStep(), 0);
+    EXPECT_EQ(GameProbe::ChainStep(f.Game()), 0);
     EXPECT_TRUE(Framed(f.Image1.Canvas, 0, 0));
     const int first = LowestChip(chainSets[1]);
     EXPECT_TRUE(Framed(f.Image3.Canvas, first / 8, first % 8));
@@ -226,8 +227,8 @@ TEST(Evaluation, ADepthBelowOneRunsNoSearch) {
         EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMoveAfterClick) << depth;
         EXPECT_EQ(f.Label106.Caption, "0") << depth;
         EXPECT_EQ(f.ResultLabels[5].Caption, "") << depth;
-        EXPECT_EQ(CellIndex(f.Game().CurX(), f.Game().CurY()), 5) << depth;
-        EXPECT_EQ(f.Game().HintChips(), OfferOf(f, 5)) << depth;
+        EXPECT_EQ(CellIndex(GameProbe::CurX(f.Game()), GameProbe::CurY(f.Game())), 5) << depth;
+        EXPECT_EQ(GameProbe::HintChips(f.Game()), OfferOf(f, 5)) << depth;
         EXPECT_FALSE(f.Button9.Visible) << depth;  // no chain was ever computed
     }
 }
@@ -284,7 +285,8 @@ TEST(Evaluation, AStaleChainStopsWithoutLayingAnything) {
         SetPosition(game, FourLifted());
         game.Play("evaluate; board 2 4");
         ASSERT_TRUE(game.form.Button9.Visible);
-        const int cell = game.form.Game().ChainCells()[1], chip = LowestChip(game.form.Game().ChainSets()[1]);
+        const int cell = GameProbe::ChainCells(game.form.Game())[1],
+                  chip = LowestChip(GameProbe::ChainSets(game.form.Game())[1]);
         c.change(game, cell, chip);
         const Snapshot before(game.form);
         game.Play("replay");
@@ -302,9 +304,9 @@ TEST(Evaluation, AnEmptyBoardAsksForAFirstMove) {
     EXPECT_EQ(game.platform.Names(), std::vector<std::string>{"ShowMessage"});
     EXPECT_EQ(game.platform.log[0].message.Id, MessageId::FirstMoveFirst);
     EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMoveAfterClick);
-    EXPECT_EQ(f.Game().CurX(), 3);
-    EXPECT_EQ(f.Game().CurY(), 3);
-    EXPECT_EQ(f.Game().HintChips(), OfferOf(f, CellIndex(3, 3)));
+    EXPECT_EQ(GameProbe::CurX(f.Game()), 3);
+    EXPECT_EQ(GameProbe::CurY(f.Game()), 3);
+    EXPECT_EQ(GameProbe::HintChips(f.Game()), OfferOf(f, CellIndex(3, 3)));
     EXPECT_FALSE(f.Button9.Visible);
     EXPECT_EQ(f.Label106.Caption, "0");
     EXPECT_EQ(f.ResultLabels[0].Caption, "");
@@ -324,8 +326,8 @@ TEST(Evaluation, ANonNumericDepthEndsTheClickAfterItsFirstSteps) {
         }
         // The click had already shown "Режим  хода" and remembered its cell.
         EXPECT_EQ(StatusOf(game.form).Id, MessageId::StatusMoveAfterClick);
-        EXPECT_EQ(game.form.Game().CurX(), 4);
-        EXPECT_EQ(game.form.Game().CurY(), 4);
+        EXPECT_EQ(GameProbe::CurX(game.form.Game()), 4);
+        EXPECT_EQ(GameProbe::CurY(game.form.Game()), 4);
         Snapshot expected = before;
         expected.fields[1] = expected.fields[2] = 4;
         expected.captions[2] = RussianText({MessageId::StatusMoveAfterClick});
@@ -349,7 +351,7 @@ TEST(Evaluation, CancelInTheConfirmationLeavesEveryResultX) {
     EXPECT_GT(std::stoll(f.Label106.Caption), 0);
     EXPECT_EQ(f.Label1.Caption, "5:5");
     EXPECT_EQ(StatusOf(f).Id, MessageId::StatusEvaluation);
-    EXPECT_EQ(f.Game().ChainCells()[1], CellIndex(4, 4));
+    EXPECT_EQ(GameProbe::ChainCells(f.Game())[1], CellIndex(4, 4));
     EXPECT_TRUE(f.Button9.Visible);
     EXPECT_GT(f.ProgressBar1.Position, 0);
     EXPECT_GT(game.platform.Count("RepaintProgress"), 0);
@@ -380,8 +382,8 @@ TEST(Evaluation, AFullBoardHasNothingToPropose) {
     for (const TLabel& l : f.ResultLabels) EXPECT_EQ(l.Caption, "x");
     EXPECT_EQ(f.Label106.Caption, "0");
     EXPECT_EQ(f.Label1.Caption, "7:2");  // the clicked cell stays the remembered one
-    EXPECT_EQ(f.Game().CurX(), 6);
-    EXPECT_EQ(f.Game().CurY(), 1);
+    EXPECT_EQ(GameProbe::CurX(f.Game()), 6);
+    EXPECT_EQ(GameProbe::CurY(f.Game()), 1);
     EXPECT_FALSE(f.Button9.Visible);
     EXPECT_EQ(game.platform.log.back().message.Id, MessageId::EvaluationDone);
 }

@@ -10,7 +10,8 @@
 #include <system_error>
 
 #include "evaluation/evaluation_entry.h"
-#include "session/worker.h"
+#include "session/analysis_job.h"
+#include "session/job_pool.h"
 #include "verdict_fixtures.h"
 
 namespace kvadrilon::testing {
@@ -47,19 +48,43 @@ struct FaultySearch {
 TEST(FailedJobs, AJobThatThrowsEndsAsFailedAndTheNextStartsClean) {
     for (const Fault fault : Faults) {
         SCOPED_TRACE(static_cast<int>(fault));
-        Worker worker;
-        worker.Start([fault](WorkerChannel&) { Throw(fault); });
+        JobPool pool;
+        AnalysisJob worker;
+        worker.Start(pool, JobPriority::Normal, [fault](JobChannel&) { Throw(fault); });
         while (!worker.Done()) worker.WaitForNews(std::chrono::milliseconds(50));
         worker.Join();
         EXPECT_TRUE(worker.Failed());
         EXPECT_FALSE(worker.Started());
 
         int answer = 0;
-        worker.Start([&answer](WorkerChannel&) { answer = 7; });
+        worker.Start(pool, JobPriority::Normal, [&answer](JobChannel&) { answer = 7; });
         while (!worker.Done()) worker.WaitForNews(std::chrono::milliseconds(50));
         worker.Join();
         EXPECT_FALSE(worker.Failed());
         EXPECT_EQ(answer, 7);
+    }
+}
+
+// A pool that can start no thread fails each job at once, in either lane,
+// and runs them again once threads can be had.
+TEST(FailedJobs, AJobWhoseThreadCannotStartFailsAtOnce) {
+    for (const JobPriority priority : {JobPriority::Normal, JobPriority::Low}) {
+        JobPool pool;
+        AnalysisJob job;
+        int runs = 0;
+        SetJobThreadsFail(true);
+        job.Start(pool, priority, [&runs](JobChannel&) { ++runs; });
+        SetJobThreadsFail(false);
+        EXPECT_TRUE(job.Done());
+        EXPECT_TRUE(job.Failed());
+        EXPECT_TRUE(job.Failure());
+        job.Join();
+        EXPECT_EQ(runs, 0);
+
+        job.Start(pool, priority, [&runs](JobChannel&) { ++runs; });
+        job.Join();
+        EXPECT_FALSE(job.Failed());
+        EXPECT_EQ(runs, 1);
     }
 }
 
@@ -71,9 +96,9 @@ std::string LayOriginal(int q) {
 
 Game GameWith(const FaultySearch& search, bool background) {
     return Game({}, [&](TForm1& form) {
-        form.Game().Options().LiveChecks = true;
-        form.Game().Options().BackgroundSearch = background;
-        form.Game().Options().Search = search.Function();
+        ChangeOptions(form.Game(), [&](GameOptions& o) { o.LiveChecks = true; });
+        ChangeOptions(form.Game(), [&](GameOptions& o) { o.BackgroundSearch = background; });
+        ChangeOptions(form.Game(), [&](GameOptions& o) { o.Search = search.Function(); });
     });
 }
 
@@ -164,16 +189,17 @@ TEST(FailedJobs, AnEvaluationThatBreaksOffOffersNoChainAndTheNextOneEvaluates) {
             SCOPED_TRACE(static_cast<int>(fault));
             auto armed = std::make_shared<std::atomic<Fault>>(fault);
             Game game({}, [&](TForm1& form) {
-                form.Game().Options().BackgroundSearch = background;
-                form.Game().Options().Evaluate = [armed](SearchHost& host, const SearchRequest& request,
-                                                         SearchOutput& out) {
-                    // Half a result written before the fault, as a search
-                    // that ran out of memory midway leaves it.
-                    out.VariantCount = 99;
-                    if (const Fault f = armed->load(); f != Fault::None) Throw(f);
-                    SearchStatistics statistics;
-                    RunEvaluation(host, request, out, statistics);
-                };
+                ChangeOptions(form.Game(), [&](GameOptions& o) { o.BackgroundSearch = background; });
+                ChangeOptions(form.Game(), [&](GameOptions& o) {
+                    o.Evaluate = [armed](SearchHost& host, const SearchRequest& request, SearchOutput& out) {
+                        // Half a result written before the fault, as a search
+                        // that ran out of memory midway leaves it.
+                        out.VariantCount = 99;
+                        if (const Fault f = armed->load(); f != Fault::None) Throw(f);
+                        SearchStatistics statistics;
+                        RunEvaluation(host, request, out, statistics);
+                    };
+                });
             });
             game.Play("take 111; board 3 3; depth 02; evaluate; board 4 3");
             Settle(game);

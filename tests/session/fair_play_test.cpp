@@ -28,7 +28,7 @@ struct RecordLog : GameListener {
         statistics.GameStarted(key);
     }
     void RecordFinished(const StatisticsKey& key, const FinishedGame& g) override {
-        lines.push_back("finished " + KeyText(key) + ": " + std::to_string(g.seconds) + " s");
+        lines.push_back("finished " + KeyText(key) + ": " + std::to_string(g.figures.WholeSeconds()) + " s");
         finishes.push_back(g);
         statistics.GameFinished(key, g);
     }
@@ -67,9 +67,9 @@ struct Parts {
 struct FairGame : Parts, Game {
     explicit FairGame(bool liveChecks = false)
         : Game({}, [this, liveChecks](TForm1& form) {
-              form.Game().Options().Clock = clock.Function();
-              form.Game().Options().LiveChecks = liveChecks;
-              form.Game().Options().Search = AgreesWithTheCompleteBoard;
+              ChangeOptions(form.Game(), [&](GameOptions& o) { o.Clock = clock.Function(); });
+              ChangeOptions(form.Game(), [&](GameOptions& o) { o.LiveChecks = liveChecks; });
+              ChangeOptions(form.Game(), [&](GameOptions& o) { o.Search = AgreesWithTheCompleteBoard; });
           }) {
         form.Game().AddListener(&log);
     }
@@ -94,13 +94,13 @@ TEST(Restart, ThePuzzleStartsAgainFromItsStartWithTheClockAtNought) {
     EXPECT_EQ(game.G().Board(), puzzle.board);
     EXPECT_EQ(game.G().Stock(), puzzle.stock);
     EXPECT_EQ(game.G().PuzzleInPlay(), puzzle.identity);
-    EXPECT_TRUE(game.G().FixedCell(12)) << "the 777 cell stays fixed";
-    EXPECT_TRUE(game.G().FixedCell(0));
-    EXPECT_FALSE(game.G().FixedCell(Open[0]));
+    EXPECT_TRUE(GameProbe::FixedCell(game.G(), 12)) << "the 777 cell stays fixed";
+    EXPECT_TRUE(GameProbe::FixedCell(game.G(), 0));
+    EXPECT_FALSE(GameProbe::FixedCell(game.G(), Open[0]));
     EXPECT_FALSE(game.G().CanUndo());
-    EXPECT_EQ(game.G().Figures().Seconds, 0);
-    EXPECT_EQ(game.G().Figures().Moves, 0);
-    EXPECT_EQ(game.G().Figures().Hints, 0);
+    EXPECT_EQ(GameProbe::Figures(game.G()).Seconds, 0);
+    EXPECT_EQ(GameProbe::Figures(game.G()).Moves, 0);
+    EXPECT_EQ(GameProbe::Figures(game.G()).Hints, 0);
     EXPECT_EQ(game.log.lines, (Lines{"started 4 easy", "started 4 easy"})) << "a new attempt";
     EXPECT_FALSE(game.G().Unsaved()) << "the start is what the puzzle gave";
 }
@@ -151,7 +151,7 @@ TEST(Pause, TheClockStandsWhilePausedAndTheCongratulationShowsTheTimePlayed) {
     EXPECT_TRUE(game.form.N42.Checked);
     EXPECT_TRUE(game.form.Paused());
     game.clock.Advance(1000);
-    EXPECT_EQ(game.G().Figures().Seconds, 40);
+    EXPECT_EQ(GameProbe::Figures(game.G()).Seconds, 40);
     game.form.SetAway(true);
     game.form.N42Click();
     EXPECT_TRUE(game.form.Paused()) << "still out of sight";
@@ -162,7 +162,7 @@ TEST(Pause, TheClockStandsWhilePausedAndTheCongratulationShowsTheTimePlayed) {
     game.form.SetAway(true);
     game.clock.Advance(300);
     game.form.SetAway(false);
-    EXPECT_EQ(game.G().Figures().Seconds, 65);
+    EXPECT_EQ(GameProbe::Figures(game.G()).Seconds, 65);
     for (const int q : Open) game.Play(LayBack(q));
     ASSERT_TRUE(game.G().Filled());
     const GameMessage congratulation = Congratulation(game.platform);
@@ -179,7 +179,7 @@ TEST(Pause, AGameKeptWhilePausedKeepsTheTimePlayed) {
     game.clock.Advance(900);
     const std::optional<RememberedGame> kept = game.G().Remembered();
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->figures.seconds, 70);
+    EXPECT_EQ(kept->figures.Seconds, 70);
 }
 
 // What the congratulation says and the records are told, for games finished
@@ -225,8 +225,8 @@ TEST(Aids, EveryAidIsCountedAndAFinishWithNoneIsClean) {
         ASSERT_TRUE(game.G().Filled());
         EXPECT_EQ(Congratulation(game.platform), c.congratulation);
         ASSERT_EQ(game.log.finishes.size(), 1u);
-        EXPECT_EQ(game.log.finishes[0].hints, c.hints + c.evaluations);
-        EXPECT_EQ(game.log.finishes[0].undos, c.undos);
+        EXPECT_EQ(game.log.finishes[0].figures.Aids(), c.hints + c.evaluations);
+        EXPECT_EQ(game.log.finishes[0].figures.Undos, c.undos);
         const int aids = c.hints + c.evaluations;
         const bool clean = aids == 0;
         EXPECT_EQ(game.log.statistics.Record({4, Difficulty::Easy}),
@@ -277,7 +277,7 @@ TEST(Aids, TakingBackALoadedChipIsNoUndo) {
     const std::string cell = std::to_string(CellX(q)) + " " + std::to_string(CellY(q));
     game.Play("delete; board " + cell + ";" + LayBack(q) + LayBack(Open[0]) + "delete; board " +
               std::to_string(CellX(Open[0])) + " " + std::to_string(CellY(Open[0])));
-    EXPECT_EQ(game.G().Figures().Undos, 1) << "the player's own chip taken back, not the loaded one";
+    EXPECT_EQ(GameProbe::Figures(game.G()).Undos, 1) << "the player's own chip taken back, not the loaded one";
     std::filesystem::remove_all(folder);
 }
 

@@ -51,7 +51,8 @@ TEST(FinishedBoard, AnotherTypeThatFindsItUnfinishedLeavesNoStaleLabel) {
 
 TEST(FinishedBoard, FilledByMovesWithTheGamesFigures) {
     TestClock clock;
-    Game game({}, [&](TForm1& form) { form.Game().Options().Clock = clock.Function(); });
+    Game game({},
+              [&](TForm1& form) { ChangeOptions(form.Game(), [&](GameOptions& o) { o.Clock = clock.Function(); }); });
     SetPosition(game, FourLifted());
     game.Play("hint; board 0 0; move; undo");  // a look at the candidates, no aid, and an undo of nothing
     game.Play(LayBack(Lifted[0]) + "; undo; " + LayBack(Lifted[0]));
@@ -67,7 +68,7 @@ TEST(FinishedBoard, FilledByMovesWithTheGamesFigures) {
     clock.Advance(100);
     game.Play("stock 3; board 1 1; hint; board 2 2");
     EXPECT_EQ(Congratulations(game).size(), 1u);
-    EXPECT_EQ(game.form.Game().Figures().Seconds, 65.4) << "the time stops at the finish";
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Seconds, 65.4) << "the time stops at the finish";
 
     // Undone and filled again: once more.
     game.Play("undo");

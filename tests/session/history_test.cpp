@@ -93,14 +93,14 @@ TEST(History, EachStepIsTakenBackAndLaidAgainExactly) {
 TEST(History, WhatDoesNotChangeThePositionIsNoStep) {
     Game game;
     game.Play("take 213; board 2 4");
-    ASSERT_EQ(game.form.Game().History().Size(), 1u);
+    ASSERT_EQ(GameProbe::History(game.form.Game()).Size(), 1u);
     // Modes, a refused move, a removal on an empty cell, a hint, the type, an
     // evaluation and a save change nothing of the position.
     game.Play("take 444; board 3 4; delete; board 7 7; hint; board 5 5; tip8; tip4; evaluate; board 0 0; move");
     const TemporaryFolder folder("history-save");
     game.platform.saveAnswers.push_back((folder / "saved.pos").string());
     game.form.N3Click();
-    EXPECT_EQ(game.form.Game().History().Size(), 1u);
+    EXPECT_EQ(GameProbe::History(game.form.Game()).Size(), 1u);
 }
 
 TEST(History, ANewStepDropsWhatCouldHaveBeenRedone) {
@@ -135,8 +135,8 @@ TEST(History, AfterAWalkTheTakenChipAndTheOffersAreGoneAndTheLabelSaysWhat) {
     Game game;
     game.Play("take 213; board 2 4; hint; board 2 5; take 111; undo");
     EXPECT_EQ(game.form.Game().TakenChip(), 0);
-    EXPECT_EQ(game.form.Game().HintPending(), 0);
-    EXPECT_EQ(game.form.Game().HintChips(), (std::array<std::int32_t, 64>{}));
+    EXPECT_EQ(GameProbe::HintPending(game.form.Game()), 0);
+    EXPECT_EQ(GameProbe::HintChips(game.form.Game()), (std::array<std::int32_t, 64>{}));
     // With the taken chip gone, a move click lays nothing.
     game.Play("move; board 0 0");
     EXPECT_EQ(Cell(game.form.Game().Board(), 0, 0), 0);
@@ -171,7 +171,8 @@ TEST(History, AChainStepIsCheckedUnderTheTypeTheMenuShowsAtThePress) {
         SetFourLifted(game);
         game.Play("evaluate; board 2 4");
         ASSERT_TRUE(game.form.Button9.Visible);
-        const int cell = game.form.Game().ChainCells()[1], chip = LowestChip(game.form.Game().ChainSets()[1]);
+        const int cell = GameProbe::ChainCells(game.form.Game())[1],
+                  chip = LowestChip(GameProbe::ChainSets(game.form.Game())[1]);
         if (typeChanged) game.Play("tip8");
         const bool fitsUnder8 = Contains(
             CandidateChips(8, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)), chip);

@@ -13,11 +13,12 @@ struct CheckedGame {
     HeldSearch search;
     TestClock clock;
     Game game{{}, [this](TForm1& form) {
-                  GameOptions& options = form.Game().Options();
-                  options.LiveChecks = true;
-                  options.BackgroundSearch = true;
-                  options.Clock = clock.Function();
-                  options.Search = search.Function();
+                  ChangeOptions(form.Game(), [this](GameOptions& options) {
+                      options.LiveChecks = true;
+                      options.BackgroundSearch = true;
+                      options.Clock = clock.Function();
+                      options.Search = search.Function();
+                  });
               }};
     const GameMessage& LiveVerdict() const { return LiveVerdictOf(game.form); }
     kvadrilon::Game& Play() { return game.form.Game(); }
@@ -33,7 +34,7 @@ TEST(LiveVerdict, TheLastVerdictStaysForAMomentThenTheLabelSaysItIsChecking) {
     g.search.Set(HeldSearch::Answer::Hold);
     SetPosition(g.game, TwelveLifted());
     g.Play().CheckSolvability();
-    EXPECT_EQ(g.Play().SolvabilityVerdict(), Solvability::Checking);
+    EXPECT_EQ(GameProbe::SolvabilityVerdict(g.Play()), Solvability::Checking);
     g.clock.Advance(0.2);
     g.game.form.Poll();
     EXPECT_EQ(g.LiveVerdict().Id, MessageId::SolvabilityUndecided) << "a quick answer does not flicker";
@@ -67,7 +68,7 @@ TEST(LiveVerdict, TheCheckHasNoTimeLimitAndCountsItsSecondsPastTwo) {
         g.game.form.Poll();
         EXPECT_EQ(g.LiveVerdict(), step.verdict) << step.after;
     }
-    EXPECT_EQ(g.Play().SolvabilityVerdict(), Solvability::Checking) << "an hour is no reason to give up";
+    EXPECT_EQ(GameProbe::SolvabilityVerdict(g.Play()), Solvability::Checking) << "an hour is no reason to give up";
     EXPECT_LT(g.search.TimeLimit(), 0) << "the check's search runs without a limit";
     g.search.Set(HeldSearch::Answer::Solver);
     Settle(g.game);
@@ -114,7 +115,7 @@ TEST(LiveVerdict, TheWayBackLearnsTheVerdictsOfThePositionsBehind) {
         EXPECT_TRUE(g.game.form.N16.Enabled);
         g.game.form.N16Click();
         EXPECT_EQ(g.LiveVerdict().Id, MessageId::CanBeCompleted);
-        EXPECT_EQ(g.Play().Figures().Undos, static_cast<int>(c.steps));
+        EXPECT_EQ(GameProbe::Figures(g.Play()).Undos, static_cast<int>(c.steps));
     }
 }
 
@@ -210,8 +211,8 @@ TEST(LiveVerdict, ASolveShowsItIsWorkingAndItsStopButtonSaysSo) {
 
 TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
     Game game({}, [](TForm1& form) {
-        form.Game().Options().LiveChecks = true;
-        form.Game().Options().Search = AgreesWithTheCompleteBoard;
+        ChangeOptions(form.Game(), [&](GameOptions& o) { o.LiveChecks = true; });
+        ChangeOptions(form.Game(), [&](GameOptions& o) { o.Search = AgreesWithTheCompleteBoard; });
     });
     SetPosition(game, TwelveLifted());
     game.Play("stock 0");
@@ -250,7 +251,7 @@ TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
     EXPECT_EQ(VerdictOf(game.form), GameMessage(MessageId::ReturnedBeforeMove, firstMove, 2));
     EXPECT_EQ(LiveVerdictOf(game.form).Id, MessageId::CanBeCompleted);
     EXPECT_FALSE(game.form.N16.Enabled);
-    EXPECT_EQ(game.form.Game().Figures().Undos, 2);
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Undos, 2);
     game.Play("redo; redo");
     EXPECT_EQ(game.form.Game().Board(), dead) << "ordinary undo steps, redone one by one";
 }
@@ -258,7 +259,7 @@ TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
 // The losing move is the position's under its type: under another type
 // its name and its frame go.
 TEST(LiveVerdict, TheLosingMoveGoesWithAnotherType) {
-    Game game({}, [](TForm1& form) { form.Game().Options().LiveChecks = true; });
+    Game game({}, [](TForm1& form) { ChangeOptions(form.Game(), [&](GameOptions& o) { o.LiveChecks = true; }); });
     game.Play("tip8; take 222; board 3 3");
     Settle(game);
     ASSERT_EQ(LiveVerdictOf(game.form).Id, MessageId::CanBeCompleted);

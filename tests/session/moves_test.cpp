@@ -34,7 +34,7 @@ const ClickCase kMoveCases[] = {
          EXPECT_EQ(f.Label3.Caption, "213");
          EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMoveAfterClick);
          EXPECT_EQ(f.Game().TakenChip(), 213);
-         EXPECT_EQ(f.Game().ChipPlaced(), 1);
+         EXPECT_EQ(GameProbe::ChipPlaced(f.Game()), 1);
          EXPECT_EQ(FreeChipCount(f.Game().Stock()), 63);
      }},
     {"any mouse button lays alike", "take 213; board 2 4 right",
@@ -52,7 +52,7 @@ const ClickCase kMoveCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(VerdictOf(f).Id, MessageId::WrongMove);
          EXPECT_EQ(FreeChipCount(f.Game().Stock()), 64);
-         EXPECT_EQ(f.Game().CurX(), 0);
+         EXPECT_EQ(GameProbe::CurX(f.Game()), 0);
      }},
     {"an occupied cell", "take 213; board 2 4; take 214; board 2 4",
      [](const TForm1& f) {
@@ -75,7 +75,7 @@ const ClickCase kMoveCases[] = {
          EXPECT_EQ(Cell(f.Game().Board(), 5, 5), 0);
          EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 0);
          EXPECT_EQ(f.Game().Stock()[i213], 213);
-         EXPECT_EQ(f.Game().ChipPlaced(), 1);
+         EXPECT_EQ(GameProbe::ChipPlaced(f.Game()), 1);
          EXPECT_EQ(f.Game().TakenChip(), 213);
      }},
     {"a different chip removed, then the taken chip laid",
@@ -91,13 +91,13 @@ const ClickCase kMoveCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 112);
          EXPECT_EQ(f.Game().Stock()[i112], UsedChip);
-         EXPECT_EQ(f.Game().TakenIndex(), i112);
+         EXPECT_EQ(GameProbe::TakenIndex(f.Game()), i112);
      }},
     {"a stock click clears the position label", "take 111; board 0 0; take 112",
      [](const TForm1& f) {
          EXPECT_EQ(f.Label1.Caption, "");
          EXPECT_EQ(f.Label3.Caption, "112");
-         EXPECT_EQ(f.Game().ChipPlaced(), 0);
+         EXPECT_EQ(GameProbe::ChipPlaced(f.Game()), 0);
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Move, ClickScript, ::testing::ValuesIn(kMoveCases));
@@ -110,9 +110,9 @@ const ClickCase kDeleteCases[] = {
          EXPECT_EQ(StatusOf(f).Id, MessageId::StatusDelete);
          EXPECT_EQ(f.Label1.Caption, "");
          EXPECT_EQ(f.Game().TakenChip(), 213);
-         EXPECT_EQ(f.Game().ChipPlaced(), 1);
-         EXPECT_EQ(f.Game().CurX(), 2);
-         EXPECT_EQ(f.Game().CurY(), 4);
+         EXPECT_EQ(GameProbe::ChipPlaced(f.Game()), 1);
+         EXPECT_EQ(GameProbe::CurX(f.Game()), 2);
+         EXPECT_EQ(GameProbe::CurY(f.Game()), 4);
      }},
     {"an empty cell changes only the mode text", "delete; board 4 4",
      [](const TForm1& f) {
@@ -141,8 +141,8 @@ std::array<std::int32_t, 64> OffersNextTo111() {
 const ClickCase kHintCases[] = {
     {"an empty cell offers exactly its candidates", "take 111; board 0 0; take 444; hint; board 1 0",
      [](const TForm1& f) {
-         EXPECT_EQ(f.Game().HintChips(), OffersNextTo111());
-         EXPECT_EQ(f.Game().HintPending(), 1);
+         EXPECT_EQ(GameProbe::HintChips(f.Game()), OffersNextTo111());
+         EXPECT_EQ(GameProbe::HintPending(f.Game()), 1);
          EXPECT_EQ(f.Game().TakenChip(), 0);
          EXPECT_EQ(f.Label1.Caption, "2:1");
          EXPECT_EQ(StatusOf(f).Id, MessageId::StatusHint);
@@ -150,7 +150,7 @@ const ClickCase kHintCases[] = {
     {"an occupied cell: blank offer, pending, and a hint-board click lays nothing",
      "take 111; board 0 0; hint; board 0 0; hintboard 112",
      [](const TForm1& f) {
-         EXPECT_EQ(f.Game().HintPending(), 1);
+         EXPECT_EQ(GameProbe::HintPending(f.Game()), 1);
          EXPECT_EQ(f.Game().Stock()[i112], 112);
          EXPECT_EQ(FreeChipCount(f.Game().Stock()), 63);
          EXPECT_EQ(f.Game().TakenChip(), 111);
@@ -159,7 +159,7 @@ const ClickCase kHintCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 112);
          EXPECT_EQ(f.Game().Stock()[i112], UsedChip);
-         EXPECT_EQ(f.Game().HintPending(), 0);
+         EXPECT_EQ(GameProbe::HintPending(f.Game()), 0);
          EXPECT_EQ(f.Label1.Caption, "2:1");
      }},
     {"after a placement further hint-board clicks do nothing",
@@ -174,7 +174,7 @@ const ClickCase kHintCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
          EXPECT_EQ(FreeChipCount(f.Game().Stock()), 63);
-         EXPECT_EQ(f.Game().HintPending(), 0);
+         EXPECT_EQ(GameProbe::HintPending(f.Game()), 0);
      }},
     {"a stock click ends the hint", "take 111; board 0 0; hint; board 1 0; take 444; hintboard 112",
      [](const TForm1& f) {
@@ -187,7 +187,7 @@ const ClickCase kHintCases[] = {
          EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
          EXPECT_EQ(Cell(f.Game().Board(), 7, 7), 112);
          EXPECT_EQ(f.Game().Stock()[i112], UsedChip);
-         EXPECT_EQ(f.Game().HintPending(), 0);
+         EXPECT_EQ(GameProbe::HintPending(f.Game()), 0);
      }},
     {"a stale offer: a neighbour that does not fit arrived since",
      "take 111; board 0 0; hint; board 1 0; put 2 0 444; hintboard 112",
@@ -199,12 +199,12 @@ const ClickCase kHintCases[] = {
      "take 111; board 0 0; take 333; board 5 5; take 444; board 6 5; hint; board 1 0; delete; board 5 5; "
      "hintboard 112",
      [](const TForm1& f) {
-         EXPECT_EQ(f.Game().CurX(), 5);
+         EXPECT_EQ(GameProbe::CurX(f.Game()), 5);
          EXPECT_EQ(Cell(f.Game().Board(), 5, 5), 0);
          EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
          EXPECT_EQ(f.Game().Stock()[i112], 112);
          EXPECT_EQ(f.Game().Stock()[ChipIndex(333)], 333);
-         EXPECT_EQ(f.Game().HintPending(), 0);
+         EXPECT_EQ(GameProbe::HintPending(f.Game()), 0);
      }},
     {"a hint survives mode changes", "take 111; board 0 0; hint; board 1 0; move; hintboard 112",
      [](const TForm1& f) {
@@ -215,7 +215,7 @@ const ClickCase kHintCases[] = {
      [](const TForm1& f) {
          EXPECT_EQ(Cell(f.Game().Board(), 1, 0), 0);
          EXPECT_EQ(f.Game().Stock(), FullStock());
-         EXPECT_EQ(f.Game().HintPending(), 0);
+         EXPECT_EQ(GameProbe::HintPending(f.Game()), 0);
      }},
     {"a hint step that offers takes the chip away", "take 213; hint; board 2 4; move; board 2 4",
      [](const TForm1& f) {
@@ -275,8 +275,8 @@ const ClickCase kTakenChipCases[] = {
          EXPECT_EQ(Cell(f.Game().Board(), 2, 4), 0);
          EXPECT_EQ(f.Game().Stock(), FullStock());
          EXPECT_EQ(f.Label1.Caption, "");
-         EXPECT_EQ(f.Game().TakenIndex(), 0);
-         EXPECT_EQ(f.Game().ChipPlaced(), 1);
+         EXPECT_EQ(GameProbe::TakenIndex(f.Game()), 0);
+         EXPECT_EQ(GameProbe::ChipPlaced(f.Game()), 1);
      }},
 };
 INSTANTIATE_TEST_SUITE_P(TakenChip, ClickScript, ::testing::ValuesIn(kTakenChipCases));

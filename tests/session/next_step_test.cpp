@@ -57,7 +57,7 @@ TEST(NextStep, LeadsAHardPuzzleFromItsStartToItsFinishedBoard) {
     EXPECT_GT(subsets, 0);
     for (std::size_t k = 1; k < said.size(); ++k) EXPECT_NE(said[k], said[k - 1]) << k;
     // Every press was a hint.
-    EXPECT_EQ(game.form.Game().Figures().Hints, static_cast<int>(said.size()));
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Hints, static_cast<int>(said.size()));
 }
 
 TEST(NextStep, FramesTheCellAndTheChipInAFreeGame) {
@@ -99,36 +99,36 @@ TEST(NextStep, APuzzlesLiveCheckStartsOffAndTurningItOnIsOneHint) {
     EXPECT_FALSE(game.form.N15.Checked);
     game.form.N15Click();
     EXPECT_TRUE(game.form.Game().LiveCheck());
-    EXPECT_EQ(game.form.Game().Figures().Hints, 1);
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Hints, 1);
     game.form.N15Click();
     game.form.N15Click();
-    EXPECT_EQ(game.form.Game().Figures().Hints, 1) << "once per puzzle";
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Hints, 1) << "once per puzzle";
     game.form.N15Click();
     // The next puzzle starts without it again, and counts again.
     game.form.Game().StartPuzzle(MakePuzzle({4, Difficulty::Easy, 4}));
     EXPECT_FALSE(game.form.Game().LiveCheck());
     game.form.N15Click();
-    EXPECT_EQ(game.form.Game().Figures().Hints, 1);
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Hints, 1);
     // A new game gives the player's own switch back; in a free game it counts nothing.
     game.form.N15Click();
     game.form.N6Click();
     EXPECT_TRUE(game.form.Game().LiveCheck());
     game.form.N15Click();
     game.form.N15Click();
-    EXPECT_EQ(game.form.Game().Figures().Hints, 0);
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Hints, 0);
 }
 
 // On an open board a look one move ahead takes a while: in the background
 // the label says so, and the answer comes with the polls.
 TEST(NextStep, LooksAheadInTheBackgroundAndAnswersWithThePolls) {
-    Game game({}, [](TForm1& form) { form.Game().Options().BackgroundSearch = true; });
+    Game game({}, [](TForm1& form) { ChangeOptions(form.Game(), [&](GameOptions& o) { o.BackgroundSearch = true; }); });
     game.form.N21Click();
     EXPECT_EQ(VerdictOf(game.form).Id, MessageId::ReasoningAhead);
     EXPECT_TRUE(game.form.Polling());
     game.form.N21Click();  // a press meanwhile waits for the answer
     while (game.form.Polling()) game.form.Poll();
     EXPECT_EQ(VerdictOf(game.form).Id, MessageId::ReasoningStalls);
-    EXPECT_EQ(game.form.Game().Figures().Hints, 1);
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Hints, 1);
 }
 
 // Strikes a chip out on the hint board of a cell, as the player does.
@@ -171,7 +171,7 @@ TEST(NextStep, NamesTheFirstWrongPencilMarkInCellOrder) {
         EXPECT_EQ(game.form.Game().StepFrame().Row, CellY(test.named));
         EXPECT_EQ(ChipCode(game.form.Game().StepFrame().Chip), p.completion[test.named]);
         EXPECT_TRUE(Contains(game.form.Game().HintBoard().Chips, ChipIndex(p.completion[test.named])));
-        EXPECT_EQ(game.form.Game().Figures().Hints, 1);
+        EXPECT_EQ(GameProbe::Figures(game.form.Game()).Hints, 1);
         EXPECT_EQ(game.form.Game().Board(), p.board) << "nothing is laid";
     }
 }
@@ -222,7 +222,7 @@ TEST(NextStep, UsesThePencilMarksThatAreRight) {
 TEST(NextStep, ChecksPencilMarksInTheBackground) {
     const Puzzle p = MakePuzzle({8, Difficulty::Hard, 12345});
     const int cell = OpenCells(p).front();
-    Game game({}, [](TForm1& form) { form.Game().Options().BackgroundSearch = true; });
+    Game game({}, [](TForm1& form) { ChangeOptions(form.Game(), [&](GameOptions& o) { o.BackgroundSearch = true; }); });
     game.form.Game().StartPuzzle(p);
     Mark(game, cell, p.completion[cell]);
     game.form.N21Click();
@@ -231,7 +231,7 @@ TEST(NextStep, ChecksPencilMarksInTheBackground) {
     while (game.form.Polling()) game.form.Poll();
     EXPECT_EQ(VerdictOf(game.form),
               GameMessage(MessageId::MarkWrong, {std::to_string(p.completion[cell]), Named(cell)}));
-    EXPECT_EQ(game.form.Game().Figures().Hints, 1);
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Hints, 1);
 }
 
 TEST(DailyPuzzle, TheMenuStartsThePuzzleOfTheDate) {

@@ -37,7 +37,7 @@ TEST(PencilMarks, TheRightButtonStrikesACandidateOutAndBringsItBack) {
     MarkedGame game;
     game.Play(RightOf222);
     ASSERT_EQ(game.form.Game().HintCell(), Right);
-    const GameFigures figures = game.form.Game().Figures();
+    const GameFigures figures = GameProbe::Figures(game.form.Game());
     game.StrikeOut(213);
     game.StrikeOut(333);
     EXPECT_EQ(game.Marks()[Right], Set({213, 333}));
@@ -54,7 +54,7 @@ TEST(PencilMarks, TheRightButtonStrikesACandidateOutAndBringsItBack) {
     game.StrikeOut(114);
     game.StrikeOut(444);
     EXPECT_EQ(game.Marks()[Right], Set({333}));
-    const GameFigures after = game.form.Game().Figures();
+    const GameFigures after = GameProbe::Figures(game.form.Game());
     EXPECT_EQ(after.Hints, figures.Hints) << "a mark is no aid";
     EXPECT_EQ(after.Moves, figures.Moves);
     EXPECT_EQ(after.Undos, figures.Undos);
@@ -78,11 +78,11 @@ TEST(PencilMarks, ALaidChipClearsTheMarksOfItsCellAndUndoBringsThemBack) {
     game.Play("undo");
     EXPECT_EQ(Cell(game.form.Game().Board(), 4, 3), 0);
     EXPECT_EQ(game.Marks()[Right], Set({213, 333}));
-    const int undos = game.form.Game().Figures().Undos;
+    const int undos = GameProbe::Figures(game.form.Game()).Undos;
     game.Play("undo");
     EXPECT_EQ(game.Marks()[Right], Set({213})) << "the last strike taken back";
     EXPECT_EQ(VerdictOf(game.form), GameMessage(MessageId::UndoneMark, {"333", "5:4"}));
-    EXPECT_EQ(game.form.Game().Figures().Undos, undos) << "a mark taken back is no move taken back";
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Undos, undos) << "a mark taken back is no move taken back";
     game.Play("redo; redo");
     EXPECT_EQ(Cell(game.form.Game().Board(), 4, 3), 322);
     EXPECT_EQ(game.Marks()[Right], 0u);

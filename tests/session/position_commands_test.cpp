@@ -60,7 +60,7 @@ TEST_F(PositionFiles, SavingTheStartPosition) {
     const TForm1& f = game.form;
     EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMoveAfterClick);
     EXPECT_EQ(f.Label1.Caption, "");
-    EXPECT_EQ(f.Game().DeleteMode() + f.Game().HintMode() + f.Game().EvaluateMode(), 0);
+    EXPECT_EQ(GameProbe::DeleteMode(f.Game()) + GameProbe::HintMode(f.Game()) + f.Game().EvaluateMode(), 0);
     EXPECT_FALSE(f.Button9.Visible);
     EXPECT_FALSE(f.Button9.Enabled);
     EXPECT_EQ(f.Game().TakenChip(), 111);
@@ -92,7 +92,7 @@ TEST_F(PositionFiles, CancelledSaveStillSwitchesToMoveMode) {
     Game game(dir.string());
     game.Play("hint");
     game.form.N3Click();
-    EXPECT_EQ(game.form.Game().HintMode(), 0);
+    EXPECT_EQ(GameProbe::HintMode(game.form.Game()), 0);
     EXPECT_EQ(StatusOf(game.form).Id, MessageId::StatusMoveAfterClick);
     EXPECT_TRUE(fs::is_empty(dir));
     EXPECT_EQ(game.platform.Names(), std::vector<std::string>{"SaveDialog"});
@@ -142,7 +142,7 @@ TEST_F(PositionFiles, LoadAfterSaveReproducesTheGame) {
     EXPECT_EQ(f.Image2.Canvas.Pixels(), played.image2);
     EXPECT_EQ(StatusOf(f).Id, MessageId::StatusMove);
     EXPECT_EQ(f.Label1.Caption, "");
-    EXPECT_EQ(f.Game().DeleteMode() + f.Game().HintMode() + f.Game().EvaluateMode(), 0);
+    EXPECT_EQ(GameProbe::DeleteMode(f.Game()) + GameProbe::HintMode(f.Game()) + f.Game().EvaluateMode(), 0);
     EXPECT_EQ(f.Game().TakenChip(), 111);  // loading keeps the taken chip
 
     const FileDialogOptions& o = *game.platform.lastOpenOptions;
@@ -217,7 +217,7 @@ TEST_F(PositionFiles, FailedLoadLeavesTheGameUntouched) {
         EXPECT_EQ(after.image1, before.image1) << path;
         EXPECT_EQ(after.image2, before.image2) << path;
         EXPECT_EQ(after.hintChips, before.hintChips) << path;
-        EXPECT_EQ(game.form.Game().HintPending(), 1) << path;
+        EXPECT_EQ(GameProbe::HintPending(game.form.Game()), 1) << path;
         // The mode change comes before the dialog and stays.
         EXPECT_EQ(StatusOf(game.form).Id, MessageId::StatusMove) << path;
         EXPECT_EQ(game.form.Game().EvaluateMode(), 0) << path;

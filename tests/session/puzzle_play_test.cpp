@@ -86,18 +86,19 @@ TEST(PuzzlePlay, RemovalRefusesTheGivensAndUndoStopsAtTheStart) {
 
 TEST(PuzzlePlay, TheFiguresRunFromThePuzzlesStart) {
     TestClock clock;
-    Game game({}, [&](TForm1& form) { form.Game().Options().Clock = clock.Function(); });
+    Game game({},
+              [&](TForm1& form) { ChangeOptions(form.Game(), [&](GameOptions& o) { o.Clock = clock.Function(); }); });
     game.Play("take 111; board 0 0; take 112; board 1 0; undo; hint; board 3 3; move");
     clock.Advance(30);
-    ASSERT_GT(game.form.Game().Figures().Moves, 0);
+    ASSERT_GT(GameProbe::Figures(game.form.Game()).Moves, 0);
     game.form.Game().StartPuzzle(HardSix());
-    const GameFigures started = game.form.Game().Figures();
+    const GameFigures started = GameProbe::Figures(game.form.Game());
     EXPECT_EQ(started.Seconds, 0);
     EXPECT_EQ(started.Moves + started.Undos + started.Hints + started.Evaluations, 0);
     clock.Advance(12);
     ASSERT_TRUE(LayAnyChip(game, FirstEmptyCell(game.form)));
-    EXPECT_EQ(game.form.Game().Figures().Seconds, 12);
-    EXPECT_EQ(game.form.Game().Figures().Moves, 1);
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Seconds, 12);
+    EXPECT_EQ(GameProbe::Figures(game.form.Game()).Moves, 1);
 }
 
 TEST(PuzzlePlay, NewGameEndsThePuzzle) {

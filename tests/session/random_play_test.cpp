@@ -147,7 +147,7 @@ private:
             const int x = Coordinate(), y = Coordinate();
             last_ = "board click " + std::to_string(x) + "," + std::to_string(y);
             expected = ExpectBoardClick(x, y, type);
-            effect = f.Game().DeleteMode() ? Effect::Remove : Effect::Lay;
+            effect = GameProbe::DeleteMode(f.Game()) ? Effect::Remove : Effect::Lay;
             Guard(mayFail, [&] { f.Image1MouseDown(Button(), Pick(8), x, y); });
         } else if (command < 48) {
             const int x = Coordinate(), y = Coordinate();
@@ -271,14 +271,15 @@ private:
         if (px < 0 || px >= 240 || py < 0 || py >= 240) return p;
         const int x = px / 30, y = py / 30;
         std::int32_t& cell = Cell(p.board, x, y);
-        if (f.Game().DeleteMode() == 0 && f.Game().HintMode() == 0 && f.Game().EvaluateMode() == 0) {
-            if (f.Game().TakenChip() != 0 && f.Game().ChipPlaced() == 0 &&
+        if (GameProbe::DeleteMode(f.Game()) == 0 && GameProbe::HintMode(f.Game()) == 0 &&
+            f.Game().EvaluateMode() == 0) {
+            if (f.Game().TakenChip() != 0 && GameProbe::ChipPlaced(f.Game()) == 0 &&
                 Contains(CandidateChips(type, f.Game().Stock(), f.Game().Board(), x, y),
                          ChipIndex(f.Game().TakenChip()))) {
                 cell = f.Game().TakenChip();
                 p.stock[ChipIndex(f.Game().TakenChip())] = UsedChip;
             }
-        } else if (f.Game().DeleteMode() == 1) {
+        } else if (GameProbe::DeleteMode(f.Game()) == 1) {
             if (IsChipCode(cell)) p.stock[ChipIndex(cell)] = cell;
             if (IsChipCode(cell) || cell == NeutralCell) cell = 0;
         }
@@ -288,14 +289,14 @@ private:
     std::optional<Position2> ExpectHintClick(int px, int py) {
         const TForm1& f = game_.form;
         Position2 p{f.Game().Board(), f.Game().Stock()};
-        if (px < 0 || px >= 240 || py < 0 || py >= 240 || f.Game().HintPending() == 0) return p;
+        if (px < 0 || px >= 240 || py < 0 || py >= 240 || GameProbe::HintPending(f.Game()) == 0) return p;
         const int k = (px / 30) * 8 + py / 30;
-        if (Cell(p.board, f.Game().CurX(), f.Game().CurY()) == 0 && f.Game().HintChips()[k] != 0 &&
-            f.Game().Stock()[k] == ChipCode(k) &&
-            Contains(CandidateChips(f.Game().Neighbourhood(), f.Game().Stock(), f.Game().Board(), f.Game().CurX(),
-                                    f.Game().CurY()),
+        if (Cell(p.board, GameProbe::CurX(f.Game()), GameProbe::CurY(f.Game())) == 0 &&
+            GameProbe::HintChips(f.Game())[k] != 0 && f.Game().Stock()[k] == ChipCode(k) &&
+            Contains(CandidateChips(f.Game().Neighbourhood(), f.Game().Stock(), f.Game().Board(),
+                                    GameProbe::CurX(f.Game()), GameProbe::CurY(f.Game())),
                      k)) {
-            Cell(p.board, f.Game().CurX(), f.Game().CurY()) = ChipCode(k);
+            Cell(p.board, GameProbe::CurX(f.Game()), GameProbe::CurY(f.Game())) = ChipCode(k);
             p.stock[k] = UsedChip;
         }
         return p;
@@ -305,10 +306,10 @@ private:
     std::optional<Position2> ExpectReplay(int type) {
         const TForm1& f = game_.form;
         Position2 p{f.Game().Board(), f.Game().Stock()};
-        const int s = f.Game().ChainStep() + 1;
+        const int s = GameProbe::ChainStep(f.Game()) + 1;
         if (s < 1 || s > 63) return p;
-        const int c = LowestChip(f.Game().ChainSets()[s]);
-        const int cell = f.Game().ChainCells()[s];
+        const int c = LowestChip(GameProbe::ChainSets(f.Game())[s]);
+        const int cell = GameProbe::ChainCells(f.Game())[s];
         if (c < 0 || cell < 0 || cell > 63) return p;
         const int x = CellX(cell), y = CellY(cell);
         if (Cell(f.Game().Board(), x, y) == 0 && f.Game().Stock()[c] == ChipCode(c) &&
@@ -399,8 +400,8 @@ private:
                 // chain as they were and draws nothing; a failing evaluation
                 // changes nothing but its first steps (below).
                 EXPECT_EQ(f.Game().TakenChip(), full->fields[3]);
-                EXPECT_EQ(f.Game().HintChips(), full->hintChips);
-                EXPECT_EQ(f.Game().ChainSets(), full->chainSets);
+                EXPECT_EQ(GameProbe::HintChips(f.Game()), full->hintChips);
+                EXPECT_EQ(GameProbe::ChainSets(f.Game()), full->chainSets);
                 EXPECT_EQ(f.Image1.Canvas.Pixels(), full->image1);
                 EXPECT_EQ(f.Image2.Canvas.Pixels(), full->image2);
                 if (!fileCommand) {
@@ -409,8 +410,8 @@ private:
                     // shown and the clicked cell remembered.
                     Snapshot expect = *full;
                     expect.fields[0] = f.Game().Neighbourhood();
-                    expect.fields[1] = f.Game().CurX();
-                    expect.fields[2] = f.Game().CurY();
+                    expect.fields[1] = GameProbe::CurX(f.Game());
+                    expect.fields[2] = GameProbe::CurY(f.Game());
                     expect.captions[2] = RussianText({MessageId::StatusMoveAfterClick});
                     EXPECT_EQ(expect.Differences(Snapshot(f)), "");
                 }
@@ -425,14 +426,16 @@ private:
 
         // The state a later command relies on.
         if (f.Game().TakenChip() != 0) {
-            EXPECT_EQ(ChipCode(f.Game().TakenIndex()), f.Game().TakenChip());
+            EXPECT_EQ(ChipCode(GameProbe::TakenIndex(f.Game())), f.Game().TakenChip());
         }
-        EXPECT_TRUE(f.Game().CurX() >= 0 && f.Game().CurX() < 8 && f.Game().CurY() >= 0 && f.Game().CurY() < 8);
-        EXPECT_TRUE(f.Game().ChainStep() >= 0 && f.Game().ChainStep() <= 63);
+        EXPECT_TRUE(GameProbe::CurX(f.Game()) >= 0 && GameProbe::CurX(f.Game()) < 8 && GameProbe::CurY(f.Game()) >= 0 &&
+                    GameProbe::CurY(f.Game()) < 8);
+        EXPECT_TRUE(GameProbe::ChainStep(f.Game()) >= 0 && GameProbe::ChainStep(f.Game()) <= 63);
         for (int i = 0; i < 64; ++i)
-            EXPECT_TRUE(f.Game().HintChips()[i] == 0 || f.Game().HintChips()[i] == ChipCode(i));
+            EXPECT_TRUE(GameProbe::HintChips(f.Game())[i] == 0 || GameProbe::HintChips(f.Game())[i] == ChipCode(i));
         EXPECT_EQ(f.Button9.Visible, f.Button9.Enabled);
-        const int mode = f.Game().EvaluateMode() * 4 + f.Game().HintMode() * 2 + f.Game().DeleteMode();
+        const int mode =
+            f.Game().EvaluateMode() * 4 + GameProbe::HintMode(f.Game()) * 2 + GameProbe::DeleteMode(f.Game());
         EXPECT_TRUE(mode == 0 || mode == 1 || mode == 2 || mode == 6) << mode;
         EXPECT_TRUE(f.ProgressBar1.Position >= 0 && f.ProgressBar1.Position <= 100);
         EXPECT_TRUE(f.Game().Neighbourhood() == 4 || f.Game().Neighbourhood() == 6 || f.Game().Neighbourhood() == 8);

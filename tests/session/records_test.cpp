@@ -24,8 +24,8 @@ struct RecordLog : GameListener {
     std::vector<std::string> lines;
     void RecordStarted(const StatisticsKey& key) override { lines.push_back("started " + KeyText(key)); }
     void RecordFinished(const StatisticsKey& key, const FinishedGame& g) override {
-        lines.push_back("finished " + KeyText(key) + ": " + std::to_string(g.seconds) + " s, " +
-                        std::to_string(g.hints) + " hints, " + std::to_string(g.undos) + " undos");
+        lines.push_back("finished " + KeyText(key) + ": " + std::to_string(g.figures.WholeSeconds()) + " s, " +
+                        std::to_string(g.figures.Aids()) + " hints, " + std::to_string(g.figures.Undos) + " undos");
     }
 };
 
@@ -38,7 +38,10 @@ struct RecordParts {
 };
 
 struct RecordedGame : RecordParts, Game {
-    RecordedGame() : Game({}, [this](TForm1& form) { form.Game().Options().Clock = clock.Function(); }) {
+    RecordedGame()
+        : Game({}, [this](TForm1& form) {
+              ChangeOptions(form.Game(), [&](GameOptions& o) { o.Clock = clock.Function(); });
+          }) {
         form.Game().AddListener(&log);
     }
     int Congratulations() const { return static_cast<int>(CongratulationsOf(platform).size()); }
@@ -69,12 +72,12 @@ TEST(Records, AFreeGameCountsFromItsFirstChipUnderTheTypeThenInForce) {
     RecordedGame game;
     game.Play("tip6");
     SetPosition(game, FourLifted(6));
-    EXPECT_FALSE(game.form.Game().RecordKey()) << "nobody has played yet";
+    EXPECT_FALSE(GameProbe::RecordKey(game.form.Game())) << "nobody has played yet";
     game.clock.Advance(3);
     game.Play(LayBack(6, Lifted[0]));
     EXPECT_EQ(game.log.lines, Lines{"started 6 free"});
-    ASSERT_TRUE(game.form.Game().RecordKey());
-    EXPECT_EQ(*game.form.Game().RecordKey(), (StatisticsKey{6, std::nullopt}));
+    ASSERT_TRUE(GameProbe::RecordKey(game.form.Game()));
+    EXPECT_EQ(*GameProbe::RecordKey(game.form.Game()), (StatisticsKey{6, std::nullopt}));
     // The type changes, the key does not: the complete board of type 6 fits
     // type 4 as well, so it is filled under type 4.
     game.Play("tip4; hint; board 0 0; move");
@@ -84,7 +87,7 @@ TEST(Records, AFreeGameCountsFromItsFirstChipUnderTheTypeThenInForce) {
     ASSERT_TRUE(game.form.Game().Filled());
     // The look at the candidates of 0:0 is no aid.
     EXPECT_EQ(game.log.lines, (Lines{"started 6 free", "finished 6 free: 65 s, 0 hints, 1 undos"}));
-    EXPECT_TRUE(game.form.Game().RecordFinishCounted());
+    EXPECT_TRUE(GameProbe::RecordFinishCounted(game.form.Game()));
 }
 
 // A puzzle whose start is a complete board with four chips lifted, so that
@@ -137,7 +140,7 @@ TEST(Records, ALoadedPositionCountsNeitherItsStartNorItsFinish) {
     EXPECT_TRUE(game.form.Game().Filled());
     EXPECT_EQ(game.Congratulations(), 1);
     EXPECT_TRUE(game.log.lines.empty());
-    EXPECT_FALSE(game.form.Game().RecordKey());
+    EXPECT_FALSE(GameProbe::RecordKey(game.form.Game()));
 }
 
 TEST(Records, AnAbandonedGameCountsItsStartOnlyAndAnUntouchedBoardNothing) {
@@ -181,7 +184,7 @@ TEST(Records, AGameBroughtBackAcrossANewGameOrALoadCountsNoMore) {
         else game.Play("new");
         // Back to the game one chip short, whose figures were left behind.
         game.Play("undo");
-        EXPECT_FALSE(game.form.Game().RecordKey());
+        EXPECT_FALSE(GameProbe::RecordKey(game.form.Game()));
         game.Play(LayBack(4, Lifted[3]));
         EXPECT_TRUE(game.form.Game().Filled());
         EXPECT_EQ(game.log.lines, Lines{"started 4 free"});
@@ -194,8 +197,8 @@ TEST(Records, AGameBroughtBackAcrossANewGameOrALoadCountsNoMore) {
 
 TEST(Records, TheWayBackToASolvablePositionAcrossANewGameCountsNoMore) {
     RecordedGame game;
-    game.form.Game().Options().LiveChecks = true;
-    game.form.Game().Options().Search = AgreesWithTheCompleteBoard;
+    ChangeOptions(game.form.Game(), [&](GameOptions& o) { o.LiveChecks = true; });
+    ChangeOptions(game.form.Game(), [&](GameOptions& o) { o.Search = AgreesWithTheCompleteBoard; });
     const TestPosition start = TwelveLifted();
     SetPosition(game, start);
     game.Play("take " + std::to_string(OriginalChip(1)) + "; board 0 1");
@@ -212,7 +215,7 @@ TEST(Records, TheWayBackToASolvablePositionAcrossANewGameCountsNoMore) {
     game.Play("new");
     game.form.N16Click();
     ASSERT_EQ(game.form.Game().Board(), solvable) << game.form.Label1.Caption;
-    EXPECT_FALSE(game.form.Game().RecordKey());
+    EXPECT_FALSE(GameProbe::RecordKey(game.form.Game()));
     for (int q = 0; q < 64; ++q)
         if (Cell(solvable, CellX(q), CellY(q)) == 0)
             game.Play("take " + std::to_string(OriginalChip(q)) + "; board " + std::to_string(CellX(q)) + " " +
@@ -234,8 +237,8 @@ TEST(Records, AResumedGameGoesOnUnderItsKey) {
     for (const auto& c : cases) {
         RecordedGame game;
         SetPosition(game, FourLifted(4));
-        game.form.Game().ResumeRecord(c.key, c.finishCounted);
-        EXPECT_EQ(game.form.Game().RecordKey(), c.key);
+        GameProbe::ResumeRecord(game.form.Game(), c.key, c.finishCounted);
+        EXPECT_EQ(GameProbe::RecordKey(game.form.Game()), c.key);
         game.Play(LayAllBack(4));
         EXPECT_TRUE(game.form.Game().Filled());
         EXPECT_EQ(game.log.lines, c.lines) << "no start is counted again";

@@ -19,7 +19,8 @@ struct RecordEvents : GameListener {
     std::vector<std::string> lines;
     void RecordStarted(const StatisticsKey& key) override { lines.push_back("started " + std::to_string(key.type)); }
     void RecordFinished(const StatisticsKey& key, const FinishedGame& g) override {
-        lines.push_back("finished " + std::to_string(key.type) + " after " + std::to_string(g.seconds) + " s");
+        lines.push_back("finished " + std::to_string(key.type) + " after " + std::to_string(g.figures.WholeSeconds()) +
+                        " s");
     }
 };
 
@@ -33,7 +34,7 @@ struct ClockedGame : ClockParts, Game {
     explicit ClockedGame(double start = 0)
         : Game({}, [this, start](TForm1& form) {
               *clock.now = start;
-              form.Game().Options().Clock = clock.Function();
+              ChangeOptions(form.Game(), [&](GameOptions& o) { o.Clock = clock.Function(); });
           }) {
         form.Game().AddListener(&events);
     }
@@ -77,7 +78,7 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
     EXPECT_TRUE(kept->givenCells.empty());
     EXPECT_EQ(kept->board, left.G().Board());
     EXPECT_EQ(kept->stock, left.G().Stock());
-    EXPECT_EQ(kept->figures, (RememberedFigures{90, 3, 1, 0, 0})) << "a look at the candidates is no aid";
+    EXPECT_EQ(kept->figures, (GameFigures{90, 3, 1, 0, 0})) << "a look at the candidates is no aid";
     EXPECT_EQ(kept->record, (StatisticsKey{6, std::nullopt}));
     EXPECT_FALSE(kept->recordFinishCounted);
 
@@ -94,19 +95,19 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
     EXPECT_EQ(resumed.form.Label110.Caption, RussianText({MessageId::ChipsLaid, {"2", "64"}}));
     EXPECT_EQ(VerdictOf(resumed.form).Id, MessageId::GameResumed);
     EXPECT_EQ(resumed.form.Label3.Caption, Game().form.Label3.Caption) << "as at the start-up";
-    EXPECT_EQ(resumed.G().RecordKey(), kept->record);
+    EXPECT_EQ(GameProbe::RecordKey(resumed.G()), kept->record);
     EXPECT_TRUE(resumed.events.lines.empty()) << "its start was counted in the run that started it";
     resumed.clock.Advance(10);
-    EXPECT_DOUBLE_EQ(resumed.G().Figures().Seconds, 100);
-    EXPECT_EQ(resumed.G().Figures().Moves, 3);
+    EXPECT_DOUBLE_EQ(GameProbe::Figures(resumed.G()).Seconds, 100);
+    EXPECT_EQ(GameProbe::Figures(resumed.G()).Moves, 3);
 
     // Kept again, it is the same game ten seconds on.
     RememberedGame later = *kept;
-    later.figures.seconds = 100;
+    later.figures.Seconds = 100;
     EXPECT_EQ(resumed.G().Remembered(), later);
     // Played on, it counts on.
     resumed.Play("take 113; board 2 0");
-    EXPECT_EQ(resumed.G().Figures().Moves, 4);
+    EXPECT_EQ(GameProbe::Figures(resumed.G()).Moves, 4);
     EXPECT_TRUE(resumed.form.PositionUnsaved());
     EXPECT_TRUE(resumed.form.N11.Enabled);
 }
@@ -130,9 +131,9 @@ TEST(RememberedPlay, APuzzleComesBackWithItsGivensAnd777CellsFixed) {
     ASSERT_TRUE(resumed.G().Resume(*kept));
     EXPECT_EQ(resumed.G().PuzzleInPlay(), p.identity);
     EXPECT_EQ(resumed.G().Neighbourhood(), 6);
-    for (const int q : p.givenCells) EXPECT_TRUE(resumed.G().FixedCell(q)) << q;
-    EXPECT_TRUE(resumed.G().FixedCell(blocked));
-    EXPECT_FALSE(resumed.G().FixedCell(mine));
+    for (const int q : p.givenCells) EXPECT_TRUE(GameProbe::FixedCell(resumed.G(), q)) << q;
+    EXPECT_TRUE(GameProbe::FixedCell(resumed.G(), blocked));
+    EXPECT_FALSE(GameProbe::FixedCell(resumed.G(), mine));
     EXPECT_EQ(resumed.form.Label110.Caption, RussianText({MessageId::HardPuzzleChipsLaid,
                                                           {"6", "12345", std::to_string(resumed.G().LaidChips()),
                                                            std::to_string(resumed.G().ChipCells())}}));
@@ -242,18 +243,18 @@ TEST(RememberedPlay, APuzzleOfTheOldKindResumesWithItsOwnGivens) {
     }
     LayMove(kept.board, kept.stock, TMove{50, NeutralCell});
     kept.record = StatisticsKey{8, Difficulty::Hard};
-    kept.figures.hints = 2;
+    kept.figures.Hints = 2;
     const RememberedGameRead read = DecodeRememberedGame(EncodeRememberedGame(kept));
     ASSERT_TRUE(std::holds_alternative<RememberedGame>(read));
     ClockedGame game;
     ASSERT_TRUE(game.G().Resume(std::get<RememberedGame>(read)));
     EXPECT_EQ(game.G().Board(), kept.board);
     EXPECT_EQ(game.G().PuzzleInPlay(), kept.puzzle);
-    EXPECT_TRUE(game.G().FixedCell(5));
-    EXPECT_TRUE(game.G().FixedCell(50));
-    EXPECT_FALSE(game.G().FixedCell(0));
-    EXPECT_EQ(game.G().RecordKey(), kept.record);
-    EXPECT_EQ(game.G().Figures().Hints, 2);
+    EXPECT_TRUE(GameProbe::FixedCell(game.G(), 5));
+    EXPECT_TRUE(GameProbe::FixedCell(game.G(), 50));
+    EXPECT_FALSE(GameProbe::FixedCell(game.G(), 0));
+    EXPECT_EQ(GameProbe::RecordKey(game.G()), kept.record);
+    EXPECT_EQ(GameProbe::Figures(game.G()).Hints, 2);
 }
 
 }  // namespace

@@ -15,15 +15,15 @@ namespace {
 
 Game CheckedGame(const PositionSearch& search = {}) {
     return Game({}, [&](TForm1& form) {
-        form.Game().Options().LiveChecks = true;
-        form.Game().Options().Search = search;
+        ChangeOptions(form.Game(), [&](GameOptions& o) { o.LiveChecks = true; });
+        ChangeOptions(form.Game(), [&](GameOptions& o) { o.Search = search; });
     });
 }
 
 TEST(SafeHints, EachOfferedChipIsMarkedAsTheSolverAnswers) {
     for (const int type : {4, 6}) {
         SCOPED_TRACE(type);
-        Game game({}, [](TForm1& form) { form.Game().Options().LiveChecks = true; });
+        Game game({}, [](TForm1& form) { ChangeOptions(form.Game(), [&](GameOptions& o) { o.LiveChecks = true; }); });
         game.Play(type == 4 ? "tip4" : "tip6");
         // A few chips of a complete board of the type lifted around a cell,
         // so that some offers keep it completable and some may not.

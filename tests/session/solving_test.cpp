@@ -62,7 +62,7 @@ TEST(Solving, AStaleMoveOfTheCompletionIsRefused) {
 
 TEST(Solving, TheLiveCheckFollowsThePosition) {
     Game game;
-    game.form.Game().Options().LiveChecks = true;
+    ChangeOptions(game.form.Game(), [&](GameOptions& o) { o.LiveChecks = true; });
     const auto settle = [&] {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (game.form.Polling() && std::chrono::steady_clock::now() < deadline) {
@@ -96,7 +96,7 @@ TEST(Solving, TheLiveCheckFollowsThePosition) {
 
 TEST(Solving, TheSolveRunsOnTheWorkerAndStopsLikeASearch) {
     Game game;
-    game.form.Game().Options().BackgroundSearch = true;
+    ChangeOptions(game.form.Game(), [&](GameOptions& o) { o.BackgroundSearch = true; });
     game.form.tip8Click();
     game.form.N14Click();  // the empty board under type 8
     if (game.form.Searching()) {

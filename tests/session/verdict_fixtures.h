@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "session/verdict_book.h"
+#include "solver/verdict_memory.h"
 #include "scripted_game.h"
 #include "solver/solve_position.h"
 #include "test_positions.h"

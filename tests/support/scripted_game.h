@@ -23,20 +23,10 @@
 #include <string_view>
 
 #include "form/form1.h"
+#include "game_probe.h"
 #include "model/rules.h"
 #include "scripted_platform.h"
 #include "shown_messages.h"
-
-namespace kvadrilon {
-
-// Tests set positions cell by cell, as a loaded file could have left them,
-// without a step of the history and without a redraw.
-struct GameBackdoor {
-    static TBoard& Board(Game& game) { return game.board_; }
-    static TStock& Stock(Game& game) { return game.stock_; }
-};
-
-}  // namespace kvadrilon
 
 namespace kvadrilon::testing {
 
@@ -59,8 +49,8 @@ struct Game {
         return place * 30 + offsets[clicks++ % 4];
     }
 
-    TBoard& Board() { return GameBackdoor::Board(form.Game()); }
-    TStock& Stock() { return GameBackdoor::Stock(form.Game()); }
+    TBoard& Board() { return GameProbe::Board(form.Game()); }
+    TStock& Stock() { return GameProbe::Stock(form.Game()); }
 
     void Put(int x, int y, std::int32_t value) {
         std::int32_t& cell = Cell(Board(), x, y);
@@ -153,24 +143,24 @@ struct Snapshot {
         : board(f.Game().Board()),
           stock(f.Game().Stock()),
           fields{f.Game().Neighbourhood(),
-                 f.Game().CurX(),
-                 f.Game().CurY(),
+                 GameProbe::CurX(f.Game()),
+                 GameProbe::CurY(f.Game()),
                  f.Game().TakenChip(),
-                 f.Game().TakenIndex(),
-                 f.Game().ChipPlaced(),
-                 f.Game().DeleteMode(),
-                 f.Game().HintMode(),
+                 GameProbe::TakenIndex(f.Game()),
+                 GameProbe::ChipPlaced(f.Game()),
+                 GameProbe::DeleteMode(f.Game()),
+                 GameProbe::HintMode(f.Game()),
                  f.Game().EvaluateMode(),
-                 f.Game().HintPending(),
-                 f.Game().ChainStep(),
+                 GameProbe::HintPending(f.Game()),
+                 GameProbe::ChainStep(f.Game()),
                  f.ProgressBar1.Position,
                  0,
                  0,
                  0,
                  0},
-          hintChips(f.Game().HintChips()),
-          chainCells(f.Game().ChainCells()),
-          chainSets(f.Game().ChainSets()),
+          hintChips(GameProbe::HintChips(f.Game())),
+          chainCells(GameProbe::ChainCells(f.Game())),
+          chainSets(GameProbe::ChainSets(f.Game())),
           captions{f.Label1.Caption, f.Label3.Caption, f.Label104.Caption, f.Label106.Caption, f.Edit1.Text},
           flags{f.Button9.Enabled, f.Button9.Visible, f.tip4.Checked, f.tip6.Checked, f.tip8.Checked},
           image1(f.Image1.Canvas.Pixels()),

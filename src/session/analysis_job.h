@@ -1,11 +1,10 @@
-// A thread of its own for a long computation (a search, a solve) while the
-// interface thread stays live.
+// One background job of the game (a search, a solve, a check) on a thread of
+// the game's pool while the interface thread stays live.
 //
 // The two threads share only what is here: the progress value, the stop flag,
-// and the questions the computation asks the player and waits for, in the
-// order it asked.  The
-// computation works on its own copy of the position; its result is read once
-// the thread has been joined.
+// and the questions the job asks the player and waits for, in the order it
+// asked.  The job works on its own copy of the position; its result is read
+// once it has been joined.
 //
 // Every job ends here, whatever happens inside it: an exception that leaves
 // the job (no memory, no thread, anything else) ends that job as failed and
@@ -17,47 +16,49 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <string>
-#include <thread>
 
 #include "messages/game_message.h"
+#include "session/job_pool.h"
 
 namespace kvadrilon {
 
-struct WorkerRequest {
+struct JobRequest {
     GameMessage question;
     int progress = 0;  // the progress value when it was asked
 };
 
-class Worker;
+class AnalysisJob;
 
-// What the computation sees of the worker, on its own thread.
-class WorkerChannel {
+// What the job sees of its handle, on its own thread.
+class JobChannel {
 public:
-    explicit WorkerChannel(Worker& worker) : worker_(worker) {}
+    explicit JobChannel(AnalysisJob& job) : job_(job) {}
     void SetProgress(int position);
     // Waits for the interface thread's answer; a stop answers false.
     bool Confirm(const GameMessage& question);
     const std::atomic<bool>& StopFlag() const;
 
 private:
-    Worker& worker_;
+    AnalysisJob& job_;
 };
 
-class Worker {
-public:
-    Worker() = default;
-    Worker(const Worker&) = delete;
-    Worker& operator=(const Worker&) = delete;
-    // Stops and joins a computation still running.
-    ~Worker();
+using JobWork = std::function<void(JobChannel&)>;
 
-    // Runs `job` on a new thread; one job at a time.  Never throws for the
-    // job: without a thread it is done and failed.
-    void Start(std::function<void(WorkerChannel&)> job);
+class AnalysisJob {
+public:
+    AnalysisJob() = default;
+    AnalysisJob(const AnalysisJob&) = delete;
+    AnalysisJob& operator=(const AnalysisJob&) = delete;
+    // Stops and joins a job still running.
+    ~AnalysisJob();
+
+    // Runs `work` on a thread of the pool; one job at a time.  Never throws
+    // for the work: without a thread it is done and failed.
+    void Start(JobPool& pool, JobPriority priority, JobWork work);
     // True from Start until Join.
     bool Started() const { return started_; }
     // The job has returned and every request it made has been taken.
@@ -65,14 +66,18 @@ public:
     // The job ended by an exception, or never ran: whatever it was to write
     // may be half written.  Cleared by the next Start.
     bool Failed() const;
+    // What ended a failed job: the exception it threw, or the one that kept
+    // its thread from starting.
+    std::exception_ptr Failure() const;
     // Asks the job to stop; it ends as soon as it looks at the flag, and a
     // confirmation it waits for is answered false.
     void RequestStop();
     bool StopRequested() const { return stop_.load(); }
+    // Waits until the job has returned.
     void Join();
 
     // Interface thread: the next question, oldest first.
-    std::optional<WorkerRequest> TakeRequest();
+    std::optional<JobRequest> TakeRequest();
     // The answer to the confirmation taken last.
     void Answer(bool goOn);
     int Progress() const { return progress_.load(std::memory_order_relaxed); }
@@ -80,19 +85,20 @@ public:
     void WaitForNews(std::chrono::milliseconds timeout);
 
 private:
-    friend class WorkerChannel;
+    friend class JobChannel;
 
-    std::thread thread_;
     bool started_ = false;  // the interface thread's own
     std::atomic<bool> stop_{false};
     std::atomic<int> progress_{0};
     mutable std::mutex mutex_;
     std::condition_variable news_;    // to the interface thread
     std::condition_variable answer_;  // to the job
-    std::deque<WorkerRequest> requests_;
+    std::deque<JobRequest> requests_;
     std::optional<bool> answerValue_;
+    bool running_ = false;  // handed to the pool and not returned yet
     bool returned_ = false;
     bool failed_ = false;
+    std::exception_ptr failure_;
 };
 
 }  // namespace kvadrilon
