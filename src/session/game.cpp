@@ -23,8 +23,8 @@ void Game::Start() {
     for (int i = 0; i < 64; ++i) stock_[i] = ChipCode(i);
     chosenType_ = 4;
     Tell(&GameListener::TypeChosen);
-    StartFigures();
-    AwaitFreeRecord();
+    tally_.Start();
+    tally_.AwaitFreeRecord();
     Redraw();
     MarkKept();
 }
@@ -125,9 +125,8 @@ void Game::NewGame() {
     RestorePosition(TPosition{{}, FullStock()}, board_, stock_);
     KeepStep(StepKind::NewGame, before);
     MarkKept();
-    StartFigures();
-    loaded_.reset();
-    AwaitFreeRecord();
+    tally_.Start();
+    tally_.AwaitFreeRecord();
     Redraw();
 }
 
@@ -149,8 +148,7 @@ void Game::KeepStep(StepKind kind, const TPosition& before) {
             step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
     ClearMarksFor(step);
     history_.Record(step);
-    if (kind == StepKind::Lay) ++figures_.Moves;
-    NoteRecordMove(kind);
+    tally_.NoteMove(kind, neighbourhood_);
     Tell(&GameListener::HistoryChanged);
 }
 
@@ -176,7 +174,7 @@ void Game::Undo() {
     if (Searching()) return;
     const HistoryStep* step = history_.Undo();
     // A pencil mark taken back takes back no move.
-    if (step != nullptr && step->Kind != StepKind::Mark) ++figures_.Undos;
+    if (step != nullptr && step->Kind != StepKind::Mark) tally_.CountUndos(1);
     WalkHistory(step, true);
 }
 
@@ -197,8 +195,8 @@ void Game::WalkHistory(const HistoryStep* step, bool back) {
     // Across a new game or a load the position is another game's, and the
     // figures started afresh there: it counts in the records no more.  Laid
     // again, the empty board of a new game is a new game once more.
-    if (step->Kind == StepKind::NewGame && !back) AwaitFreeRecord();
-    else if (step->Kind == StepKind::NewGame || step->Kind == StepKind::Load) LeaveRecord();
+    if (step->Kind == StepKind::NewGame && !back) tally_.AwaitFreeRecord();
+    else if (step->Kind == StepKind::NewGame || step->Kind == StepKind::Load) tally_.LeaveRecord();
     // A taken chip, an offer of the hint board and an offered chain or
     // solution belong to the position they were chosen in: a replay going on
     // from here would lay its moves on a position it was not made for.
@@ -251,11 +249,10 @@ void Game::Load(const std::optional<std::string>& path) {
         RestorePosition(PositionOf(position.board, position.stock), board_, stock_);
         KeepStep(StepKind::Load, before);
         MarkKept();
-        StartFigures();
-        loaded_ = CurrentPosition();
+        tally_.Start(CurrentPosition());
         // A loaded position is no game of the records, neither its start nor
         // its finish: a board saved one chip short would make any record.
-        LeaveRecord();
+        tally_.LeaveRecord();
     }
     Redraw();
 }

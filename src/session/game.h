@@ -28,6 +28,7 @@
 #include "session/game_jobs.h"
 #include "session/game_listener.h"
 #include "session/game_options.h"
+#include "session/game_tally.h"
 #include "session/game_terms.h"
 #include "session/history.h"
 #include "solver/solve_position.h"
@@ -109,8 +110,8 @@ public:
     // The game's clock stops while it is paused (the player's "Пауза", or
     // the window out of the player's sight) and goes on from where it stood:
     // the time played leaves every pause out.
-    void SetPaused(bool paused);
-    bool Paused() const { return paused_; }
+    void SetPaused(bool paused) { tally_.SetPaused(paused); }
+    bool Paused() const { return tally_.Paused(); }
     // A word of whoever shows the game, below the board until the next
     // verdict: why the start-up is not the game of the last run.
     void Announce(GameMessage message);
@@ -206,20 +207,12 @@ private:
     std::int32_t HintMode() const { return mode_ == GameMode::Hint || mode_ == GameMode::Evaluation; }
     // The cells the puzzle's start fixed: its given chips and 777 cells.
     bool FixedCell(int cell) const { return (fixedCells_ >> cell & 1U) != 0; }
-    GameFigures Figures() const;
-    // A game brought back as it was left: it goes on counting under the key
-    // (no start is counted for it again), or with no key counts nowhere.
-    void ResumeRecord(std::optional<StatisticsKey> key, bool finishCounted);
 
     // The type chosen comes into force.
     void ReadNeighbourhood();
-    // Counts an aid in the figures (game_aids.cpp): every command that helps
-    // the player calls it once for each help it gives.
-    void CountAid(Aid aid);
+    void CountAid(Aid aid) { tally_.CountAid(aid, puzzle_.has_value()); }
     template <typename Event, typename... Args>
-    void Tell(Event event, const Args&... args) {
-        for (GameListener* listener : listeners_) (listener->*event)(args...);
-    }
+    void Tell(Event event, const Args&... args) { TellListeners(listeners_, event, args...); }
     // The type in force, then the drawing and the live check.
     void Redraw();
     void SetMode(GameMode mode);
@@ -269,9 +262,6 @@ private:
     void FinishSolve(bool failed);
     void SolutionStep();
     // The live check, the verdicts known and the finished board (game_verdicts.cpp).
-    double Now() const;
-    // The clock of the time played: Now(), standing still while paused (game_clock.cpp).
-    double PlayClock() const;
     void PollCheck();
     void ShowCheckingTime();
     void SetSolvability(Solvability verdict);
@@ -289,13 +279,6 @@ private:
     void NoteFilled();
     // The congratulation once the board has been filled, after the redraw.
     void Congratulate();
-    void StartFigures();
-    // The records (game_records.cpp): a free game waits for its first chip.
-    void AwaitFreeRecord();
-    void StartRecord(const StatisticsKey& key);
-    void LeaveRecord();
-    void NoteRecordMove(StepKind kind);
-    void NoteRecordFinish();
     // The marks of the hint board (safe_hints.cpp).
     void StartHintMarks();
     void StopHintMarks();
@@ -338,19 +321,8 @@ private:
 
     bool filled_ = false;
     bool congratulate_ = false;
-    GameFigures figures_;
-    double figuresStarted_ = 0;
-    // The aids counted once per attempt that have been counted, by bit of Aid.
-    unsigned aidsOnce_ = 0;
-    // The position last loaded: its chips, taken back in a free game, are no
-    // moves of the player's undone.
-    std::optional<TPosition> loaded_;
-    bool paused_ = false;
-    double pausedAt_ = 0;
-
-    std::optional<StatisticsKey> recordKey_;
-    bool recordFinishCounted_ = false;
-    bool recordAwaited_ = false;
+    // The figures, the clock and the row of the records.
+    GameTally tally_{options_, listeners_};
 
     ReplayOffer offer_;
     LiveCheckState live_;

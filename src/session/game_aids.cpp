@@ -1,9 +1,37 @@
-// The aids the player takes, counted in the game's figures.
-#include "session/game.h"
+// The figures of a game: the moves, the undos and the aids the player takes.
+#include "model/chips.h"
+#include "session/game_tally.h"
 
 namespace kvadrilon {
 
-void Game::CountAid(Aid aid) {
+void GameTally::Start(std::optional<TPosition> loaded) {
+    figures_ = {};
+    aidsOnce_ = 0;
+    figuresStarted_ = PlayClock();
+    loaded_ = std::move(loaded);
+}
+
+void GameTally::Resume(const GameFigures& figures) {
+    figures_ = figures;
+    figuresStarted_ = PlayClock() - figures_.Seconds;
+    aidsOnce_ = 0;
+    loaded_.reset();
+}
+
+GameFigures GameTally::Figures(bool filled) const {
+    GameFigures figures = figures_;
+    if (!filled) figures.Seconds = PlayClock() - figuresStarted_;
+    return figures;
+}
+
+// A chip the player laid and takes back is an undo by another name; a chip
+// of the position loaded is none of the player's moves.
+void GameTally::CountLift(int cell, std::int32_t code, bool inPuzzle) {
+    const bool loaded = !inPuzzle && loaded_ && loaded_->Cells[cell] == code;
+    if (IsChipCode(code) && !loaded) ++figures_.Undos;
+}
+
+void GameTally::CountAid(Aid aid, bool inPuzzle) {
     switch (aid) {
         case Aid::Evaluation: ++figures_.Evaluations; return;
         case Aid::Solve:
@@ -16,7 +44,7 @@ void Game::CountAid(Aid aid) {
     // tell what the puzzle asks the player to find, and a puzzle starts
     // without them.  Each counts once per attempt: the live check when it is
     // turned on, the marks when they first judge a chip.
-    if (!puzzle_) return;
+    if (!inPuzzle) return;
     const unsigned bit = 1U << static_cast<unsigned>(aid);
     if ((aidsOnce_ & bit) != 0) return;
     aidsOnce_ |= bit;

@@ -73,10 +73,7 @@ void Game::RemoveChip(int x, int y) {
     // clearing it gives nothing back; any other value is no chip to lift.
     const std::int32_t cell = Cell(board_, x, y);
     if (!IsChipCode(cell) && cell != NeutralCell) return;
-    // A chip the player laid and takes back is an undo by another name; a
-    // chip of the position loaded is none of the player's moves.
-    const bool loaded = !puzzle_ && loaded_ && loaded_->Cells[CellIndex(x, y)] == cell;
-    if (IsChipCode(cell) && !loaded) ++figures_.Undos;
+    tally_.CountLift(CellIndex(x, y), cell, puzzle_.has_value());
     LiftMove(board_, stock_, CellIndex(x, y));
 }
 

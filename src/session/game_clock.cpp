@@ -1,11 +1,18 @@
 // The clock of the time played, which a pause stops.
-#include "session/game.h"
+#include <chrono>
+
+#include "session/game_tally.h"
 
 namespace kvadrilon {
 
-double Game::PlayClock() const { return paused_ ? pausedAt_ : Now(); }
+double GameTally::Now() const {
+    if (options_.Clock) return options_.Clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
-void Game::SetPaused(bool paused) {
+double GameTally::PlayClock() const { return paused_ ? pausedAt_ : Now(); }
+
+void GameTally::SetPaused(bool paused) {
     if (paused == paused_) return;
     if (paused) {
         pausedAt_ = Now();

@@ -67,4 +67,9 @@ public:
     virtual void RecordFinished(const StatisticsKey& /*key*/, const FinishedGame& /*game*/) {}
 };
 
+template <typename Listeners, typename Event, typename... Args>
+void TellListeners(const Listeners& listeners, Event event, const Args&... args) {
+    for (GameListener* listener : listeners) (listener->*event)(args...);
+}
+
 }  // namespace kvadrilon

@@ -27,9 +27,8 @@ void Game::StartPuzzle(const Puzzle& puzzle, std::optional<CivilDate> day) {
     Tell(&GameListener::TypeChosen);
     MarkKept();
     // The puzzle's time and counts run from its start.
-    StartFigures();
-    loaded_.reset();
-    StartRecord({puzzle.identity.type, puzzle.identity.difficulty});
+    tally_.Start();
+    tally_.StartRecord({puzzle.identity.type, puzzle.identity.difficulty});
     // The live check and the marks would name each cell's one safe chip,
     // the solution itself: a puzzle starts without them.  The board before
     // may have been full; the label turned off must not say so of this one.

@@ -26,10 +26,10 @@ std::optional<RememberedGame> Game::Remembered() const {
         if (FixedCell(q) && IsChipCode(now.Cells[q])) game.givenCells.push_back(q);
     game.board = board_;
     game.stock = stock_;
-    game.figures = Figures();
+    game.figures = tally_.Figures(filled_);
     game.figures.Seconds = std::floor(game.figures.Seconds);
-    game.record = recordKey_;
-    game.recordFinishCounted = recordFinishCounted_;
+    game.record = tally_.RecordKey();
+    game.recordFinishCounted = tally_.RecordFinishCounted();
     game.marks = pencilMarks_;
     return game;
 }
@@ -75,12 +75,9 @@ bool Game::Resume(const RememberedGame& game) {
     // The player answered the quit question for this very position.
     MarkKept();
     // The clock goes on from the time already played.
-    figures_ = game.figures;
-    figuresStarted_ = PlayClock() - figures_.Seconds;
-    aidsOnce_ = 0;
-    loaded_.reset();
+    tally_.Resume(game.figures);
     // Its start was counted in the run that started it.
-    ResumeRecord(game.record, game.recordFinishCounted);
+    tally_.ResumeRecord(game.record, game.recordFinishCounted);
     Redraw();
     return true;
 }

@@ -28,7 +28,7 @@ void Game::Solve() {
     live_.position = CurrentPosition();
     live_.type = neighbourhood_;
     if (options_.LiveChecks && live_.on) {
-        live_.started = Now();
+        live_.started = tally_.Now();
         SetSolvability(Solvability::Checking);
     }
     search_.job = analysis_.Solve({neighbourhood_, board_, stock_}, search_.solve);

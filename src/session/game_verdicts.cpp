@@ -35,11 +35,6 @@ bool IsFilled(int type, const TBoard& board) {
     return anyChip && IsFullAndFitting(type, board);
 }
 
-double Game::Now() const {
-    if (options_.Clock) return options_.Clock();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 void Game::SetSolvability(Solvability verdict) {
     live_.verdict = verdict;
     // A new check keeps the last verdict shown until it has thought for a
@@ -91,7 +86,7 @@ void Game::CheckSolvability() {
         ShowProven(*known);
         return;
     }
-    live_.started = Now();
+    live_.started = tally_.Now();
     SetSolvability(Solvability::Checking);
     StartChecker(board_, stock_);
 }
@@ -139,7 +134,7 @@ void Game::LookBack(std::size_t steps) {
 
 void Game::ShowCheckingTime() {
     // Whole seconds, so that the label changes once a second at most.
-    const double spent = Now() - live_.started;
+    const double spent = tally_.Now() - live_.started;
     GameMessage text = live_.text;
     if (spent >= options_.CountedSeconds)
         text = GameMessage(MessageId::LiveCheckingSeconds, {std::to_string(static_cast<std::int64_t>(spent))});
@@ -199,12 +194,12 @@ void Game::ReturnToSolvable() {
     for (std::size_t k = 1; k < steps; ++k) {
         const HistoryStep* step = history_.Undo();
         // As an undo past a new game or a load does (WalkHistory).
-        if (step->Kind == StepKind::NewGame || step->Kind == StepKind::Load) LeaveRecord();
+        if (step->Kind == StepKind::NewGame || step->Kind == StepKind::Load) tally_.LeaveRecord();
         WalkMarks(*step, true);
         moves += step->Kind != StepKind::Mark ? 1 : 0;
     }
     const HistoryStep* first = history_.Undo();
-    figures_.Undos += moves + (first->Kind != StepKind::Mark ? 1 : 0);
+    tally_.CountUndos(moves + (first->Kind != StepKind::Mark ? 1 : 0));
     WalkHistory(first, true);
     // The first step undone is the one that left the completable position.
     if (first->Kind == StepKind::Lay) {
@@ -218,18 +213,6 @@ void Game::ReturnToSolvable() {
 
 // --- the finished board ---------------------------------------------------
 
-void Game::StartFigures() {
-    figures_ = {};
-    aidsOnce_ = 0;
-    figuresStarted_ = PlayClock();
-}
-
-GameFigures Game::Figures() const {
-    GameFigures figures = figures_;
-    if (!filled_) figures.Seconds = PlayClock() - figuresStarted_;
-    return figures;
-}
-
 void Game::NoteFilled() {
     const bool filled = IsFilled(neighbourhood_, board_);
     if (filled == filled_) return;
@@ -240,8 +223,7 @@ void Game::NoteFilled() {
         if (verdict_.Id == MessageId::BoardFilled) SetVerdict({});
         return;
     }
-    figures_.Seconds = PlayClock() - figuresStarted_;
-    NoteRecordFinish();
+    tally_.Finish(puzzle_, daily_);
     // A finished board is a completed position: the history can come back to it.
     SolveResult done;
     done.status = SolveStatus::Solved;
@@ -255,7 +237,7 @@ void Game::NoteFilled() {
 void Game::Congratulate() {
     if (!congratulate_) return;
     congratulate_ = false;
-    const GameFigures f = Figures();
+    const GameFigures f = tally_.Figures(filled_);
     const MessageId id = f.Aids() == 0 ? MessageId::CleanCongratulation : MessageId::Congratulation;
     Tell(&GameListener::Message, GameMessage(id, {TimeText(f.Seconds), std::to_string(f.Moves), std::to_string(f.Undos),
                                                   std::to_string(f.Hints), std::to_string(f.Evaluations)}));

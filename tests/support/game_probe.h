@@ -31,18 +31,18 @@ struct GameProbe {
     static const std::array<TChipSet, 64>& ChainSets(const Game& game) { return game.offer_.chainSets; }
     static const std::array<std::int32_t, 64>& ChainCells(const Game& game) { return game.offer_.chainCells; }
     static Solvability SolvabilityVerdict(const Game& game) { return game.live_.verdict; }
-    static GameFigures Figures(const Game& game) { return game.Figures(); }
+    static GameFigures Figures(const Game& game) { return game.tally_.Figures(game.filled_); }
     static const PositionHistory& History(const Game& game) { return game.history_; }
     // The day whose «Задача дня» the puzzle in play is, if it is one.
     static const std::optional<CivilDate>& DailyInPlay(const Game& game) { return game.daily_; }
     static bool FixedCell(const Game& game, int cell) { return game.FixedCell(cell); }
     // The row of the records the game counts under; empty while it counts
     // nowhere (a loaded position, a free game before its first chip).
-    static const std::optional<StatisticsKey>& RecordKey(const Game& game) { return game.recordKey_; }
+    static const std::optional<StatisticsKey>& RecordKey(const Game& game) { return game.tally_.RecordKey(); }
     // Its finish has been counted already: filled again, it counts no more.
-    static bool RecordFinishCounted(const Game& game) { return game.recordFinishCounted_; }
+    static bool RecordFinishCounted(const Game& game) { return game.tally_.RecordFinishCounted(); }
     static void ResumeRecord(Game& game, std::optional<StatisticsKey> key, bool finishCounted) {
-        game.ResumeRecord(std::move(key), finishCounted);
+        game.tally_.ResumeRecord(std::move(key), finishCounted);
     }
 };
 
