@@ -201,6 +201,12 @@ private:
     // What tests read beyond the state above, and the positions they set
     // cell by cell (tests/support/game_probe.h).
     friend struct GameProbe;
+    // Each job's own steps, in the file of the job.
+    friend struct ClickSteps;
+    friend struct EvaluationSteps;
+    friend struct VerdictSteps;
+    friend struct HintMarkSteps;
+    friend struct ReasoningSteps;
 
     // Two flags of the mode, 0 or 1.
     std::int32_t DeleteMode() const { return mode_ == GameMode::Delete; }
@@ -231,29 +237,19 @@ private:
     // brought back): nothing of the position left stays on the screen, the
     // labels, the hint board, the result grid and the progress as at start-up.
     void ClearLeftovers();
-    // The live check found the position dead: the move that made it so, if
-    // the position before it was proven completable.
-    void NoteLosingMove();
     void ForgetLosingMove();
     // A new game or a load ends a puzzle: an undo past it gives its position
     // back as a free game.
     void EndPuzzle();
 
-    // The board click's steps (game_clicks.cpp).
-    void MovePlacement(int x, int y, const TPosition& before);
-    void RemoveChip(int x, int y);
-    void HintStep();
+    // The end of a board click (game_clicks.cpp).
     void FinishBoardClick();
 
     // The evaluation and its chain (game_evaluation.cpp).
     bool EvaluationFirstHalf(int x, int y, std::int32_t depth);
     void FinishEvaluation();
     void EvaluationSecondHalf();
-    void ChainStepPlay();
     void WaitUnlessBackground();
-    void PollWork();
-    void TakeRequests();
-    void ShowProgress(int position);
     // Lays one replay step when it still fits; otherwise the verdict says why.
     bool PlayStep(TMove move, ReplayKind kind);
 
@@ -263,19 +259,10 @@ private:
     void SolutionStep();
     // The live check, the verdicts known and the finished board (game_verdicts.cpp).
     void PollCheck();
-    void ShowCheckingTime();
     void SetSolvability(Solvability verdict);
     // The check's answer, in the label: a dead position sends the check on
     // to the positions behind it.
     void ShowProven(SolveStatus status);
-    // What the game has proven of a position, kept for that very position.
-    std::optional<SolveStatus> ProvenVerdict(const TBoard& board, const TStock& stock);
-    // Starts the checker on a position; one that cannot start ends as a
-    // failed job, which the poll reads as undecided.
-    void StartChecker(const TBoard& board, const TStock& stock);
-    // Once the position is dead: checks the positions behind it, from this
-    // many steps back on, nearest first, until one is proven completable.
-    void LookBack(std::size_t steps);
     void NoteFilled();
     // The congratulation once the board has been filled, after the redraw.
     void Congratulate();
@@ -283,10 +270,7 @@ private:
     void StartHintMarks();
     void StopHintMarks();
     void PollHintMarks();
-    void ShowHintMarks(const std::array<HintMark, 64>& marks);
     // "Следующий шаг" (game_reasoning.cpp).
-    void ShowMarkedStep(const ReasonedStep& marked);
-    void ShowStep(const NextStepAnswer& answer);
     void PollNextStep();
 
     GameOptions options_;

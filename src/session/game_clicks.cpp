@@ -7,6 +7,13 @@
 
 namespace kvadrilon {
 
+// The steps of a board click.
+struct ClickSteps {
+    static void MovePlacement(Game& game, int x, int y, const TPosition& before);
+    static void RemoveChip(Game& game, int x, int y);
+    static void HintStep(Game& game);
+};
+
 void Game::ClickStock(int k) {
     if (Searching()) return;
     WithdrawReplay();
@@ -28,72 +35,23 @@ void Game::ClickBoard(int x, int y, std::optional<std::int32_t> depth) {
     StopHintMarks();
     SetStatus(MessageId::StatusMoveAfterClick);
     const TPosition before = CurrentPosition();
-    if (mode_ == GameMode::Move) MovePlacement(x, y, before);
+    if (mode_ == GameMode::Move) ClickSteps::MovePlacement(*this, x, y, before);
     curX_ = x;
     curY_ = y;
     // A search ends the click once it has returned (FinishEvaluation); a
     // depth text that is no number ends it here, the position untouched.
     if (EvaluateMode() == 1 && (!depth || EvaluationFirstHalf(x, y, *depth))) return;
     if (DeleteMode() == 1) {
-        RemoveChip(x, y);
+        ClickSteps::RemoveChip(*this, x, y);
         KeepStep(StepKind::Lift, before);
     }
     FinishBoardClick();
 }
 
-void Game::MovePlacement(int x, int y, const TPosition& before) {
-    const TMove move{CellIndex(x, y), takenChip_};
-    if (takenChip_ == 0 || CheckMove(neighbourhood_, board_, stock_, move) != MoveCheck::Fits) {
-        SetVerdict(GameMessage(MessageId::WrongMove));
-        return;
-    }
-    SetVerdict(PlainMessage(CellText(x, y)));
-    // A chip taken back in delete mode without a new stock click has been
-    // laid once already and is not laid again.
-    if (chipPlaced_ == 0) {
-        LayMove(board_, stock_, move);
-        chipPlaced_ = 1;
-        KeepStep(StepKind::Lay, before);
-    }
-}
-
 void Game::FinishBoardClick() {
-    if (HintMode() == 1) HintStep();
+    if (HintMode() == 1) ClickSteps::HintStep(*this);
     Redraw();
     if (EvaluateMode() == 1) EvaluationSecondHalf();
-}
-
-void Game::RemoveChip(int x, int y) {
-    SetStatus(MessageId::StatusDelete);
-    if (FixedCell(CellIndex(x, y))) {
-        SetVerdict({MessageId::FixedCell, {CellText(x, y)}});
-        return;
-    }
-    // A blocked cell from a loaded file holds no chip of the stock, so
-    // clearing it gives nothing back; any other value is no chip to lift.
-    const std::int32_t cell = Cell(board_, x, y);
-    if (!IsChipCode(cell) && cell != NeutralCell) return;
-    tally_.CountLift(CellIndex(x, y), cell, puzzle_.has_value());
-    LiftMove(board_, stock_, CellIndex(x, y));
-}
-
-void Game::HintStep() {
-    // A look at the candidates is no aid: they are what the rule allows.
-    if (EvaluateMode() != 1) SetVerdict(PlainMessage(CellText(curX_, curY_)));
-    hintPending_ = 1;
-    if (EvaluateMode() != 1) SetStatus(MessageId::StatusHint);
-    hintBoard_ = {};
-    hintCell_ = Cell(board_, curX_, curY_) == 0 ? CellIndex(curX_, curY_) : -1;
-    if (hintCell_ >= 0) {
-        hintChips_.fill(0);
-        const TChipSet offer = CandidateChips(neighbourhood_, stock_, board_, curX_, curY_);
-        for (int i = 0; i < 64; ++i)
-            if (Contains(offer, i)) hintChips_[i] = ChipCode(i);
-        hintBoard_.Chips = offer;
-        if (offer != 0) SetTakenChip(0);
-    }
-    Tell(&GameListener::HintBoardChanged);
-    StartHintMarks();
 }
 
 void Game::ClickHintBoard(int k) {
@@ -113,6 +71,55 @@ void Game::ClickHintBoard(int k) {
         }
     }
     Redraw();
+}
+
+void ClickSteps::MovePlacement(Game& game, int x, int y, const TPosition& before) {
+    const TMove move{CellIndex(x, y), game.takenChip_};
+    if (game.takenChip_ == 0 || CheckMove(game.neighbourhood_, game.board_, game.stock_, move) != MoveCheck::Fits) {
+        game.SetVerdict(GameMessage(MessageId::WrongMove));
+        return;
+    }
+    game.SetVerdict(PlainMessage(CellText(x, y)));
+    // A chip taken back in delete mode without a new stock click has been
+    // laid once already and is not laid again.
+    if (game.chipPlaced_ == 0) {
+        LayMove(game.board_, game.stock_, move);
+        game.chipPlaced_ = 1;
+        game.KeepStep(StepKind::Lay, before);
+    }
+}
+
+void ClickSteps::RemoveChip(Game& game, int x, int y) {
+    game.SetStatus(MessageId::StatusDelete);
+    if (game.FixedCell(CellIndex(x, y))) {
+        game.SetVerdict({MessageId::FixedCell, {CellText(x, y)}});
+        return;
+    }
+    // A blocked cell from a loaded file holds no chip of the stock, so
+    // clearing it gives nothing back; any other value is no chip to lift.
+    const std::int32_t cell = Cell(game.board_, x, y);
+    if (!IsChipCode(cell) && cell != NeutralCell) return;
+    game.tally_.CountLift(CellIndex(x, y), cell, game.puzzle_.has_value());
+    LiftMove(game.board_, game.stock_, CellIndex(x, y));
+}
+
+void ClickSteps::HintStep(Game& game) {
+    // A look at the candidates is no aid: they are what the rule allows.
+    if (game.EvaluateMode() != 1) game.SetVerdict(PlainMessage(CellText(game.curX_, game.curY_)));
+    game.hintPending_ = 1;
+    if (game.EvaluateMode() != 1) game.SetStatus(MessageId::StatusHint);
+    game.hintBoard_ = {};
+    game.hintCell_ = Cell(game.board_, game.curX_, game.curY_) == 0 ? CellIndex(game.curX_, game.curY_) : -1;
+    if (game.hintCell_ >= 0) {
+        game.hintChips_.fill(0);
+        const TChipSet offer = CandidateChips(game.neighbourhood_, game.stock_, game.board_, game.curX_, game.curY_);
+        for (int i = 0; i < 64; ++i)
+            if (Contains(offer, i)) game.hintChips_[i] = ChipCode(i);
+        game.hintBoard_.Chips = offer;
+        if (offer != 0) game.SetTakenChip(0);
+    }
+    game.Tell(&GameListener::HintBoardChanged);
+    game.StartHintMarks();
 }
 
 }  // namespace kvadrilon

@@ -9,6 +9,15 @@
 
 namespace kvadrilon {
 
+// The evaluation's own steps: the poll of its work, the engine's requests
+// and progress, and a step of the offered chain.
+struct EvaluationSteps {
+    static void ChainStepPlay(Game& game);
+    static void PollWork(Game& game);
+    static void TakeRequests(Game& game);
+    static void ShowProgress(Game& game, int position);
+};
+
 namespace {
 
 bool IsBoardCell(std::int32_t column, std::int32_t row) { return column >= 0 && column < 8 && row >= 0 && row < 8; }
@@ -49,75 +58,12 @@ void Game::WaitUnlessBackground() {
     if (options_.BackgroundSearch) return;
     while (Searching()) {
         search_.job->WaitForNews(std::chrono::milliseconds(20));
-        PollWork();
-    }
-}
-
-void Game::ShowProgress(int position) {
-    // Before the search's first report the bar stays where it was.
-    if (position < 0 || position == progress_) return;
-    progress_ = position;
-    Tell(&GameListener::Progress, position);
-}
-
-void Game::TakeRequests() {
-    while (std::optional<JobRequest> request = search_.job->TakeRequest()) {
-        ShowProgress(request->progress);
-        // A stop has answered the question already; unasked, the search goes
-        // on as if the player had answered to go on.
-        bool goOn = !search_.job->StopRequested();
-        if (options_.AskBeforeLongEvaluation) {
-            for (GameListener* listener : listeners_) goOn = goOn && listener->Confirm(request->question);
-            // The window is drawn again where the question stood before the
-            // search goes on.
-            if (goOn) Tell(&GameListener::RepaintNow);
-        }
-        search_.job->Answer(goOn);
-    }
-}
-
-void Game::PollWork() {
-    if (!Searching() || search_.polling) return;
-    search_.polling = true;
-    struct Leave {
-        bool& flag;
-        ~Leave() { flag = false; }
-    } leave{search_.polling};
-
-    TakeRequests();
-    ShowProgress(search_.job->Progress());
-    if (!search_.job->Done()) return;
-    // A job that broke off leaves nothing decided; what it half wrote is
-    // dropped, and the game goes on from the position as it stands.
-    const bool failed = search_.job->Failed();
-    if (failed) {
-        search_.evaluation = {};
-        search_.solve = {};
-    }
-    // A search that ran to its end says so while the window still shows it
-    // searching.
-    if (search_.kind == SearchState::Kind::Evaluation && search_.evaluation.Finished) {
-        Tell(&GameListener::Beep);
-        if (options_.ReportEvaluationEnd) Tell(&GameListener::Message, GameMessage(MessageId::EvaluationDone));
-        else search_.quietEnd = true;
-    }
-    search_.job->Join();
-    Tell(&GameListener::WorkChanged);
-    if (search_.kind == SearchState::Kind::Solve) {
-        FinishSolve(failed);
-        return;
-    }
-    FinishEvaluation();
-    FinishBoardClick();
-    if (failed) SetVerdict(GameMessage(MessageId::EvaluationFailed));
-    if (search_.quietEnd) {
-        search_.quietEnd = false;
-        SetVerdict(GameMessage(MessageId::EvaluationDone));
+        EvaluationSteps::PollWork(*this);
     }
 }
 
 void Game::Poll() {
-    PollWork();
+    EvaluationSteps::PollWork(*this);
     PollCheck();
     PollHintMarks();
     PollNextStep();
@@ -132,7 +78,7 @@ void Game::StopAndWait() {
     search_.job->RequestStop();
     while (Searching()) {
         search_.job->WaitForNews(std::chrono::milliseconds(20));
-        PollWork();
+        EvaluationSteps::PollWork(*this);
     }
 }
 
@@ -172,31 +118,7 @@ void Game::ReplayStep() {
         SolutionStep();
         return;
     }
-    ChainStepPlay();
-}
-
-void Game::ChainStepPlay() {
-    // The chain holds steps 1..63; a press past its end plays nothing.
-    if (offer_.chainStep < 0 || offer_.chainStep >= 63) {
-        WithdrawReplay();
-        return;
-    }
-    // The step must fit under the type the menu shows now.
-    ReadNeighbourhood();
-    const int s = ++offer_.chainStep;
-    const int c = LowestChip(offer_.chainSets[s]);
-    const std::int32_t cellIndex = offer_.chainCells[s];
-    bool stopped = false;
-    if (c < 0 || cellIndex < 0 || cellIndex >= 64) {
-        stopped = true;
-    } else {
-        // The chain was computed for the position of its evaluation; the
-        // player may have changed the board since, or the chain may be
-        // offered again after some of its steps were played.
-        stopped = !PlayStep({cellIndex, ChipCode(c)}, ReplayKind::Chain);
-    }
-    Redraw();
-    if (stopped || s == 63 || LowestChip(offer_.chainSets[s + 1]) < 0) WithdrawReplay();
+    EvaluationSteps::ChainStepPlay(*this);
 }
 
 bool Game::PlayStep(TMove move, ReplayKind kind) {
@@ -222,6 +144,93 @@ bool Game::PlayStep(TMove move, ReplayKind kind) {
             break;
     }
     return false;
+}
+
+void EvaluationSteps::ChainStepPlay(Game& game) {
+    // The chain holds steps 1..63; a press past its end plays nothing.
+    if (game.offer_.chainStep < 0 || game.offer_.chainStep >= 63) {
+        game.WithdrawReplay();
+        return;
+    }
+    // The step must fit under the type the menu shows now.
+    game.ReadNeighbourhood();
+    const int s = ++game.offer_.chainStep;
+    const int c = LowestChip(game.offer_.chainSets[s]);
+    const std::int32_t cellIndex = game.offer_.chainCells[s];
+    bool stopped = false;
+    if (c < 0 || cellIndex < 0 || cellIndex >= 64) {
+        stopped = true;
+    } else {
+        // The chain was computed for the position of its evaluation; the
+        // player may have changed the board since, or the chain may be
+        // offered again after some of its steps were played.
+        stopped = !game.PlayStep({cellIndex, ChipCode(c)}, ReplayKind::Chain);
+    }
+    game.Redraw();
+    if (stopped || s == 63 || LowestChip(game.offer_.chainSets[s + 1]) < 0) game.WithdrawReplay();
+}
+
+void EvaluationSteps::PollWork(Game& game) {
+    if (!game.Searching() || game.search_.polling) return;
+    game.search_.polling = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{game.search_.polling};
+
+    TakeRequests(game);
+    ShowProgress(game, game.search_.job->Progress());
+    if (!game.search_.job->Done()) return;
+    // A job that broke off leaves nothing decided; what it half wrote is
+    // dropped, and the game goes on from the position as it stands.
+    const bool failed = game.search_.job->Failed();
+    if (failed) {
+        game.search_.evaluation = {};
+        game.search_.solve = {};
+    }
+    // A search that ran to its end says so while the window still shows it
+    // searching.
+    if (game.search_.kind == SearchState::Kind::Evaluation && game.search_.evaluation.Finished) {
+        game.Tell(&GameListener::Beep);
+        if (game.options_.ReportEvaluationEnd) game.Tell(&GameListener::Message, GameMessage(MessageId::EvaluationDone));
+        else game.search_.quietEnd = true;
+    }
+    game.search_.job->Join();
+    game.Tell(&GameListener::WorkChanged);
+    if (game.search_.kind == SearchState::Kind::Solve) {
+        game.FinishSolve(failed);
+        return;
+    }
+    game.FinishEvaluation();
+    game.FinishBoardClick();
+    if (failed) game.SetVerdict(GameMessage(MessageId::EvaluationFailed));
+    if (game.search_.quietEnd) {
+        game.search_.quietEnd = false;
+        game.SetVerdict(GameMessage(MessageId::EvaluationDone));
+    }
+}
+
+void EvaluationSteps::TakeRequests(Game& game) {
+    while (std::optional<JobRequest> request = game.search_.job->TakeRequest()) {
+        ShowProgress(game, request->progress);
+        // A stop has answered the question already; unasked, the search goes
+        // on as if the player had answered to go on.
+        bool goOn = !game.search_.job->StopRequested();
+        if (game.options_.AskBeforeLongEvaluation) {
+            for (GameListener* listener : game.listeners_) goOn = goOn && listener->Confirm(request->question);
+            // The window is drawn again where the question stood before the
+            // search goes on.
+            if (goOn) game.Tell(&GameListener::RepaintNow);
+        }
+        game.search_.job->Answer(goOn);
+    }
+}
+
+void EvaluationSteps::ShowProgress(Game& game, int position) {
+    // Before the search's first report the bar stays where it was.
+    if (position < 0 || position == game.progress_) return;
+    game.progress_ = position;
+    game.Tell(&GameListener::Progress, position);
 }
 
 }  // namespace kvadrilon

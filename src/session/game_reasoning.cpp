@@ -17,6 +17,12 @@
 
 namespace kvadrilon {
 
+// The steps of "Следующий шаг" that show its answer.
+struct ReasoningSteps {
+    static void ShowMarkedStep(Game& game, const ReasonedStep& marked);
+    static void ShowStep(Game& game, const NextStepAnswer& answer);
+};
+
 void Game::ShowNextStep() {
     // A look ahead still running answers the press before this one.
     if (Searching() || reasoning_.job) return;
@@ -43,7 +49,7 @@ void Game::ShowNextStep() {
         // Each mark is a search of its own, bounded but not instant on an
         // open board: in the background it goes beside the game, step and all.
         if (!options_.BackgroundSearch) {
-            ShowMarkedStep(Analysis::ReasonNow(reasoning, pencilMarks_));
+            ReasoningSteps::ShowMarkedStep(*this, Analysis::ReasonNow(reasoning, pencilMarks_));
             return;
         }
         reasoning_.out = std::make_shared<ReasonedStep>();
@@ -56,11 +62,11 @@ void Game::ShowNextStep() {
     // it goes to a thread of its own when the game runs in the background.
     const NextStepAnswer near = NextStep(reasoning, Technique::Subsets);
     if (near.kind != NextStepAnswer::Kind::Stalled) {
-        ShowStep(near);
+        ReasoningSteps::ShowStep(*this, near);
         return;
     }
     if (!options_.BackgroundSearch) {
-        ShowStep(NextStep(reasoning));
+        ReasoningSteps::ShowStep(*this, NextStep(reasoning));
         return;
     }
     reasoning_.out = std::make_shared<ReasonedStep>();
@@ -80,38 +86,38 @@ void Game::PollNextStep() {
     // An answer for a position left meanwhile, or for marks changed since,
     // answers nothing.
     if (reasoning_.type != neighbourhood_ || !(reasoning_.board == board_) || reasoning_.marks != pencilMarks_) return;
-    ShowMarkedStep(marked);
+    ReasoningSteps::ShowMarkedStep(*this, marked);
 }
 
-void Game::ShowMarkedStep(const ReasonedStep& marked) {
+void ReasoningSteps::ShowMarkedStep(Game& game, const ReasonedStep& marked) {
     if (!marked.WrongCell) {
-        ShowStep(marked.Answer);
+        ShowStep(game, marked.Answer);
         return;
     }
     const int x = CellX(*marked.WrongCell), y = CellY(*marked.WrongCell);
-    SetVerdict(GameMessage(MessageId::MarkWrong, {std::to_string(ChipCode(marked.WrongChip)), CellText(x, y)}));
-    Redraw();
-    hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y) | ChipSetOf(marked.WrongChip), false};
-    Tell(&GameListener::HintBoardChanged);
-    stepFrame_ = {x, y, marked.WrongChip};
-    Tell(&GameListener::StepShown);
+    game.SetVerdict(GameMessage(MessageId::MarkWrong, {std::to_string(ChipCode(marked.WrongChip)), CellText(x, y)}));
+    game.Redraw();
+    game.hintBoard_ = {CandidateChips(game.neighbourhood_, game.stock_, game.board_, x, y) | ChipSetOf(marked.WrongChip), false};
+    game.Tell(&GameListener::HintBoardChanged);
+    game.stepFrame_ = {x, y, marked.WrongChip};
+    game.Tell(&GameListener::StepShown);
 }
 
-void Game::ShowStep(const NextStepAnswer& answer) {
+void ReasoningSteps::ShowStep(Game& game, const NextStepAnswer& answer) {
     if (answer.kind == NextStepAnswer::Kind::Step && !answer.step->Lays())
         for (TCellSet cells = answer.step->struckCells; cells != 0; cells &= cells - 1)
-            reasoning_.struck[std::countr_zero(cells)] |= answer.step->struckChips;
-    SetVerdict(NextStepMessage(answer));
-    Redraw();
+            game.reasoning_.struck[std::countr_zero(cells)] |= answer.step->struckChips;
+    game.SetVerdict(NextStepMessage(answer));
+    game.Redraw();
     if (answer.kind != NextStepAnswer::Kind::Step) return;
     // The cell's chips as the hint board offers them, the step's chip among
     // them: the one to lay, or the one that cannot lie there.
     const ReasoningStep& step = *answer.step;
     const int x = CellX(step.cell), y = CellY(step.cell);
-    hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y) | ChipSetOf(step.chip), false};
-    Tell(&GameListener::HintBoardChanged);
-    stepFrame_ = {x, y, step.chip};
-    Tell(&GameListener::StepShown);
+    game.hintBoard_ = {CandidateChips(game.neighbourhood_, game.stock_, game.board_, x, y) | ChipSetOf(step.chip), false};
+    game.Tell(&GameListener::HintBoardChanged);
+    game.stepFrame_ = {x, y, step.chip};
+    game.Tell(&GameListener::StepShown);
 }
 
 }  // namespace kvadrilon

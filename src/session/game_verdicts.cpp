@@ -12,6 +12,22 @@
 
 namespace kvadrilon {
 
+// The live check's own steps.
+struct VerdictSteps {
+    // The live check found the position dead: the move that made it so, if
+    // the position before it was proven completable.
+    static void NoteLosingMove(Game& game);
+    static void ShowCheckingTime(Game& game);
+    // What the game has proven of a position, kept for that very position.
+    static std::optional<SolveStatus> ProvenVerdict(Game& game, const TBoard& board, const TStock& stock);
+    // Starts the checker on a position; one that cannot start ends as a
+    // failed job, which the poll reads as undecided.
+    static void StartChecker(Game& game, const TBoard& board, const TStock& stock);
+    // Once the position is dead: checks the positions behind it, from this
+    // many steps back on, nearest first, until one is proven completable.
+    static void LookBack(Game& game, std::size_t steps);
+};
+
 namespace {
 
 GameMessage LiveText(Solvability verdict) {
@@ -41,23 +57,7 @@ void Game::SetSolvability(Solvability verdict) {
     // moment (PollCheck); with nothing shown yet it says so at once.
     if (verdict != Solvability::Checking || live_.text.Id == MessageId::None) live_.text = LiveText(verdict);
     Tell(&GameListener::SolvabilityChanged);
-    if (verdict == Solvability::Dead) NoteLosingMove();
-}
-
-// Named below the board and framed on it, since the live label alone says
-// that the game is lost but not by which move.
-void Game::NoteLosingMove() {
-    if (live_.losingMove || history_.Done() == 0) return;
-    const HistoryStep& last = history_.StepAt(history_.Done() - 1);
-    const TPosition now = CurrentPosition();
-    if (last.Kind != StepKind::Lay || !(last.After == now)) return;
-    if (analysis_.Verdicts().Lookup(neighbourhood_, last.Before.Cells) != SolveStatus::Solved) return;
-    live_.losingMove = last.Move;
-    live_.lostPosition = now;
-    live_.lostType = neighbourhood_;
-    SetVerdict({MessageId::LosingMove,
-                {std::to_string(last.Move.Chip), CellText(CellX(last.Move.Cell), CellY(last.Move.Cell))}});
-    Tell(&GameListener::LosingMoveChanged);
+    if (verdict == Solvability::Dead) VerdictSteps::NoteLosingMove(*this);
 }
 
 void Game::SetLiveCheck(bool on) {
@@ -82,73 +82,24 @@ void Game::CheckSolvability() {
         SetSolvability(Solvability::Unknown);
         return;
     }
-    if (const std::optional<SolveStatus> known = ProvenVerdict(board_, stock_)) {
+    if (const std::optional<SolveStatus> known = VerdictSteps::ProvenVerdict(*this, board_, stock_)) {
         ShowProven(*known);
         return;
     }
     live_.started = tally_.Now();
     SetSolvability(Solvability::Checking);
-    StartChecker(board_, stock_);
+    VerdictSteps::StartChecker(*this, board_, stock_);
 }
 
 void Game::ShowProven(SolveStatus status) {
     SetSolvability(SolvabilityOf(status));
-    if (status == SolveStatus::Impossible) LookBack(1);
-}
-
-std::optional<SolveStatus> Game::ProvenVerdict(const TBoard& board, const TStock& stock) {
-    VerdictMemory& verdicts = analysis_.Verdicts();
-    const std::optional<KnownVerdict> known = verdicts.Known(neighbourhood_, board, stock);
-    if (!known) return std::nullopt;
-    // Kept as proven for this very position, for the way back.
-    if (known->Completed) verdicts.Remember(neighbourhood_, board, stock, SolveResultOf(*known));
-    return known->Status;
-}
-
-void Game::StartChecker(const TBoard& board, const TStock& stock) {
-    live_.out = std::make_shared<SolveResult>();
-    // A job that cannot start has failed, which PollCheck reads as undecided.
-    live_.job = analysis_.Check({neighbourhood_, board, stock}, live_.out);
-}
-
-void Game::LookBack(std::size_t steps) {
-    const std::size_t done = history_.Done();
-    for (std::size_t k = steps; k <= done; ++k) {
-        const TPosition& position = history_.StepAt(done - k).Before;
-        const std::optional<SolveStatus> proven = analysis_.Verdicts().Lookup(neighbourhood_, position.Cells);
-        if (proven == SolveStatus::Solved) return;
-        if (proven == SolveStatus::Impossible) continue;
-        TBoard board{};
-        TStock stock{};
-        RestorePosition(position, board, stock);
-        if (const std::optional<SolveStatus> known = ProvenVerdict(board, stock)) {
-            if (*known == SolveStatus::Impossible) continue;
-            Tell(&GameListener::HistoryChanged);
-            return;
-        }
-        StartChecker(board, stock);
-        live_.lookingBack = k;
-        return;
-    }
-}
-
-void Game::ShowCheckingTime() {
-    // Whole seconds, so that the label changes once a second at most.
-    const double spent = tally_.Now() - live_.started;
-    GameMessage text = live_.text;
-    if (spent >= options_.CountedSeconds)
-        text = GameMessage(MessageId::LiveCheckingSeconds, {std::to_string(static_cast<std::int64_t>(spent))});
-    else if (spent >= options_.ThinkingSeconds)
-        text = LiveText(Solvability::Checking);
-    if (text == live_.text) return;
-    live_.text = text;
-    Tell(&GameListener::SolvabilityChanged);
+    if (status == SolveStatus::Impossible) VerdictSteps::LookBack(*this, 1);
 }
 
 void Game::PollCheck() {
     analysis_.JoinRetired();
     // The check, or a solve that answers for it, has thought for a moment.
-    if (live_.verdict == Solvability::Checking) ShowCheckingTime();
+    if (live_.verdict == Solvability::Checking) VerdictSteps::ShowCheckingTime(*this);
     if (!live_.job || !live_.job->Done()) return;
     live_.job->Join();
     // A check that broke off (no memory, no thread) has decided nothing.
@@ -162,8 +113,8 @@ void Game::PollCheck() {
             Tell(&GameListener::HistoryChanged);
             // The position before the last move may be the one just proven:
             // then that move is the one that lost the game.
-            if (live_.verdict == Solvability::Dead) NoteLosingMove();
-        } else if (live_.out->status == SolveStatus::Impossible) LookBack(steps + 1);
+            if (live_.verdict == Solvability::Dead) VerdictSteps::NoteLosingMove(*this);
+        } else if (live_.out->status == SolveStatus::Impossible) VerdictSteps::LookBack(*this, steps + 1);
         return;
     }
     ShowProven(live_.out->status);
@@ -241,6 +192,71 @@ void Game::Congratulate() {
     const MessageId id = f.Aids() == 0 ? MessageId::CleanCongratulation : MessageId::Congratulation;
     Tell(&GameListener::Message, GameMessage(id, {TimeText(f.Seconds), std::to_string(f.Moves), std::to_string(f.Undos),
                                                   std::to_string(f.Hints), std::to_string(f.Evaluations)}));
+}
+
+// Named below the board and framed on it, since the live label alone says
+// that the game is lost but not by which move.
+void VerdictSteps::NoteLosingMove(Game& game) {
+    if (game.live_.losingMove || game.history_.Done() == 0) return;
+    const HistoryStep& last = game.history_.StepAt(game.history_.Done() - 1);
+    const TPosition now = game.CurrentPosition();
+    if (last.Kind != StepKind::Lay || !(last.After == now)) return;
+    if (game.analysis_.Verdicts().Lookup(game.neighbourhood_, last.Before.Cells) != SolveStatus::Solved) return;
+    game.live_.losingMove = last.Move;
+    game.live_.lostPosition = now;
+    game.live_.lostType = game.neighbourhood_;
+    game.SetVerdict({MessageId::LosingMove,
+                {std::to_string(last.Move.Chip), CellText(CellX(last.Move.Cell), CellY(last.Move.Cell))}});
+    game.Tell(&GameListener::LosingMoveChanged);
+}
+
+void VerdictSteps::ShowCheckingTime(Game& game) {
+    // Whole seconds, so that the label changes once a second at most.
+    const double spent = game.tally_.Now() - game.live_.started;
+    GameMessage text = game.live_.text;
+    if (spent >= game.options_.CountedSeconds)
+        text = GameMessage(MessageId::LiveCheckingSeconds, {std::to_string(static_cast<std::int64_t>(spent))});
+    else if (spent >= game.options_.ThinkingSeconds)
+        text = LiveText(Solvability::Checking);
+    if (text == game.live_.text) return;
+    game.live_.text = text;
+    game.Tell(&GameListener::SolvabilityChanged);
+}
+
+std::optional<SolveStatus> VerdictSteps::ProvenVerdict(Game& game, const TBoard& board, const TStock& stock) {
+    VerdictMemory& verdicts = game.analysis_.Verdicts();
+    const std::optional<KnownVerdict> known = verdicts.Known(game.neighbourhood_, board, stock);
+    if (!known) return std::nullopt;
+    // Kept as proven for this very position, for the way back.
+    if (known->Completed) verdicts.Remember(game.neighbourhood_, board, stock, SolveResultOf(*known));
+    return known->Status;
+}
+
+void VerdictSteps::StartChecker(Game& game, const TBoard& board, const TStock& stock) {
+    game.live_.out = std::make_shared<SolveResult>();
+    // A job that cannot start has failed, which PollCheck reads as undecided.
+    game.live_.job = game.analysis_.Check({game.neighbourhood_, board, stock}, game.live_.out);
+}
+
+void VerdictSteps::LookBack(Game& game, std::size_t steps) {
+    const std::size_t done = game.history_.Done();
+    for (std::size_t k = steps; k <= done; ++k) {
+        const TPosition& position = game.history_.StepAt(done - k).Before;
+        const std::optional<SolveStatus> proven = game.analysis_.Verdicts().Lookup(game.neighbourhood_, position.Cells);
+        if (proven == SolveStatus::Solved) return;
+        if (proven == SolveStatus::Impossible) continue;
+        TBoard board{};
+        TStock stock{};
+        RestorePosition(position, board, stock);
+        if (const std::optional<SolveStatus> known = ProvenVerdict(game, board, stock)) {
+            if (*known == SolveStatus::Impossible) continue;
+            game.Tell(&GameListener::HistoryChanged);
+            return;
+        }
+        StartChecker(game, board, stock);
+        game.live_.lookingBack = k;
+        return;
+    }
 }
 
 }  // namespace kvadrilon

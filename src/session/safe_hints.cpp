@@ -12,6 +12,11 @@
 
 namespace kvadrilon {
 
+// The marks' own step: the hint board shows what the job judged.
+struct HintMarkSteps {
+    static void ShowHintMarks(Game& game, const std::array<HintMark, 64>& marks);
+};
+
 namespace {
 
 // The chips still open in the order a player looks at them: nearest first
@@ -34,17 +39,6 @@ void EndWaiting(std::array<HintMark, 64>& marks) {
 }
 
 }  // namespace
-
-void Game::ShowHintMarks(const std::array<HintMark, 64>& marks) {
-    marks_.marks = marks;
-    Tell(&GameListener::HintMarksChanged);
-    // A chip still waiting for its mark tells nothing yet.
-    for (const HintMark mark : marks)
-        if (mark == HintMark::Keeps || mark == HintMark::Kills) {
-            CountAid(Aid::SafeMarks);
-            break;
-        }
-}
 
 void Game::StopHintMarks() {
     analysis_.Retire(marks_.job);
@@ -84,7 +78,7 @@ void Game::StartHintMarks() {
             marks[chip] = HintMark::Waiting;
         }
     }
-    if (marks != marks_.marks) ShowHintMarks(marks);
+    if (marks != marks_.marks) HintMarkSteps::ShowHintMarks(*this, marks);
     if (open == 0) return;
 
     marks_.out = std::make_shared<MarkResults>();
@@ -104,11 +98,22 @@ void Game::PollHintMarks() {
     }
     // The search has given up on what is left: not known.
     if (done) EndWaiting(marks);
-    if (marks != marks_.marks) ShowHintMarks(marks);
+    if (marks != marks_.marks) HintMarkSteps::ShowHintMarks(*this, marks);
     if (marks_.job && done) {
         marks_.job->Join();
         marks_.job.reset();
     }
+}
+
+void HintMarkSteps::ShowHintMarks(Game& game, const std::array<HintMark, 64>& marks) {
+    game.marks_.marks = marks;
+    game.Tell(&GameListener::HintMarksChanged);
+    // A chip still waiting for its mark tells nothing yet.
+    for (const HintMark mark : marks)
+        if (mark == HintMark::Keeps || mark == HintMark::Kills) {
+            game.CountAid(Aid::SafeMarks);
+            break;
+        }
 }
 
 }  // namespace kvadrilon
