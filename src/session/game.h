@@ -9,20 +9,15 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/search.h"
 #include "messages/game_message.h"
 #include "model/chips.h"
 #include "model/move.h"
 #include "puzzle/game_statistics.h"
 #include "puzzle/puzzle.h"
-#include "puzzle/reasoning.h"
 #include "puzzle/remembered_game.h"
 #include "session/analysis.h"
 #include "session/game_jobs.h"
@@ -313,7 +308,6 @@ private:
     HintMarksState marks_;
     SearchState search_;
     ReasoningState reasoning_;
-    PencilMarks checkedMarks_{};  // the marks the answer on its way was checked with
 };
 
 }  // namespace kvadrilon

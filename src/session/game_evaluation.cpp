@@ -192,8 +192,11 @@ void EvaluationSteps::PollWork(Game& game) {
     // searching.
     if (game.search_.kind == SearchState::Kind::Evaluation && game.search_.evaluation.Finished) {
         game.Tell(&GameListener::Beep);
-        if (game.options_.ReportEvaluationEnd) game.Tell(&GameListener::Message, GameMessage(MessageId::EvaluationDone));
-        else game.search_.quietEnd = true;
+        if (game.options_.ReportEvaluationEnd) {
+            game.Tell(&GameListener::Message, GameMessage(MessageId::EvaluationDone));
+        } else {
+            game.search_.quietEnd = true;
+        }
     }
     game.search_.job->Join();
     game.Tell(&GameListener::WorkChanged);

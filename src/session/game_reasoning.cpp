@@ -97,7 +97,8 @@ void ReasoningSteps::ShowMarkedStep(Game& game, const ReasonedStep& marked) {
     const int x = CellX(*marked.WrongCell), y = CellY(*marked.WrongCell);
     game.SetVerdict(GameMessage(MessageId::MarkWrong, {std::to_string(ChipCode(marked.WrongChip)), CellText(x, y)}));
     game.Redraw();
-    game.hintBoard_ = {CandidateChips(game.neighbourhood_, game.stock_, game.board_, x, y) | ChipSetOf(marked.WrongChip), false};
+    const TChipSet offer = CandidateChips(game.neighbourhood_, game.stock_, game.board_, x, y);
+    game.hintBoard_ = {offer | ChipSetOf(marked.WrongChip), false};
     game.Tell(&GameListener::HintBoardChanged);
     game.stepFrame_ = {x, y, marked.WrongChip};
     game.Tell(&GameListener::StepShown);
@@ -114,7 +115,8 @@ void ReasoningSteps::ShowStep(Game& game, const NextStepAnswer& answer) {
     // them: the one to lay, or the one that cannot lie there.
     const ReasoningStep& step = *answer.step;
     const int x = CellX(step.cell), y = CellY(step.cell);
-    game.hintBoard_ = {CandidateChips(game.neighbourhood_, game.stock_, game.board_, x, y) | ChipSetOf(step.chip), false};
+    const TChipSet offer = CandidateChips(game.neighbourhood_, game.stock_, game.board_, x, y);
+    game.hintBoard_ = {offer | ChipSetOf(step.chip), false};
     game.Tell(&GameListener::HintBoardChanged);
     game.stepFrame_ = {x, y, step.chip};
     game.Tell(&GameListener::StepShown);
