@@ -1,4 +1,5 @@
 #include "session/game.h"
+#include "session/game_steps.h"
 
 #include "messages/cell_text.h"
 #include "messages/core_messages.h"
@@ -37,7 +38,7 @@ void Game::Redraw() {
     // Every change of the position, and of the type in force, ends in a
     // redraw: the finished board, the live check and the hint board's marks
     // follow both.
-    NoteFilled();
+    VerdictSteps::NoteFilled(*this);
     const TPosition now = CurrentPosition();
     // The losing move is the position's under its type: another type may
     // judge the move otherwise.
@@ -46,9 +47,9 @@ void Game::Redraw() {
         if (verdict_.Id == MessageId::LosingMove) SetVerdict({});
     }
     const bool marking = marks_.out || marks_.marks != std::array<HintMark, 64>{};
-    if (marking && (neighbourhood_ != marks_.type || !(now == marks_.position))) StopHintMarks();
+    if (marking && (neighbourhood_ != marks_.type || !(now == marks_.position))) HintMarkSteps::StopHintMarks(*this);
     if (neighbourhood_ != live_.type || !(now == live_.position)) CheckSolvability();
-    Congratulate();
+    VerdictSteps::Congratulate(*this);
 }
 
 void Game::SetMode(GameMode mode) { mode_ = mode; }
@@ -95,7 +96,7 @@ void Game::ClearLeftovers() {
     hintChips_.fill(0);
     hintBoard_ = {0, true};
     Tell(&GameListener::HintBoardChanged);
-    StopHintMarks();
+    HintMarkSteps::StopHintMarks(*this);
     chipResults_.fill(0);
     variantCount_ = 0;
     evaluated_ = false;
@@ -146,7 +147,7 @@ void Game::KeepStep(StepKind kind, const TPosition& before) {
     for (int q = 0; q < 64; ++q)
         if (before.Cells[q] != after.Cells[q])
             step.Move = {q, kind == StepKind::Lift ? before.Cells[q] : after.Cells[q]};
-    ClearMarksFor(step);
+    MarkSteps::ClearMarksFor(*this, step);
     history_.Record(step);
     tally_.NoteMove(kind, neighbourhood_);
     Tell(&GameListener::HistoryChanged);
@@ -184,7 +185,7 @@ void Game::Redo() {
 
 void Game::WalkHistory(const HistoryStep* step, bool back) {
     if (step == nullptr) return;
-    WalkMarks(*step, back);
+    MarkSteps::WalkMarks(*this, *step, back);
     // A mark leaves the position, and what was offered for it, as it is.
     if (step->Kind == StepKind::Mark) {
         SetVerdict(StepMessage(*step, back));

@@ -196,10 +196,12 @@ private:
     // What tests read beyond the state above, and the positions they set
     // cell by cell (tests/support/game_probe.h).
     friend struct GameProbe;
-    // Each job's own steps, in the file of the job.
+    // The steps of its jobs and clicks, each in its own file (game_steps.h).
     friend struct ClickSteps;
     friend struct EvaluationSteps;
+    friend struct SolveSteps;
     friend struct VerdictSteps;
+    friend struct MarkSteps;
     friend struct HintMarkSteps;
     friend struct ReasoningSteps;
 
@@ -222,10 +224,6 @@ private:
     void SetTakenChip(std::int32_t code);
     void WithdrawReplay();
     void KeepStep(StepKind kind, const TPosition& before);
-    // The marks a step of the history changed, as they were before it or after (game_marks.cpp).
-    void WalkMarks(const HistoryStep& step, bool back);
-    // A step that laid a chip or started afresh clears marks: noted in it.
-    void ClearMarksFor(HistoryStep& step);
     void MarkKept() { kept_ = CurrentPosition(); }
     void WalkHistory(const HistoryStep* step, bool back);
     // A fresh start of the position (a new game, a puzzle, a load, a game
@@ -236,37 +234,6 @@ private:
     // A new game or a load ends a puzzle: an undo past it gives its position
     // back as a free game.
     void EndPuzzle();
-
-    // The end of a board click (game_clicks.cpp).
-    void FinishBoardClick();
-
-    // The evaluation and its chain (game_evaluation.cpp).
-    bool EvaluationFirstHalf(int x, int y, std::int32_t depth);
-    void FinishEvaluation();
-    void EvaluationSecondHalf();
-    void WaitUnlessBackground();
-    // Lays one replay step when it still fits; otherwise the verdict says why.
-    bool PlayStep(TMove move, ReplayKind kind);
-
-    // The solve (game_solving.cpp).
-    // A failed solve decides nothing and says it broke off.
-    void FinishSolve(bool failed);
-    void SolutionStep();
-    // The live check, the verdicts known and the finished board (game_verdicts.cpp).
-    void PollCheck();
-    void SetSolvability(Solvability verdict);
-    // The check's answer, in the label: a dead position sends the check on
-    // to the positions behind it.
-    void ShowProven(SolveStatus status);
-    void NoteFilled();
-    // The congratulation once the board has been filled, after the redraw.
-    void Congratulate();
-    // The marks of the hint board (safe_hints.cpp).
-    void StartHintMarks();
-    void StopHintMarks();
-    void PollHintMarks();
-    // "Следующий шаг" (game_reasoning.cpp).
-    void PollNextStep();
 
     GameOptions options_;
     // Declared before the jobs it runs, so that it outlives them.

@@ -2,24 +2,18 @@
 // click in each mode, and laying an offered chip from the hint board.
 #include "messages/cell_text.h"
 #include "session/game.h"
+#include "session/game_steps.h"
 #include "model/move.h"
 #include "model/rules.h"
 
 namespace kvadrilon {
-
-// The steps of a board click.
-struct ClickSteps {
-    static void MovePlacement(Game& game, int x, int y, const TPosition& before);
-    static void RemoveChip(Game& game, int x, int y);
-    static void HintStep(Game& game);
-};
 
 void Game::ClickStock(int k) {
     if (Searching()) return;
     WithdrawReplay();
     if (HintMode() == 1) SetTakenChip(0);
     hintPending_ = 0;
-    StopHintMarks();
+    HintMarkSteps::StopHintMarks(*this);
     if (stock_[k] != UsedChip) {
         takenIndex_ = k;
         SetTakenChip(stock_[k]);
@@ -32,7 +26,7 @@ void Game::ClickStock(int k) {
 void Game::ClickBoard(int x, int y, std::optional<std::int32_t> depth) {
     if (Searching()) return;
     ReadNeighbourhood();
-    StopHintMarks();
+    HintMarkSteps::StopHintMarks(*this);
     SetStatus(MessageId::StatusMoveAfterClick);
     const TPosition before = CurrentPosition();
     if (mode_ == GameMode::Move) ClickSteps::MovePlacement(*this, x, y, before);
@@ -40,18 +34,12 @@ void Game::ClickBoard(int x, int y, std::optional<std::int32_t> depth) {
     curY_ = y;
     // A search ends the click once it has returned (FinishEvaluation); a
     // depth text that is no number ends it here, the position untouched.
-    if (EvaluateMode() == 1 && (!depth || EvaluationFirstHalf(x, y, *depth))) return;
+    if (EvaluateMode() == 1 && (!depth || EvaluationSteps::EvaluationFirstHalf(*this, x, y, *depth))) return;
     if (DeleteMode() == 1) {
         ClickSteps::RemoveChip(*this, x, y);
         KeepStep(StepKind::Lift, before);
     }
-    FinishBoardClick();
-}
-
-void Game::FinishBoardClick() {
-    if (HintMode() == 1) ClickSteps::HintStep(*this);
-    Redraw();
-    if (EvaluateMode() == 1) EvaluationSecondHalf();
+    ClickSteps::FinishBoardClick(*this);
 }
 
 void Game::ClickHintBoard(int k) {
@@ -119,7 +107,13 @@ void ClickSteps::HintStep(Game& game) {
         if (offer != 0) game.SetTakenChip(0);
     }
     game.Tell(&GameListener::HintBoardChanged);
-    game.StartHintMarks();
+    HintMarkSteps::StartHintMarks(game);
+}
+
+void ClickSteps::FinishBoardClick(Game& game) {
+    if (game.HintMode() == 1) ClickSteps::HintStep(game);
+    game.Redraw();
+    if (game.EvaluateMode() == 1) EvaluationSteps::EvaluationSecondHalf(game);
 }
 
 }  // namespace kvadrilon

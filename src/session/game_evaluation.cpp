@@ -3,20 +3,12 @@
 #include "messages/cell_text.h"
 #include "evaluation/evaluation_entry.h"
 #include "session/game.h"
+#include "session/game_steps.h"
 #include "engine/search.h"
 #include "model/move.h"
 #include "model/rules.h"
 
 namespace kvadrilon {
-
-// The evaluation's own steps: the poll of its work, the engine's requests
-// and progress, and a step of the offered chain.
-struct EvaluationSteps {
-    static void ChainStepPlay(Game& game);
-    static void PollWork(Game& game);
-    static void TakeRequests(Game& game);
-    static void ShowProgress(Game& game, int position);
-};
 
 namespace {
 
@@ -24,49 +16,11 @@ bool IsBoardCell(std::int32_t column, std::int32_t row) { return column >= 0 && 
 
 }  // namespace
 
-bool Game::EvaluationFirstHalf(int x, int y, std::int32_t depth) {
-    SearchRequest request;
-    request.Depth = depth;
-    request.Board = board_;
-    request.Stock = stock_;
-    request.Column = x;
-    request.Row = y;
-    switch (CheckEvaluation(request)) {
-        case EvaluationRefusal::EmptyBoard:
-            Tell(&GameListener::Message, GameMessage(MessageId::FirstMoveFirst));
-            return false;
-        case EvaluationRefusal::DepthBelowOne: return false;
-        case EvaluationRefusal::None: break;
-    }
-
-    SetStatus(MessageId::StatusCounting);
-    CountAid(Aid::Evaluation);
-    Tell(&GameListener::RepaintNow);
-    ReadNeighbourhood();
-    request.Neighbourhood = neighbourhood_;
-
-    search_.x = x;
-    search_.y = y;
-    search_.kind = SearchState::Kind::Evaluation;
-    search_.job = analysis_.Evaluate(request, search_.evaluation);
-    Tell(&GameListener::WorkChanged);
-    WaitUnlessBackground();
-    return true;
-}
-
-void Game::WaitUnlessBackground() {
-    if (options_.BackgroundSearch) return;
-    while (Searching()) {
-        search_.job->WaitForNews(std::chrono::milliseconds(20));
-        EvaluationSteps::PollWork(*this);
-    }
-}
-
 void Game::Poll() {
     EvaluationSteps::PollWork(*this);
-    PollCheck();
-    PollHintMarks();
-    PollNextStep();
+    VerdictSteps::PollCheck(*this);
+    HintMarkSteps::PollHintMarks(*this);
+    ReasoningSteps::PollNextStep(*this);
 }
 
 void Game::Stop() {
@@ -82,68 +36,13 @@ void Game::StopAndWait() {
     }
 }
 
-void Game::FinishEvaluation() {
-    const SearchOutput& out = search_.evaluation;
-    offer_.chainCells = out.ChainCells;
-    offer_.chainSets = out.ChainSets;
-    // With no empty cell the search names no cell: the proposal is then the
-    // clicked cell itself.
-    if (IsBoardCell(out.ProposedColumn - 1, out.ProposedRow - 1)) {
-        curX_ = out.ProposedColumn - 1;
-        curY_ = out.ProposedRow - 1;
-    } else {
-        curX_ = search_.x;
-        curY_ = search_.y;
-    }
-    chipResults_ = out.ChipResults;
-    evaluated_ = true;
-    variantCount_ = out.VariantCount;
-    Tell(&GameListener::ResultsChanged);
-    SetVerdict(PlainMessage(CellText(curX_, curY_)));
-    SetStatus(MessageId::StatusEvaluation);
-}
-
-void Game::EvaluationSecondHalf() {
-    const int c = LowestChip(offer_.chainSets[1]);
-    if (c < 0) return;
-    offer_.kind = ReplayKind::Chain;
-    offer_.chainStep = 0;
-    offer_.frame = {curX_, curY_, c};
-    Tell(&GameListener::ReplayOffered);
-}
-
 void Game::ReplayStep() {
     if (Searching()) return;
     if (offer_.kind == ReplayKind::Solution) {
-        SolutionStep();
+        SolveSteps::SolutionStep(*this);
         return;
     }
     EvaluationSteps::ChainStepPlay(*this);
-}
-
-bool Game::PlayStep(TMove move, ReplayKind kind) {
-    const std::string cell = CellText(CellX(move.Cell), CellY(move.Cell));
-    const std::string code = std::to_string(move.Chip);
-    const bool chain = kind == ReplayKind::Chain;
-    switch (CheckMove(neighbourhood_, board_, stock_, move)) {
-        case MoveCheck::Fits: {
-            const TPosition before = CurrentPosition();
-            LayMove(board_, stock_, move);
-            CountAid(Aid::Replay);
-            KeepStep(StepKind::Lay, before);
-            return true;
-        }
-        case MoveCheck::CellOccupied:
-            SetVerdict({chain ? MessageId::ChainCellTaken : MessageId::SolutionCellTaken, {cell}});
-            break;
-        case MoveCheck::ChipNotFree:
-            SetVerdict({chain ? MessageId::ChainChipUsed : MessageId::SolutionChipUsed, {code}});
-            break;
-        case MoveCheck::DoesNotFit:
-            SetVerdict({chain ? MessageId::ChainChipMisfits : MessageId::SolutionChipMisfits, {code, cell}});
-            break;
-    }
-    return false;
 }
 
 void EvaluationSteps::ChainStepPlay(Game& game) {
@@ -164,7 +63,7 @@ void EvaluationSteps::ChainStepPlay(Game& game) {
         // The chain was computed for the position of its evaluation; the
         // player may have changed the board since, or the chain may be
         // offered again after some of its steps were played.
-        stopped = !game.PlayStep({cellIndex, ChipCode(c)}, ReplayKind::Chain);
+        stopped = !EvaluationSteps::PlayStep(game, {cellIndex, ChipCode(c)}, ReplayKind::Chain);
     }
     game.Redraw();
     if (stopped || s == 63 || LowestChip(game.offer_.chainSets[s + 1]) < 0) game.WithdrawReplay();
@@ -201,11 +100,11 @@ void EvaluationSteps::PollWork(Game& game) {
     game.search_.job->Join();
     game.Tell(&GameListener::WorkChanged);
     if (game.search_.kind == SearchState::Kind::Solve) {
-        game.FinishSolve(failed);
+        SolveSteps::FinishSolve(game, failed);
         return;
     }
-    game.FinishEvaluation();
-    game.FinishBoardClick();
+    EvaluationSteps::FinishEvaluation(game);
+    ClickSteps::FinishBoardClick(game);
     if (failed) game.SetVerdict(GameMessage(MessageId::EvaluationFailed));
     if (game.search_.quietEnd) {
         game.search_.quietEnd = false;
@@ -234,6 +133,99 @@ void EvaluationSteps::ShowProgress(Game& game, int position) {
     if (position < 0 || position == game.progress_) return;
     game.progress_ = position;
     game.Tell(&GameListener::Progress, position);
+}
+
+bool EvaluationSteps::EvaluationFirstHalf(Game& game, int x, int y, std::int32_t depth) {
+    SearchRequest request;
+    request.Depth = depth;
+    request.Board = game.board_;
+    request.Stock = game.stock_;
+    request.Column = x;
+    request.Row = y;
+    switch (CheckEvaluation(request)) {
+        case EvaluationRefusal::EmptyBoard:
+            game.Tell(&GameListener::Message, GameMessage(MessageId::FirstMoveFirst));
+            return false;
+        case EvaluationRefusal::DepthBelowOne: return false;
+        case EvaluationRefusal::None: break;
+    }
+
+    game.SetStatus(MessageId::StatusCounting);
+    game.CountAid(Aid::Evaluation);
+    game.Tell(&GameListener::RepaintNow);
+    game.ReadNeighbourhood();
+    request.Neighbourhood = game.neighbourhood_;
+
+    game.search_.x = x;
+    game.search_.y = y;
+    game.search_.kind = SearchState::Kind::Evaluation;
+    game.search_.job = game.analysis_.Evaluate(request, game.search_.evaluation);
+    game.Tell(&GameListener::WorkChanged);
+    EvaluationSteps::WaitUnlessBackground(game);
+    return true;
+}
+
+void EvaluationSteps::WaitUnlessBackground(Game& game) {
+    if (game.options_.BackgroundSearch) return;
+    while (game.Searching()) {
+        game.search_.job->WaitForNews(std::chrono::milliseconds(20));
+        EvaluationSteps::PollWork(game);
+    }
+}
+
+void EvaluationSteps::FinishEvaluation(Game& game) {
+    const SearchOutput& out = game.search_.evaluation;
+    game.offer_.chainCells = out.ChainCells;
+    game.offer_.chainSets = out.ChainSets;
+    // With no empty cell the search names no cell: the proposal is then the
+    // clicked cell itself.
+    if (IsBoardCell(out.ProposedColumn - 1, out.ProposedRow - 1)) {
+        game.curX_ = out.ProposedColumn - 1;
+        game.curY_ = out.ProposedRow - 1;
+    } else {
+        game.curX_ = game.search_.x;
+        game.curY_ = game.search_.y;
+    }
+    game.chipResults_ = out.ChipResults;
+    game.evaluated_ = true;
+    game.variantCount_ = out.VariantCount;
+    game.Tell(&GameListener::ResultsChanged);
+    game.SetVerdict(PlainMessage(CellText(game.curX_, game.curY_)));
+    game.SetStatus(MessageId::StatusEvaluation);
+}
+
+void EvaluationSteps::EvaluationSecondHalf(Game& game) {
+    const int c = LowestChip(game.offer_.chainSets[1]);
+    if (c < 0) return;
+    game.offer_.kind = ReplayKind::Chain;
+    game.offer_.chainStep = 0;
+    game.offer_.frame = {game.curX_, game.curY_, c};
+    game.Tell(&GameListener::ReplayOffered);
+}
+
+bool EvaluationSteps::PlayStep(Game& game, TMove move, ReplayKind kind) {
+    const std::string cell = CellText(CellX(move.Cell), CellY(move.Cell));
+    const std::string code = std::to_string(move.Chip);
+    const bool chain = kind == ReplayKind::Chain;
+    switch (CheckMove(game.neighbourhood_, game.board_, game.stock_, move)) {
+        case MoveCheck::Fits: {
+            const TPosition before = game.CurrentPosition();
+            LayMove(game.board_, game.stock_, move);
+            game.CountAid(Aid::Replay);
+            game.KeepStep(StepKind::Lay, before);
+            return true;
+        }
+        case MoveCheck::CellOccupied:
+            game.SetVerdict({chain ? MessageId::ChainCellTaken : MessageId::SolutionCellTaken, {cell}});
+            break;
+        case MoveCheck::ChipNotFree:
+            game.SetVerdict({chain ? MessageId::ChainChipUsed : MessageId::SolutionChipUsed, {code}});
+            break;
+        case MoveCheck::DoesNotFit:
+            game.SetVerdict({chain ? MessageId::ChainChipMisfits : MessageId::SolutionChipMisfits, {code, cell}});
+            break;
+    }
+    return false;
 }
 
 }  // namespace kvadrilon

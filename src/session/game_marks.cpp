@@ -1,6 +1,7 @@
 // The player's pencil marks: candidates struck out on the hint board, kept
 // with the game and walked by undo and redo like the moves.
 #include "session/game.h"
+#include "session/game_steps.h"
 #include "model/rules.h"
 
 namespace kvadrilon {
@@ -21,27 +22,27 @@ void Game::StrikeCandidate(int k) {
     Tell(&GameListener::HistoryChanged);
 }
 
-void Game::ClearMarksFor(HistoryStep& step) {
+void MarkSteps::ClearMarksFor(Game& game, HistoryStep& step) {
     if (step.Kind == StepKind::NewGame || step.Kind == StepKind::Load) {
-        if (pencilMarks_ == PencilMarks{}) return;
-        step.MarksCleared = std::make_shared<const PencilMarks>(pencilMarks_);
-        pencilMarks_ = {};
-        Tell(&GameListener::PencilMarksChanged);
+        if (game.pencilMarks_ == PencilMarks{}) return;
+        step.MarksCleared = std::make_shared<const PencilMarks>(game.pencilMarks_);
+        game.pencilMarks_ = {};
+        game.Tell(&GameListener::PencilMarksChanged);
         return;
     }
-    if (step.Kind != StepKind::Lay || pencilMarks_[step.Move.Cell] == 0) return;
+    if (step.Kind != StepKind::Lay || game.pencilMarks_[step.Move.Cell] == 0) return;
     step.MarkCell = step.Move.Cell;
-    step.MarksBefore = pencilMarks_[step.Move.Cell];
+    step.MarksBefore = game.pencilMarks_[step.Move.Cell];
     step.MarksAfter = 0;
-    pencilMarks_[step.Move.Cell] = 0;
-    Tell(&GameListener::PencilMarksChanged);
+    game.pencilMarks_[step.Move.Cell] = 0;
+    game.Tell(&GameListener::PencilMarksChanged);
 }
 
-void Game::WalkMarks(const HistoryStep& step, bool back) {
-    const PencilMarks before = pencilMarks_;
-    if (step.MarksCleared) pencilMarks_ = back ? *step.MarksCleared : PencilMarks{};
-    if (step.MarkCell >= 0) pencilMarks_[step.MarkCell] = back ? step.MarksBefore : step.MarksAfter;
-    if (pencilMarks_ != before) Tell(&GameListener::PencilMarksChanged);
+void MarkSteps::WalkMarks(Game& game, const HistoryStep& step, bool back) {
+    const PencilMarks before = game.pencilMarks_;
+    if (step.MarksCleared) game.pencilMarks_ = back ? *step.MarksCleared : PencilMarks{};
+    if (step.MarkCell >= 0) game.pencilMarks_[step.MarkCell] = back ? step.MarksBefore : step.MarksAfter;
+    if (game.pencilMarks_ != before) game.Tell(&GameListener::PencilMarksChanged);
 }
 
 }  // namespace kvadrilon

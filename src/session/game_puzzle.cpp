@@ -1,5 +1,6 @@
 // A numbered puzzle in play, and the counter of the chips laid.
 #include "session/game.h"
+#include "session/game_steps.h"
 
 namespace kvadrilon {
 
@@ -32,7 +33,7 @@ void Game::StartPuzzle(const Puzzle& puzzle, std::optional<CivilDate> day) {
     // The live check and the marks would name each cell's one safe chip,
     // the solution itself: a puzzle starts without them.  The board before
     // may have been full; the label turned off must not say so of this one.
-    NoteFilled();
+    VerdictSteps::NoteFilled(*this);
     if (live_.on) SetLiveCheck(false);
     Redraw();
 }

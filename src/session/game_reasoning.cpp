@@ -11,17 +11,12 @@
 
 #include "messages/cell_text.h"
 #include "session/game.h"
+#include "session/game_steps.h"
 #include "messages/reasoning_messages.h"
 #include "model/rules.h"
 #include "puzzle/reasoning.h"
 
 namespace kvadrilon {
-
-// The steps of "Следующий шаг" that show its answer.
-struct ReasoningSteps {
-    static void ShowMarkedStep(Game& game, const ReasonedStep& marked);
-    static void ShowStep(Game& game, const NextStepAnswer& answer);
-};
 
 void Game::ShowNextStep() {
     // A look ahead still running answers the press before this one.
@@ -74,21 +69,6 @@ void Game::ShowNextStep() {
     SetVerdict(GameMessage(MessageId::ReasoningAhead));
 }
 
-void Game::PollNextStep() {
-    if (!reasoning_.job || !reasoning_.job->Done()) return;
-    reasoning_.job->Join();
-    const std::exception_ptr failure = reasoning_.job->Failure();
-    reasoning_.job.reset();
-    // What broke the look ahead goes to whoever polled, as a failed command's
-    // error does.
-    if (failure) std::rethrow_exception(failure);
-    const ReasonedStep marked = *reasoning_.out;
-    // An answer for a position left meanwhile, or for marks changed since,
-    // answers nothing.
-    if (reasoning_.type != neighbourhood_ || !(reasoning_.board == board_) || reasoning_.marks != pencilMarks_) return;
-    ReasoningSteps::ShowMarkedStep(*this, marked);
-}
-
 void ReasoningSteps::ShowMarkedStep(Game& game, const ReasonedStep& marked) {
     if (!marked.WrongCell) {
         ShowStep(game, marked.Answer);
@@ -120,6 +100,23 @@ void ReasoningSteps::ShowStep(Game& game, const NextStepAnswer& answer) {
     game.Tell(&GameListener::HintBoardChanged);
     game.stepFrame_ = {x, y, step.chip};
     game.Tell(&GameListener::StepShown);
+}
+
+void ReasoningSteps::PollNextStep(Game& game) {
+    if (!game.reasoning_.job || !game.reasoning_.job->Done()) return;
+    game.reasoning_.job->Join();
+    const std::exception_ptr failure = game.reasoning_.job->Failure();
+    game.reasoning_.job.reset();
+    // What broke the look ahead goes to whoever polled, as a failed command's
+    // error does.
+    if (failure) std::rethrow_exception(failure);
+    const ReasonedStep marked = *game.reasoning_.out;
+    // An answer for a position left meanwhile, or for marks changed since,
+    // answers nothing.
+    if (game.reasoning_.type != game.neighbourhood_ || !(game.reasoning_.board == game.board_) ||
+        game.reasoning_.marks != game.pencilMarks_)
+        return;
+    ReasoningSteps::ShowMarkedStep(game, marked);
 }
 
 }  // namespace kvadrilon

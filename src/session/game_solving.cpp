@@ -2,6 +2,7 @@
 // proven one already, otherwise found by a job of the analysis; and its
 // replay move by move.
 #include "session/game.h"
+#include "session/game_steps.h"
 #include "model/move.h"
 #include "model/rules.h"
 
@@ -18,7 +19,7 @@ void Game::Solve() {
     if (const std::optional<KnownVerdict> known = analysis_.Verdicts().Known(neighbourhood_, board_, stock_);
         known && (known->Status == SolveStatus::Impossible || known->Completed)) {
         search_.solve = SolveResultOf(*known);
-        FinishSolve(false);
+        SolveSteps::FinishSolve(*this, false);
         return;
     }
     SetVerdict(GameMessage(MessageId::Solving));
@@ -29,71 +30,71 @@ void Game::Solve() {
     live_.type = neighbourhood_;
     if (options_.LiveChecks && live_.on) {
         live_.started = tally_.Now();
-        SetSolvability(Solvability::Checking);
+        VerdictSteps::SetSolvability(*this, Solvability::Checking);
     }
     search_.job = analysis_.Solve({neighbourhood_, board_, stock_}, search_.solve);
     Tell(&GameListener::WorkChanged);
-    WaitUnlessBackground();
+    EvaluationSteps::WaitUnlessBackground(*this);
 }
 
-void Game::FinishSolve(bool failed) {
-    const SolveResult& result = search_.solve;
-    const bool stopped = search_.job && search_.job->StopRequested();
+void SolveSteps::FinishSolve(Game& game, bool failed) {
+    const SolveResult& result = game.search_.solve;
+    const bool stopped = game.search_.job && game.search_.job->StopRequested();
     bool offered = false;
     switch (result.status) {
         case SolveStatus::Solved:
             if (result.moves.empty()) {
-                SetVerdict(GameMessage(MessageId::AlreadyComplete));
+                game.SetVerdict(GameMessage(MessageId::AlreadyComplete));
                 break;
             }
-            SetVerdict({MessageId::SolutionFound, {}, static_cast<std::int64_t>(result.moves.size())});
-            offer_.solution = result.moves;
-            offer_.solutionStep = 0;
+            game.SetVerdict({MessageId::SolutionFound, {}, static_cast<std::int64_t>(result.moves.size())});
+            game.offer_.solution = result.moves;
+            game.offer_.solutionStep = 0;
             offered = true;
             break;
-        case SolveStatus::Impossible: SetVerdict(GameMessage(MessageId::CannotBeCompleted)); break;
+        case SolveStatus::Impossible: game.SetVerdict(GameMessage(MessageId::CannotBeCompleted)); break;
         case SolveStatus::Unknown:
-            SetVerdict(GameMessage(failed    ? MessageId::SolveFailed
+            game.SetVerdict(GameMessage(failed    ? MessageId::SolveFailed
                                    : stopped ? MessageId::SolveStopped
                                              : MessageId::SolveOutOfTime));
             break;
     }
-    if (options_.LiveChecks && live_.on && !filled_) {
+    if (game.options_.LiveChecks && game.live_.on && !game.filled_) {
         if (result.status != SolveStatus::Unknown) {
-            ShowProven(result.status);
+            VerdictSteps::ShowProven(game, result.status);
         } else {
             // The solve gave up, the check does not: it goes on, counting its
             // time from the solve's start.
-            const double started = live_.started;
-            CheckSolvability();
-            if (live_.verdict == Solvability::Checking) live_.started = started;
+            const double started = game.live_.started;
+            game.CheckSolvability();
+            if (game.live_.verdict == Solvability::Checking) game.live_.started = started;
         }
     }
-    if (offered) offer_.kind = ReplayKind::Solution;
-    Redraw();
+    if (offered) game.offer_.kind = ReplayKind::Solution;
+    game.Redraw();
     if (!offered) return;
     // The first move: its cell framed on the board, and on the hint board the
     // chips that fit there with the solution's chip framed.
-    const SolveMove& first = offer_.solution.front();
+    const SolveMove& first = game.offer_.solution.front();
     const int x = CellX(first.cell), y = CellY(first.cell);
-    hintBoard_ = {CandidateChips(neighbourhood_, stock_, board_, x, y), false};
-    hintCell_ = first.cell;
-    Tell(&GameListener::HintBoardChanged);
-    offer_.frame = {x, y, ChipIndex(first.chip)};
-    Tell(&GameListener::ReplayOffered);
+    game.hintBoard_ = {CandidateChips(game.neighbourhood_, game.stock_, game.board_, x, y), false};
+    game.hintCell_ = first.cell;
+    game.Tell(&GameListener::HintBoardChanged);
+    game.offer_.frame = {x, y, ChipIndex(first.chip)};
+    game.Tell(&GameListener::ReplayOffered);
 }
 
-void Game::SolutionStep() {
-    if (offer_.solutionStep >= offer_.solution.size()) {
-        WithdrawReplay();
+void SolveSteps::SolutionStep(Game& game) {
+    if (game.offer_.solutionStep >= game.offer_.solution.size()) {
+        game.WithdrawReplay();
         return;
     }
     // The move must fit under the type the menu shows now, as a chain step.
-    ReadNeighbourhood();
-    const SolveMove next = offer_.solution[offer_.solutionStep++];
-    const bool stopped = !PlayStep({next.cell, next.chip}, ReplayKind::Solution);
-    Redraw();
-    if (stopped || offer_.solutionStep >= offer_.solution.size()) WithdrawReplay();
+    game.ReadNeighbourhood();
+    const SolveMove next = game.offer_.solution[game.offer_.solutionStep++];
+    const bool stopped = !EvaluationSteps::PlayStep(game, {next.cell, next.chip}, ReplayKind::Solution);
+    game.Redraw();
+    if (stopped || game.offer_.solutionStep >= game.offer_.solution.size()) game.WithdrawReplay();
 }
 
 }  // namespace kvadrilon

@@ -6,27 +6,12 @@
 
 #include "messages/cell_text.h"
 #include "session/game.h"
+#include "session/game_steps.h"
 #include "messages/time_text.h"
 #include "model/full_board.h"
 #include "model/relations.h"
 
 namespace kvadrilon {
-
-// The live check's own steps.
-struct VerdictSteps {
-    // The live check found the position dead: the move that made it so, if
-    // the position before it was proven completable.
-    static void NoteLosingMove(Game& game);
-    static void ShowCheckingTime(Game& game);
-    // What the game has proven of a position, kept for that very position.
-    static std::optional<SolveStatus> ProvenVerdict(Game& game, const TBoard& board, const TStock& stock);
-    // Starts the checker on a position; one that cannot start ends as a
-    // failed job, which the poll reads as undecided.
-    static void StartChecker(Game& game, const TBoard& board, const TStock& stock);
-    // Once the position is dead: checks the positions behind it, from this
-    // many steps back on, nearest first, until one is proven completable.
-    static void LookBack(Game& game, std::size_t steps);
-};
 
 namespace {
 
@@ -51,20 +36,11 @@ bool IsFilled(int type, const TBoard& board) {
     return anyChip && IsFullAndFitting(type, board);
 }
 
-void Game::SetSolvability(Solvability verdict) {
-    live_.verdict = verdict;
-    // A new check keeps the last verdict shown until it has thought for a
-    // moment (PollCheck); with nothing shown yet it says so at once.
-    if (verdict != Solvability::Checking || live_.text.Id == MessageId::None) live_.text = LiveText(verdict);
-    Tell(&GameListener::SolvabilityChanged);
-    if (verdict == Solvability::Dead) VerdictSteps::NoteLosingMove(*this);
-}
-
 void Game::SetLiveCheck(bool on) {
     if (on == live_.on) return;
     live_.on = on;
     analysis_.Retire(live_.job);
-    if (!on) StopHintMarks();
+    if (!on) HintMarkSteps::StopHintMarks(*this);
     live_.text = {};
     CheckSolvability();
 }
@@ -75,49 +51,20 @@ void Game::CheckSolvability() {
     analysis_.Retire(live_.job);
     live_.lookingBack = 0;
     if (filled_) {
-        SetSolvability(Solvability::Complete);
+        VerdictSteps::SetSolvability(*this, Solvability::Complete);
         return;
     }
     if (!options_.LiveChecks || !live_.on) {
-        SetSolvability(Solvability::Unknown);
+        VerdictSteps::SetSolvability(*this, Solvability::Unknown);
         return;
     }
     if (const std::optional<SolveStatus> known = VerdictSteps::ProvenVerdict(*this, board_, stock_)) {
-        ShowProven(*known);
+        VerdictSteps::ShowProven(*this, *known);
         return;
     }
     live_.started = tally_.Now();
-    SetSolvability(Solvability::Checking);
+    VerdictSteps::SetSolvability(*this, Solvability::Checking);
     VerdictSteps::StartChecker(*this, board_, stock_);
-}
-
-void Game::ShowProven(SolveStatus status) {
-    SetSolvability(SolvabilityOf(status));
-    if (status == SolveStatus::Impossible) VerdictSteps::LookBack(*this, 1);
-}
-
-void Game::PollCheck() {
-    analysis_.JoinRetired();
-    // The check, or a solve that answers for it, has thought for a moment.
-    if (live_.verdict == Solvability::Checking) VerdictSteps::ShowCheckingTime(*this);
-    if (!live_.job || !live_.job->Done()) return;
-    live_.job->Join();
-    // A check that broke off (no memory, no thread) has decided nothing.
-    if (live_.job->Failed()) live_.out->status = SolveStatus::Unknown;
-    live_.job.reset();
-    if (live_.lookingBack > 0) {
-        // A position behind the current one: the way back now knows it.
-        const std::size_t steps = live_.lookingBack;
-        live_.lookingBack = 0;
-        if (live_.out->status == SolveStatus::Solved) {
-            Tell(&GameListener::HistoryChanged);
-            // The position before the last move may be the one just proven:
-            // then that move is the one that lost the game.
-            if (live_.verdict == Solvability::Dead) VerdictSteps::NoteLosingMove(*this);
-        } else if (live_.out->status == SolveStatus::Impossible) VerdictSteps::LookBack(*this, steps + 1);
-        return;
-    }
-    ShowProven(live_.out->status);
 }
 
 // --- the way back ---------------------------------------------------------
@@ -146,7 +93,7 @@ void Game::ReturnToSolvable() {
         const HistoryStep* step = history_.Undo();
         // As an undo past a new game or a load does (WalkHistory).
         if (step->Kind == StepKind::NewGame || step->Kind == StepKind::Load) tally_.LeaveRecord();
-        WalkMarks(*step, true);
+        MarkSteps::WalkMarks(*this, *step, true);
         moves += step->Kind != StepKind::Mark ? 1 : 0;
     }
     const HistoryStep* first = history_.Undo();
@@ -163,36 +110,6 @@ void Game::ReturnToSolvable() {
 }
 
 // --- the finished board ---------------------------------------------------
-
-void Game::NoteFilled() {
-    const bool filled = IsFilled(neighbourhood_, board_);
-    if (filled == filled_) return;
-    filled_ = filled;
-    if (!filled) {
-        // Another type of neighbourhood may find the full board unfinished:
-        // the label would say otherwise than the live check.
-        if (verdict_.Id == MessageId::BoardFilled) SetVerdict({});
-        return;
-    }
-    tally_.Finish(puzzle_, daily_);
-    // A finished board is a completed position: the history can come back to it.
-    SolveResult done;
-    done.status = SolveStatus::Solved;
-    done.board = board_;
-    analysis_.Verdicts().Remember(neighbourhood_, board_, stock_, done);
-    WithdrawReplay();
-    SetVerdict(GameMessage(MessageId::BoardFilled));
-    congratulate_ = true;
-}
-
-void Game::Congratulate() {
-    if (!congratulate_) return;
-    congratulate_ = false;
-    const GameFigures f = tally_.Figures(filled_);
-    const MessageId id = f.Aids() == 0 ? MessageId::CleanCongratulation : MessageId::Congratulation;
-    Tell(&GameListener::Message, GameMessage(id, {TimeText(f.Seconds), std::to_string(f.Moves), std::to_string(f.Undos),
-                                                  std::to_string(f.Hints), std::to_string(f.Evaluations)}));
-}
 
 // Named below the board and framed on it, since the live label alone says
 // that the game is lost but not by which move.
@@ -257,6 +174,75 @@ void VerdictSteps::LookBack(Game& game, std::size_t steps) {
         game.live_.lookingBack = k;
         return;
     }
+}
+
+void VerdictSteps::SetSolvability(Game& game, Solvability verdict) {
+    game.live_.verdict = verdict;
+    // A new check keeps the last verdict shown until it has thought for a
+    // moment (PollCheck); with nothing shown yet it says so at once.
+    if (verdict != Solvability::Checking || game.live_.text.Id == MessageId::None) game.live_.text = LiveText(verdict);
+    game.Tell(&GameListener::SolvabilityChanged);
+    if (verdict == Solvability::Dead) VerdictSteps::NoteLosingMove(game);
+}
+
+void VerdictSteps::ShowProven(Game& game, SolveStatus status) {
+    VerdictSteps::SetSolvability(game, SolvabilityOf(status));
+    if (status == SolveStatus::Impossible) VerdictSteps::LookBack(game, 1);
+}
+
+void VerdictSteps::PollCheck(Game& game) {
+    game.analysis_.JoinRetired();
+    // The check, or a solve that answers for it, has thought for a moment.
+    if (game.live_.verdict == Solvability::Checking) VerdictSteps::ShowCheckingTime(game);
+    if (!game.live_.job || !game.live_.job->Done()) return;
+    game.live_.job->Join();
+    // A check that broke off (no memory, no thread) has decided nothing.
+    if (game.live_.job->Failed()) game.live_.out->status = SolveStatus::Unknown;
+    game.live_.job.reset();
+    if (game.live_.lookingBack > 0) {
+        // A position behind the current one: the way back now knows it.
+        const std::size_t steps = game.live_.lookingBack;
+        game.live_.lookingBack = 0;
+        if (game.live_.out->status == SolveStatus::Solved) {
+            game.Tell(&GameListener::HistoryChanged);
+            // The position before the last move may be the one just proven:
+            // then that move is the one that lost the game.
+            if (game.live_.verdict == Solvability::Dead) VerdictSteps::NoteLosingMove(game);
+        } else if (game.live_.out->status == SolveStatus::Impossible) VerdictSteps::LookBack(game, steps + 1);
+        return;
+    }
+    VerdictSteps::ShowProven(game, game.live_.out->status);
+}
+
+void VerdictSteps::NoteFilled(Game& game) {
+    const bool filled = IsFilled(game.neighbourhood_, game.board_);
+    if (filled == game.filled_) return;
+    game.filled_ = filled;
+    if (!filled) {
+        // Another type of neighbourhood may find the full board unfinished:
+        // the label would say otherwise than the live check.
+        if (game.verdict_.Id == MessageId::BoardFilled) game.SetVerdict({});
+        return;
+    }
+    game.tally_.Finish(game.puzzle_, game.daily_);
+    // A finished board is a completed position: the history can come back to it.
+    SolveResult done;
+    done.status = SolveStatus::Solved;
+    done.board = game.board_;
+    game.analysis_.Verdicts().Remember(game.neighbourhood_, game.board_, game.stock_, done);
+    game.WithdrawReplay();
+    game.SetVerdict(GameMessage(MessageId::BoardFilled));
+    game.congratulate_ = true;
+}
+
+void VerdictSteps::Congratulate(Game& game) {
+    if (!game.congratulate_) return;
+    game.congratulate_ = false;
+    const GameFigures f = game.tally_.Figures(game.filled_);
+    const MessageId id = f.Aids() == 0 ? MessageId::CleanCongratulation : MessageId::Congratulation;
+    game.Tell(&GameListener::Message,
+              GameMessage(id, {TimeText(f.Seconds), std::to_string(f.Moves), std::to_string(f.Undos),
+                               std::to_string(f.Hints), std::to_string(f.Evaluations)}));
 }
 
 }  // namespace kvadrilon

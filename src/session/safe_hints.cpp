@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "session/game.h"
+#include "session/game_steps.h"
 #include "model/move.h"
 
 namespace kvadrilon {
-
-// The marks' own step: the hint board shows what the job judged.
-struct HintMarkSteps {
-    static void ShowHintMarks(Game& game, const std::array<HintMark, 64>& marks);
-};
 
 namespace {
 
@@ -40,71 +36,6 @@ void EndWaiting(std::array<HintMark, 64>& marks) {
 
 }  // namespace
 
-void Game::StopHintMarks() {
-    analysis_.Retire(marks_.job);
-    marks_.out.reset();
-    if (marks_.marks == std::array<HintMark, 64>{}) return;
-    marks_.marks.fill(HintMark::None);
-    Tell(&GameListener::HintMarksChanged);
-}
-
-void Game::StartHintMarks() {
-    StopHintMarks();
-    const TChipSet offer = hintBoard_.Chips;
-    if (!options_.LiveChecks || !live_.on || offer == 0 || Cell(board_, curX_, curY_) != 0) return;
-    const int type = neighbourhood_;
-    const std::int32_t cell = CellIndex(curX_, curY_);
-    marks_.position = CurrentPosition();
-    marks_.type = type;
-    // Chips laid on a dead position leave it dead.
-    VerdictMemory& verdicts = analysis_.Verdicts();
-    const std::optional<KnownVerdict> now = verdicts.Known(type, board_, stock_);
-    const bool dead = now && now->Status == SolveStatus::Impossible;
-    std::array<HintMark, 64> marks{};
-    TChipSet open = 0;
-    for (TChipSet rest = offer; rest != 0; rest &= rest - 1) {
-        const int chip = std::countr_zero(rest);
-        if (dead) {
-            marks[chip] = HintMark::Kills;
-            continue;
-        }
-        TBoard board = board_;
-        TStock stock = stock_;
-        LayMove(board, stock, {cell, ChipCode(chip)});
-        if (const std::optional<KnownVerdict> known = verdicts.Known(type, board, stock))
-            marks[chip] = MarkOf(known->Status);
-        else {
-            open |= ChipSetOf(chip);
-            marks[chip] = HintMark::Waiting;
-        }
-    }
-    if (marks != marks_.marks) HintMarkSteps::ShowHintMarks(*this, marks);
-    if (open == 0) return;
-
-    marks_.out = std::make_shared<MarkResults>();
-    marks_.out->Marks = marks;
-    marks_.job = analysis_.Mark({type, board_, stock_}, cell, open, MarkingOrder(open, takenIndex_), marks_.out);
-}
-
-void Game::PollHintMarks() {
-    if (!marks_.out) return;
-    // Asked before the marks are read, so that a search ending in between
-    // is read once more at the next poll rather than cut short.
-    const bool done = !marks_.job || marks_.job->Done();
-    std::array<HintMark, 64> marks;
-    {
-        std::lock_guard lock(marks_.out->Mutex);
-        marks = marks_.out->Marks;
-    }
-    // The search has given up on what is left: not known.
-    if (done) EndWaiting(marks);
-    if (marks != marks_.marks) HintMarkSteps::ShowHintMarks(*this, marks);
-    if (marks_.job && done) {
-        marks_.job->Join();
-        marks_.job.reset();
-    }
-}
-
 void HintMarkSteps::ShowHintMarks(Game& game, const std::array<HintMark, 64>& marks) {
     game.marks_.marks = marks;
     game.Tell(&GameListener::HintMarksChanged);
@@ -114,6 +45,73 @@ void HintMarkSteps::ShowHintMarks(Game& game, const std::array<HintMark, 64>& ma
             game.CountAid(Aid::SafeMarks);
             break;
         }
+}
+
+void HintMarkSteps::StopHintMarks(Game& game) {
+    game.analysis_.Retire(game.marks_.job);
+    game.marks_.out.reset();
+    if (game.marks_.marks == std::array<HintMark, 64>{}) return;
+    game.marks_.marks.fill(HintMark::None);
+    game.Tell(&GameListener::HintMarksChanged);
+}
+
+void HintMarkSteps::StartHintMarks(Game& game) {
+    HintMarkSteps::StopHintMarks(game);
+    const TChipSet offer = game.hintBoard_.Chips;
+    if (!game.options_.LiveChecks || !game.live_.on || offer == 0 || Cell(game.board_, game.curX_, game.curY_) != 0)
+        return;
+    const int type = game.neighbourhood_;
+    const std::int32_t cell = CellIndex(game.curX_, game.curY_);
+    game.marks_.position = game.CurrentPosition();
+    game.marks_.type = type;
+    // Chips laid on a dead position leave it dead.
+    VerdictMemory& verdicts = game.analysis_.Verdicts();
+    const std::optional<KnownVerdict> now = verdicts.Known(type, game.board_, game.stock_);
+    const bool dead = now && now->Status == SolveStatus::Impossible;
+    std::array<HintMark, 64> marks{};
+    TChipSet open = 0;
+    for (TChipSet rest = offer; rest != 0; rest &= rest - 1) {
+        const int chip = std::countr_zero(rest);
+        if (dead) {
+            marks[chip] = HintMark::Kills;
+            continue;
+        }
+        TBoard board = game.board_;
+        TStock stock = game.stock_;
+        LayMove(board, stock, {cell, ChipCode(chip)});
+        if (const std::optional<KnownVerdict> known = verdicts.Known(type, board, stock))
+            marks[chip] = MarkOf(known->Status);
+        else {
+            open |= ChipSetOf(chip);
+            marks[chip] = HintMark::Waiting;
+        }
+    }
+    if (marks != game.marks_.marks) HintMarkSteps::ShowHintMarks(game, marks);
+    if (open == 0) return;
+
+    game.marks_.out = std::make_shared<MarkResults>();
+    game.marks_.out->Marks = marks;
+    game.marks_.job = game.analysis_.Mark({type, game.board_, game.stock_}, cell, open,
+                                          MarkingOrder(open, game.takenIndex_), game.marks_.out);
+}
+
+void HintMarkSteps::PollHintMarks(Game& game) {
+    if (!game.marks_.out) return;
+    // Asked before the marks are read, so that a search ending in between
+    // is read once more at the next poll rather than cut short.
+    const bool done = !game.marks_.job || game.marks_.job->Done();
+    std::array<HintMark, 64> marks;
+    {
+        std::lock_guard lock(game.marks_.out->Mutex);
+        marks = game.marks_.out->Marks;
+    }
+    // The search has given up on what is left: not known.
+    if (done) EndWaiting(marks);
+    if (marks != game.marks_.marks) HintMarkSteps::ShowHintMarks(game, marks);
+    if (game.marks_.job && done) {
+        game.marks_.job->Join();
+        game.marks_.job.reset();
+    }
 }
 
 }  // namespace kvadrilon
