@@ -30,7 +30,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/chain_walk.h"
@@ -142,7 +141,7 @@ struct Helper {
     Walk walk{host, out, statistics, role};
 };
 
-// The helpers' threads and the nodes at the cut.
+// The helpers, on threads of the program's pool, and the nodes at the cut.
 struct Pool {
     const SearchPosition* root = nullptr;
     int level = 0;
@@ -152,7 +151,11 @@ struct Pool {
     std::atomic<bool> quit{false};
     std::mutex mutex;
     std::condition_variable finished;
-    std::vector<std::thread> threads;
+    // The helpers given to the pool, and those of them not yet returned
+    // (under the mutex).
+    int helpers = 0;
+    int running = 0;
+    std::condition_variable returned;
     std::size_t next = 0;  // the driver's next node at the cut
     // Whether the driver searches below nodes at the cut itself; when not,
     // every subtree is merged from a helper.

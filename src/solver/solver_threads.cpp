@@ -1,20 +1,12 @@
 #include "solver/solver_threads.h"
 
-#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <new>
 #include <system_error>
-#include <thread>
 #include <vector>
-
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
 
 namespace kvadrilon {
 
@@ -24,20 +16,6 @@ std::atomic<bool> threadsFail{false};
 std::atomic<bool> memoryFails{false};
 
 }  // namespace
-
-void LowerThreadPriority() {
-#if defined(__linux__)
-    // A nice value is a thread's own on Linux, and a new thread starts with
-    // its creator's.  Ten steps give it about a tenth of a core's share
-    // against a thread of the window.
-    constexpr int Steps = 10;
-    const auto thread = static_cast<id_t>(syscall(SYS_gettid));
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, thread);
-    if (errno != 0) return;
-    setpriority(PRIO_PROCESS, thread, std::min(19, nice + Steps));
-#endif
-}
 
 void SetSolverThreadsFail(bool fail) { threadsFail = fail; }
 void SetSolverMemoryFails(bool fail) { memoryFails = fail; }
@@ -55,24 +33,40 @@ void RunSolverTasks(int count, const std::function<void(int)>& task) {
             failures[k] = std::current_exception();
         }
     };
-    std::vector<std::thread> threads;
+    std::mutex mutex;
+    std::condition_variable finished;
+    int running = 0;
     std::vector<int> here;
-    threads.reserve(count);
     here.reserve(count);
+    const JobPriority priority = CurrentPriority();
+    const auto done = [&] {
+        std::lock_guard lock(mutex);
+        if (--running == 0) finished.notify_all();
+    };
     for (int k = 1; k < count; ++k) {
+        {
+            std::lock_guard lock(mutex);
+            ++running;
+        }
         try {
             if (threadsFail.load())
                 throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-            threads.emplace_back(guarded, k);
+            SharedJobPool().Run(priority, [&, k] {
+                guarded(k);
+                done();
+            });
         } catch (const std::system_error&) {
+            done();
             here.push_back(k);
         } catch (const std::bad_alloc&) {
+            done();
             here.push_back(k);
         }
     }
     if (count > 0) guarded(0);
     for (const int k : here) guarded(k);
-    for (auto& t : threads) t.join();
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [&] { return running == 0; });
     for (const auto& f : failures)
         if (f) std::rethrow_exception(f);
 }

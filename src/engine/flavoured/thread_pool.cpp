@@ -87,18 +87,34 @@ void WorkerRole::StartJob(Walk& w, const Job& job) {
     w.statistics.ScoredCandidates = 0;
 }
 
-void Pool::Start(int helpers) {
-    try {
-        for (int t = 0; t < helpers; ++t) threads.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-        // Fewer helpers than asked for; the driver takes what they leave.
+void Pool::Start(int count) {
+    // Work handed on keeps the priority of the search it serves.
+    const JobPriority priority = CurrentPriority();
+    for (int t = 0; t < count; ++t) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++running;
+        }
+        try {
+            SharedJobPool().Run(priority, [this] {
+                Work();
+                std::lock_guard<std::mutex> lock(mutex);
+                if (--running == 0) returned.notify_all();
+            });
+        } catch (...) {
+            // Fewer helpers than asked for; the driver takes what they leave.
+            std::lock_guard<std::mutex> lock(mutex);
+            --running;
+            break;
+        }
+        ++helpers;
     }
 }
 
 void Pool::Stop() {
     quit.store(true);
-    for (auto& t : threads) t.join();
-    threads.clear();
+    std::unique_lock<std::mutex> lock(mutex);
+    returned.wait(lock, [this] { return running == 0; });
 }
 
 void Pool::Work() {
@@ -161,7 +177,7 @@ Step Pool::Take(DriverRole& role, Walk& d) {
     // the next free one, and waits only when none is left.
     while (r.state.load(std::memory_order_acquire) != JobResult::Done) {
         if (d.stop != nullptr && d.stop->load(std::memory_order_relaxed)) return Step::Stop;
-        if (gaveUp.load() == static_cast<int>(threads.size())) driverSearches = true;
+        if (gaveUp.load() == helpers) driverSearches = true;
         if (!driverHelper) {
             driverHelper = std::make_unique<Helper>();
             driverHelper->walk.stop = d.stop;

@@ -1,19 +1,56 @@
-#include "session/job_pool.h"
+#include "threads/job_pool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <system_error>
 
-#include "solver/solver_threads.h"
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 namespace kvadrilon {
 
 namespace {
 
 std::atomic<bool> threadsFail{false};
+thread_local bool lowered = false;
 
 }  // namespace
 
 void SetJobThreadsFail(bool fail) { threadsFail = fail; }
+
+JobPool& SharedJobPool() {
+    // Never destroyed: a thread still waiting for work when the process
+    // ends must not hold up its end.
+    static JobPool* const pool = new JobPool;
+    return *pool;
+}
+
+JobPriority CurrentPriority() { return lowered ? JobPriority::Low : JobPriority::Normal; }
+
+void LowerThreadPriority() {
+    lowered = true;
+#if defined(__linux__)
+    // A nice value is a thread's own on Linux, and a new thread starts with
+    // its creator's.  Ten steps below the main thread's give a thread about a
+    // tenth of a core's share against a thread of the window.  The level is
+    // counted from the main thread, not from the caller, so that a thread of
+    // the pool's Low lane started by a lowered thread is not lowered twice.
+    constexpr int Steps = 10;
+    const auto thread = static_cast<id_t>(syscall(SYS_gettid));
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, thread);
+    if (errno != 0) return;
+    const int main = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+    if (errno != 0) return;
+    const int background = std::min(19, main + Steps);
+    if (own < background) setpriority(PRIO_PROCESS, thread, background);
+#endif
+}
 
 JobPool::~JobPool() {
     {
@@ -43,8 +80,6 @@ void JobPool::Run(JobPriority priority, std::function<void()> task) {
 }
 
 void JobPool::Serve(JobPriority priority) {
-    // A nice value is the thread's own and passes to the threads it starts,
-    // the solver's searchers among them.
     if (priority == JobPriority::Low) LowerThreadPriority();
     Lane& lane = lanes_[static_cast<std::size_t>(priority)];
     std::unique_lock lock(mutex_);
@@ -56,7 +91,8 @@ void JobPool::Serve(JobPriority priority) {
         std::function<void()> task = std::move(lane.tasks.front());
         lane.tasks.pop_front();
         lock.unlock();
-        // The task catches what its job throws (AnalysisJob).
+        // The task catches what its work throws (AnalysisJob, the solver's
+        // and the search's helpers).
         task();
         task = nullptr;
         lock.lock();
