@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/chain_walk.h"
+#include "threads/job_pool.h"
 
 namespace kvadrilon::engine {
 inline namespace KV_ENGINE_FLAVOUR {
@@ -151,11 +152,9 @@ struct Pool {
     std::atomic<bool> quit{false};
     std::mutex mutex;
     std::condition_variable finished;
-    // The helpers given to the pool, and those of them not yet returned
-    // (under the mutex).
+    // The helpers, and how many of them the pool took.
+    TaskGroup group;
     int helpers = 0;
-    int running = 0;
-    std::condition_variable returned;
     std::size_t next = 0;  // the driver's next node at the cut
     // Whether the driver searches below nodes at the cut itself; when not,
     // every subtree is merged from a helper.

@@ -1,11 +1,8 @@
 #include "solver/solver_threads.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
 #include <new>
-#include <system_error>
 #include <vector>
 
 namespace kvadrilon {
@@ -33,40 +30,14 @@ void RunSolverTasks(int count, const std::function<void(int)>& task) {
             failures[k] = std::current_exception();
         }
     };
-    std::mutex mutex;
-    std::condition_variable finished;
-    int running = 0;
     std::vector<int> here;
     here.reserve(count);
-    const JobPriority priority = CurrentPriority();
-    const auto done = [&] {
-        std::lock_guard lock(mutex);
-        if (--running == 0) finished.notify_all();
-    };
-    for (int k = 1; k < count; ++k) {
-        {
-            std::lock_guard lock(mutex);
-            ++running;
-        }
-        try {
-            if (threadsFail.load())
-                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-            SharedJobPool().Run(priority, [&, k] {
-                guarded(k);
-                done();
-            });
-        } catch (const std::system_error&) {
-            done();
-            here.push_back(k);
-        } catch (const std::bad_alloc&) {
-            done();
-            here.push_back(k);
-        }
-    }
+    TaskGroup searchers;
+    for (int k = 1; k < count; ++k)
+        if (threadsFail.load() || !searchers.Run([&guarded, k] { guarded(k); })) here.push_back(k);
     if (count > 0) guarded(0);
     for (const int k : here) guarded(k);
-    std::unique_lock lock(mutex);
-    finished.wait(lock, [&] { return running == 0; });
+    searchers.Wait();
     for (const auto& f : failures)
         if (f) std::rethrow_exception(f);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <system_error>
 
 #if defined(__linux__)
@@ -50,6 +51,34 @@ void LowerThreadPriority() {
     const int background = std::min(19, main + Steps);
     if (own < background) setpriority(PRIO_PROCESS, thread, background);
 #endif
+}
+
+bool TaskGroup::Run(std::function<void()> task) {
+    {
+        std::lock_guard lock(mutex_);
+        ++running_;
+    }
+    try {
+        SharedJobPool().Run(priority_, [this, task = std::move(task)]() mutable {
+            task();
+            // What the task holds goes before the group hears it returned:
+            // whoever waits may then drop what it lent.
+            task = nullptr;
+            std::lock_guard lock(mutex_);
+            if (--running_ == 0) returned_.notify_all();
+        });
+        return true;
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    std::lock_guard lock(mutex_);
+    --running_;
+    return false;
+}
+
+void TaskGroup::Wait() {
+    std::unique_lock lock(mutex_);
+    returned_.wait(lock, [this] { return running_ == 0; });
 }
 
 JobPool::~JobPool() {

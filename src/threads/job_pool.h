@@ -25,6 +25,12 @@ namespace kvadrilon {
 
 enum class JobPriority { Normal, Low };
 
+// The priority of the calling thread's work: Low on a thread that has been
+// lowered (every thread of the Low lane), Normal elsewhere.  Work handed on
+// from a thread goes to this lane, so that it keeps the priority of the work
+// it serves.
+JobPriority CurrentPriority();
+
 class JobPool {
 public:
     JobPool() = default;
@@ -53,14 +59,31 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// Tasks handed to the process's pool together, of the calling thread's
+// priority, and waited for together: the solver's searchers, the search's
+// helpers.
+class TaskGroup {
+public:
+    TaskGroup() = default;
+    TaskGroup(const TaskGroup&) = delete;
+    TaskGroup& operator=(const TaskGroup&) = delete;
+    ~TaskGroup() { Wait(); }
+
+    // Hands `task` to the pool; false when no thread could be had for it
+    // (the task is then dropped, and the caller does its work itself).
+    bool Run(std::function<void()> task);
+    // Returns when every task handed on has returned.
+    void Wait();
+
+private:
+    const JobPriority priority_ = CurrentPriority();
+    std::mutex mutex_;
+    std::condition_variable returned_;
+    int running_ = 0;
+};
+
 // The process's one pool.  Its threads live as long as the process.
 JobPool& SharedJobPool();
-
-// The priority of the calling thread's work: Low on a thread that has been
-// lowered (every thread of the Low lane), Normal elsewhere.  Work handed on
-// from a thread goes to this lane, so that it keeps the priority of the work
-// it serves.
-JobPriority CurrentPriority();
 
 // Lowers the calling thread's scheduling priority to the background's, some
 // steps below the main thread's, and with it that of every thread it starts

@@ -88,33 +88,14 @@ void WorkerRole::StartJob(Walk& w, const Job& job) {
 }
 
 void Pool::Start(int count) {
-    // Work handed on keeps the priority of the search it serves.
-    const JobPriority priority = CurrentPriority();
-    for (int t = 0; t < count; ++t) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++running;
-        }
-        try {
-            SharedJobPool().Run(priority, [this] {
-                Work();
-                std::lock_guard<std::mutex> lock(mutex);
-                if (--running == 0) returned.notify_all();
-            });
-        } catch (...) {
-            // Fewer helpers than asked for; the driver takes what they leave.
-            std::lock_guard<std::mutex> lock(mutex);
-            --running;
-            break;
-        }
-        ++helpers;
-    }
+    // Fewer helpers than asked for when the pool has no thread to spare; the
+    // driver takes what they leave.
+    while (helpers < count && group.Run([this] { Work(); })) ++helpers;
 }
 
 void Pool::Stop() {
     quit.store(true);
-    std::unique_lock<std::mutex> lock(mutex);
-    returned.wait(lock, [this] { return running == 0; });
+    group.Wait();
 }
 
 void Pool::Work() {
