@@ -32,6 +32,7 @@
 #include "model/chips.h"
 #include "model/relations.h"
 #include "model/rules.h"
+#include "threads/job_pool.h"
 
 #if KV_ENGINE_AVX2
 #if defined(__clang__)

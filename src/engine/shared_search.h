@@ -30,10 +30,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/chain_walk.h"
+#include "threads/job_pool.h"
 
 namespace kvadrilon::engine {
 inline namespace KV_ENGINE_FLAVOUR {
@@ -142,7 +142,7 @@ struct Helper {
     Walk walk{host, out, statistics, role};
 };
 
-// The helpers' threads and the nodes at the cut.
+// The helpers, on threads of the program's pool, and the nodes at the cut.
 struct Pool {
     const SearchPosition* root = nullptr;
     int level = 0;
@@ -152,7 +152,9 @@ struct Pool {
     std::atomic<bool> quit{false};
     std::mutex mutex;
     std::condition_variable finished;
-    std::vector<std::thread> threads;
+    // The helpers, and how many of them the pool took.
+    TaskGroup group;
+    int helpers = 0;
     std::size_t next = 0;  // the driver's next node at the cut
     // Whether the driver searches below nodes at the cut itself; when not,
     // every subtree is merged from a helper.

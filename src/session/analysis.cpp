@@ -51,7 +51,7 @@ HintMark MarkOf(SolveStatus status) {
 
 std::unique_ptr<AnalysisJob> Analysis::Start(JobPriority priority, JobWork work) {
     auto job = std::make_unique<AnalysisJob>();
-    job->Start(pool_, priority, std::move(work));
+    job->Start(SharedJobPool(), priority, std::move(work));
     return job;
 }
 

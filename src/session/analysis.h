@@ -19,7 +19,7 @@
 #include "session/analysis_job.h"
 #include "session/game_options.h"
 #include "session/history.h"
-#include "session/job_pool.h"
+#include "threads/job_pool.h"
 #include "solver/solve_position.h"
 #include "solver/verdict_memory.h"
 
@@ -103,8 +103,6 @@ private:
 
     const GameOptions& options_;
     std::shared_ptr<VerdictMemory> verdicts_ = std::make_shared<VerdictMemory>();
-    // Declared before the jobs it runs, so that they are joined first.
-    JobPool pool_;
     std::vector<std::unique_ptr<AnalysisJob>> retired_;
 };
 

@@ -22,7 +22,7 @@
 #include <optional>
 
 #include "messages/game_message.h"
-#include "session/job_pool.h"
+#include "threads/job_pool.h"
 
 namespace kvadrilon {
 

@@ -11,7 +11,7 @@
 
 #include "evaluation/evaluation_entry.h"
 #include "session/analysis_job.h"
-#include "session/job_pool.h"
+#include "threads/job_pool.h"
 #include "verdict_fixtures.h"
 
 namespace kvadrilon::testing {

@@ -6,7 +6,7 @@
 #include <latch>
 
 #include "session/analysis_job.h"
-#include "session/job_pool.h"
+#include "threads/job_pool.h"
 
 namespace kvadrilon::testing {
 namespace {

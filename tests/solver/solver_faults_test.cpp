@@ -3,6 +3,8 @@
 // the program.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <latch>
 #include <thread>
 
 #if defined(__linux__)
@@ -104,7 +106,36 @@ TEST(SolverThreads, ALoweredThreadStartsItsThreadsAsLow) {
     EXPECT_EQ(started, lowered);
     EXPECT_EQ(OwnNice(), before) << "the caller's other threads keep their priority";
 }
+
+// The searchers run on the program's pool: those of a lowered thread run as
+// low as it, and those of any other thread as high as it.
+TEST(SolverThreads, SearchersRunAsLowAsTheirCaller) {
+    for (const bool lower : {true, false}) {
+        constexpr int Count = 4;
+        int caller = 0;
+        std::array<int, Count> searchers{};
+        std::thread worker([&] {
+            if (lower) LowerThreadPriority();
+            caller = OwnNice();
+            RunSolverTasks(Count, [&](int k) { searchers[k] = OwnNice(); });
+        });
+        worker.join();
+        for (int k = 0; k < Count; ++k) EXPECT_EQ(searchers[k], caller) << "lowered " << lower << ", searcher " << k;
+    }
+}
 #endif
+
+// Searchers that wait for each other, and for searchers they start in turn,
+// all run at once: none waits for a thread that a waiting one holds.
+TEST(SolverThreads, SearchersThatWaitForEachOtherAllRun) {
+    constexpr int Outer = 3, Inner = 4;
+    std::latch outer(Outer), inner(Outer * Inner);
+    RunSolverTasks(Outer, [&](int) {
+        outer.arrive_and_wait();
+        RunSolverTasks(Inner, [&](int) { inner.arrive_and_wait(); });
+    });
+    EXPECT_TRUE(inner.try_wait());
+}
 
 }  // namespace
 }  // namespace kvadrilon::testing

@@ -221,7 +221,7 @@ bool RunShared(SearchHost& host, const SearchRequest& q, SearchOutput& out, Sear
     pool->y = q.Row;
     pool->startFree = d.startFree;
     pool->Start(threads - 1);
-    pool->driverSearches = q.ShareAfterCells != 0 || pool->threads.empty();
+    pool->driverSearches = q.ShareAfterCells != 0 || pool->helpers == 0;
 
     end = d.Run(Step::Extend);
     pool->Stop();

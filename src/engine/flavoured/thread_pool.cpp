@@ -87,18 +87,15 @@ void WorkerRole::StartJob(Walk& w, const Job& job) {
     w.statistics.ScoredCandidates = 0;
 }
 
-void Pool::Start(int helpers) {
-    try {
-        for (int t = 0; t < helpers; ++t) threads.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-        // Fewer helpers than asked for; the driver takes what they leave.
-    }
+void Pool::Start(int count) {
+    // Fewer helpers than asked for when the pool has no thread to spare; the
+    // driver takes what they leave.
+    while (helpers < count && group.Run([this] { Work(); })) ++helpers;
 }
 
 void Pool::Stop() {
     quit.store(true);
-    for (auto& t : threads) t.join();
-    threads.clear();
+    group.Wait();
 }
 
 void Pool::Work() {
@@ -161,7 +158,7 @@ Step Pool::Take(DriverRole& role, Walk& d) {
     // the next free one, and waits only when none is left.
     while (r.state.load(std::memory_order_acquire) != JobResult::Done) {
         if (d.stop != nullptr && d.stop->load(std::memory_order_relaxed)) return Step::Stop;
-        if (gaveUp.load() == static_cast<int>(threads.size())) driverSearches = true;
+        if (gaveUp.load() == helpers) driverSearches = true;
         if (!driverHelper) {
             driverHelper = std::make_unique<Helper>();
             driverHelper->walk.stop = d.stop;
