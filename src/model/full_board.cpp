@@ -6,7 +6,7 @@
 
 namespace kvadrilon {
 
-bool IsFullAndFitting(int type, const TBoard& board) {
+bool IsFullAndFitting(NeighbourhoodType type, const TBoard& board) {
     TChipSet laid = 0;
     for (int c = 0; c < 64; ++c) {
         const std::int32_t v = Cell(board, CellX(c), CellY(c));

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "model/chips.h"
+#include "model/neighbourhood.h"
 
 namespace kvadrilon {
 
 // Every playable cell holds a chip or a NeutralCell, no chip lies twice, and
 // every pair of neighbouring chips of the type fits.  The border is not read.
-bool IsFullAndFitting(int type, const TBoard& board);
+bool IsFullAndFitting(NeighbourhoodType type, const TBoard& board);
+inline bool IsFullAndFitting(int key, const TBoard& board) { return IsFullAndFitting(TypeOfKeyOrFirst(key), board); }
 
 }  // namespace kvadrilon

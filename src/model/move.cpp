@@ -10,7 +10,7 @@ bool IsBoardCell(std::int32_t cell) { return cell >= 0 && cell < 64; }
 
 }  // namespace
 
-MoveCheck CheckMove(int type, const TBoard& board, const TStock& stock, TMove move) {
+MoveCheck CheckMove(NeighbourhoodType type, const TBoard& board, const TStock& stock, TMove move) {
     if (!IsBoardCell(move.Cell)) return MoveCheck::CellOccupied;
     const int x = CellX(move.Cell), y = CellY(move.Cell);
     if (Cell(board, x, y) != 0) return MoveCheck::CellOccupied;

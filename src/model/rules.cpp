@@ -69,7 +69,7 @@ TChipSet CompatibleChips(const TStock& stock, std::int32_t code) {
 
 void CompatibleChips(TStock stock, std::int32_t code, TChipSet& result) { result = CompatibleChips(stock, code); }
 
-TChipSet CandidateChips(int type, const TStock& stock, const TBoard& board, int x, int y) {
+TChipSet CandidateChips(NeighbourhoodType type, const TStock& stock, const TBoard& board, int x, int y) {
     if (board[x + 1][y + 1] >= 100) return 0;
     const StockMasks masks = MasksOf(stock);
     TChipSet result = masks.free;
@@ -81,11 +81,11 @@ TChipSet CandidateChips(int type, const TStock& stock, const TBoard& board, int 
     return result;
 }
 
-void CandidateChips(int type, TStock stock, TBoard board, int x, int y, TChipSet& result) {
+void CandidateChips(NeighbourhoodType type, TStock stock, TBoard board, int x, int y, TChipSet& result) {
     result = CandidateChips(type, stock, board, x, y);
 }
 
-TChipSet NeighbourChips(int type, int x, int y, const TBoard& board) {
+TChipSet NeighbourChips(NeighbourhoodType type, int x, int y, const TBoard& board) {
     TChipSet result = 0;
     for (TCellSet around = NeighbourCells(type, CellIndex(x, y)); around != 0; around &= around - 1) {
         const int q = std::countr_zero(around);
@@ -95,7 +95,7 @@ TChipSet NeighbourChips(int type, int x, int y, const TBoard& board) {
     return result;
 }
 
-void NeighbourChips(int type, int x, int y, TBoard board, TChipSet& result) {
+void NeighbourChips(NeighbourhoodType type, int x, int y, TBoard board, TChipSet& result) {
     result = NeighbourChips(type, x, y, board);
 }
 

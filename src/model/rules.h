@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/chips.h"
+#include "model/neighbourhood.h"
 
 namespace kvadrilon {
 
@@ -25,12 +26,23 @@ TChipSet CompatibleChips(const TStock& stock, std::int32_t code);
 
 // The chips that may be laid on (x, y): free and compatible with the chip on
 // every neighbour of the type.  Empty for a cell holding 100 or more.
-void CandidateChips(int type, TStock stock, TBoard board, int x, int y, TChipSet& result);
-TChipSet CandidateChips(int type, const TStock& stock, const TBoard& board, int x, int y);
+void CandidateChips(NeighbourhoodType type, TStock stock, TBoard board, int x, int y, TChipSet& result);
+TChipSet CandidateChips(NeighbourhoodType type, const TStock& stock, const TBoard& board, int x, int y);
 
 // The chips lying on the neighbours of (x, y); empty cells and NeutralCells add nothing.
-void NeighbourChips(int type, int x, int y, TBoard board, TChipSet& result);
-TChipSet NeighbourChips(int type, int x, int y, const TBoard& board);
+void NeighbourChips(NeighbourhoodType type, int x, int y, TBoard board, TChipSet& result);
+TChipSet NeighbourChips(NeighbourhoodType type, int x, int y, const TBoard& board);
+
+// The same for a type given as its key.
+inline TChipSet CandidateChips(int key, const TStock& stock, const TBoard& board, int x, int y) {
+    return CandidateChips(TypeOfKeyOrFirst(key), stock, board, x, y);
+}
+inline void CandidateChips(int key, TStock stock, TBoard board, int x, int y, TChipSet& result) {
+    CandidateChips(TypeOfKeyOrFirst(key), stock, board, x, y, result);
+}
+inline TChipSet NeighbourChips(int key, int x, int y, const TBoard& board) {
+    return NeighbourChips(TypeOfKeyOrFirst(key), x, y, board);
+}
 
 // The masks of a stock that the fast forms of the routines above need: the
 // free chips, and those free chips whose entry holds their own code (the
