@@ -162,7 +162,7 @@ void BM_SolvePositionSet(benchmark::State& state) {
             SolveLimits limits;
             limits.knownBoards = b.knownBoards;
             limits.timeLimitSeconds = 30;
-            const SolveResult r = SolvePosition(b.type, b.position.board, b.position.stock, limits);
+            const SolveResult r = SolvePosition(TypeOfKeyOrFirst(b.type), b.position.board, b.position.stock, limits);
             seconds.push_back(static_cast<double>(r.nanoseconds) / 1e9);
             const bool right = r.status == b.answer;
             if (!right) ++wrong;
@@ -196,7 +196,7 @@ void BM_EmptyBoardSearched(benchmark::State& state) {
         SolveLimits limits;
         limits.knownBoards = false;
         limits.timeLimitSeconds = 300;
-        const SolveResult r = SolvePosition(type, p.board, p.stock, limits);
+        const SolveResult r = SolvePosition(TypeOfKeyOrFirst(type), p.board, p.stock, limits);
         state.counters["solved"] = r.status == SolveStatus::Solved;
     }
 }

@@ -114,7 +114,7 @@ inline std::vector<Sample> Samples() {
 // would contradict.
 inline bool KeptBoardCompletes(const Sample& s) {
     bool completes = false;
-    ForEachKnownLayout(s.type, [&](const ChipLayout& layout) {
+    ForEachKnownLayout(TypeOfKeyOrFirst(s.type), [&](const ChipLayout& layout) {
         for (int c = 0; c < 64; ++c) {
             const int v = Cell(s.position.board, CellX(c), CellY(c));
             if (IsChipCode(v) && layout[c] != ChipIndex(v)) return false;
@@ -233,7 +233,7 @@ inline std::vector<double> FollowUpSeconds(const std::vector<Sample>& samples, i
     for (const Sample& s : samples) {
         if (s.result.status == SolveStatus::Unknown) continue;
         VerdictMemory memory;
-        memory.Remember(s.type, s.position.board, s.position.stock, s.result);
+        memory.Remember(TypeOfKeyOrFirst(s.type), s.position.board, s.position.stock, s.result);
         TestPosition next = s.position;
         if (s.result.status == SolveStatus::Solved) {
             if (s.result.moves.empty()) continue;
@@ -243,7 +243,7 @@ inline std::vector<double> FollowUpSeconds(const std::vector<Sample>& samples, i
         }
         SolveLimits limits;
         limits.timeLimitSeconds = 60;
-        const SolveResult r = memory.Solve(s.type, next.board, next.stock, limits);
+        const SolveResult r = memory.Solve(TypeOfKeyOrFirst(s.type), next.board, next.stock, limits);
         ++asked;
         answered += r.status == s.result.status;
         seconds.push_back(Seconds(r));
@@ -256,10 +256,10 @@ inline void Run(double timeLimit) {
     for (Sample& s : samples) {
         SolveLimits limits;
         limits.timeLimitSeconds = timeLimit;
-        s.result = SolvePosition(s.type, s.position.board, s.position.stock, limits);
+        s.result = SolvePosition(TypeOfKeyOrFirst(s.type), s.position.board, s.position.stock, limits);
         if (s.result.status == SolveStatus::Solved) {
             const std::string problem =
-                testing::CompletionProblem(s.type, s.position.board, s.position.stock, s.result);
+                testing::CompletionProblem(TypeOfKeyOrFirst(s.type), s.position.board, s.position.stock, s.result);
             s.check = problem.empty() ? "right" : "WRONG: " + problem;
         } else if (s.result.status == SolveStatus::Unknown) {
             s.check = "unknown";

@@ -66,7 +66,7 @@ void HintMarkSteps::StartHintMarks(Game& game) {
     game.marks_.type = type;
     // Chips laid on a dead position leave it dead.
     VerdictMemory& verdicts = game.analysis_.Verdicts();
-    const std::optional<KnownVerdict> now = verdicts.Known(type, game.board_, game.stock_);
+    const std::optional<KnownVerdict> now = verdicts.Known(TypeOfKeyOrFirst(type), game.board_, game.stock_);
     const bool dead = now && now->Status == SolveStatus::Impossible;
     std::array<HintMark, 64> marks{};
     TChipSet open = 0;
@@ -79,7 +79,7 @@ void HintMarkSteps::StartHintMarks(Game& game) {
         TBoard board = game.board_;
         TStock stock = game.stock_;
         LayMove(board, stock, {cell, ChipCode(chip)});
-        if (const std::optional<KnownVerdict> known = verdicts.Known(type, board, stock))
+        if (const std::optional<KnownVerdict> known = verdicts.Known(TypeOfKeyOrFirst(type), board, stock))
             marks[chip] = MarkOf(known->Status);
         else {
             open |= ChipSetOf(chip);

@@ -21,7 +21,7 @@ const TurnedChips& Turned() {
 
 // Visits every turned known board of the type; stops when visit returns true.
 template <class Visit>
-void ForEachTurnedBoard(int type, Visit&& visit) {
+void ForEachTurnedBoard(NeighbourhoodType type, Visit&& visit) {
     ChipLayout layout;
     for (int k = 0; k < KnownBoardCount(type); ++k) {
         const auto& board = KnownBoard(type, k);
@@ -38,7 +38,7 @@ void ForEachTurnedBoard(int type, Visit&& visit) {
 
 }  // namespace
 
-void ForEachKnownLayout(int type, const std::function<bool(const ChipLayout&)>& visit) {
+void ForEachKnownLayout(NeighbourhoodType type, const std::function<bool(const ChipLayout&)>& visit) {
     ForEachTurnedBoard(type, visit);
 }
 

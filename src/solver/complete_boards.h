@@ -29,10 +29,10 @@ int TurnChip(int symmetry, int chip);
 
 // Visits every turned kept board of the type in a fixed order until visit
 // returns true.
-void ForEachKnownLayout(int type, const std::function<bool(const ChipLayout&)>& visit);
+void ForEachKnownLayout(NeighbourhoodType type, const std::function<bool(const ChipLayout&)>& visit);
 
 // The kept boards of a type, rows of 64 chip codes by cell index.
-int KnownBoardCount(int type);
-const std::array<std::int16_t, 64>& KnownBoard(int type, int k);
+int KnownBoardCount(NeighbourhoodType type);
+const std::array<std::int16_t, 64>& KnownBoard(NeighbourhoodType type, int k);
 
 }  // namespace kvadrilon

@@ -4,7 +4,7 @@
 
 namespace kvadrilon {
 
-bool IsCompletion(int type, const TBoard& board, const TStock& stock, const TBoard& completed) {
+bool IsCompletion(NeighbourhoodType type, const TBoard& board, const TStock& stock, const TBoard& completed) {
     for (int a = 0; a < 10; ++a)
         for (int b = 0; b < 10; ++b)
             if ((a == 0 || a == 9 || b == 0 || b == 9) && completed[a][b] != 0) return false;

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "model/chips.h"
+#include "model/neighbourhood.h"
 
 namespace kvadrilon {
 
-bool IsCompletion(int type, const TBoard& board, const TStock& stock, const TBoard& completed);
+bool IsCompletion(NeighbourhoodType type, const TBoard& board, const TStock& stock, const TBoard& completed);
 
 }  // namespace kvadrilon

@@ -10,7 +10,7 @@
 
 namespace kvadrilon {
 
-int BoardNeighbours(int type, int c, int out[8]) {
+int BoardNeighbours(NeighbourhoodType type, int c, int out[8]) {
     int n = 0;
     for (TCellSet around = NeighbourCells(type, c); around != 0; around &= around - 1)
         out[n++] = std::countr_zero(around);
@@ -103,10 +103,10 @@ bool EveryCellMatched(const CompletionTask& task) {
 
 }  // namespace
 
-CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock,
+CompletionTask MakeCompletionTask(NeighbourhoodType type, const TBoard& board, const TStock& stock,
                                   const std::array<TChipSet, 64>* deadPlacements) {
     CompletionTask task;
-    task.type = KnownKey(type);
+    task.type = type;
     task.board = board;
     task.freeChips = FreeChips(stock);
     bool neutral = false;

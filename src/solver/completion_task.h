@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "model/chips.h"
+#include "model/neighbourhood.h"
 
 namespace kvadrilon {
 
 struct CompletionTask {
-    int type = 4;
+    NeighbourhoodType type = NeighbourhoodType::Four;
     TBoard board{};                 // the position's board
     std::vector<int> openCells;     // cell indices of the empty cells, ascending
     std::vector<TChipSet> domains;  // per open cell: the free chips that fit its laid neighbours
@@ -40,12 +41,12 @@ struct CompletionTask {
 // The position must keep the invariants (CheckPosition).  With
 // deadPlacements, they are left out of the domains when the position has no
 // NeutralCell, so that every completion is a complete board.
-CompletionTask MakeCompletionTask(int type, const TBoard& board, const TStock& stock,
+CompletionTask MakeCompletionTask(NeighbourhoodType type, const TBoard& board, const TStock& stock,
                                   const std::array<TChipSet, 64>* deadPlacements = nullptr);
 
 // The cells of the type that neighbour cell index c on the board (no border
 // cells), in cell-index order.
-int BoardNeighbours(int type, int c, int out[8]);
+int BoardNeighbours(NeighbourhoodType type, int c, int out[8]);
 
 // The digit (1..4) of attribute a (0: hundreds, 1: tens, 2: units) of a chip index.
 constexpr int ChipDigit(int chip, int a) { return a == 0 ? chip / 16 + 1 : a == 1 ? (chip / 4) % 4 + 1 : chip % 4 + 1; }

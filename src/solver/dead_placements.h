@@ -9,11 +9,12 @@
 #include <array>
 
 #include "model/chips.h"
+#include "model/neighbourhood.h"
 
 namespace kvadrilon {
 
 // Per cell index, the chips that cannot lie there; for any type other than 6
 // or 8, those of type 4.
-const std::array<TChipSet, 64>& DeadPlacements(int type);
+const std::array<TChipSet, 64>& DeadPlacements(NeighbourhoodType type);
 
 }  // namespace kvadrilon

@@ -60,6 +60,6 @@ constexpr const std::array<TChipSet, 64>* Tables[] = {&Type4, &Type6, &Type8};
 
 }  // namespace
 
-const std::array<TChipSet, 64>& DeadPlacements(int type) { return *Tables[NeighbourSlot(type)]; }
+const std::array<TChipSet, 64>& DeadPlacements(NeighbourhoodType type) { return *Tables[TypeSlot(type)]; }
 
 }  // namespace kvadrilon

@@ -318,8 +318,8 @@ static_assert(std::size(Boards) == NeighbourhoodTypeCount);
 
 }  // namespace
 
-int KnownBoardCount(int type) { return static_cast<int>(Boards[NeighbourSlot(type)].size()); }
+int KnownBoardCount(NeighbourhoodType type) { return static_cast<int>(Boards[TypeSlot(type)].size()); }
 
-const std::array<std::int16_t, 64>& KnownBoard(int type, int k) { return Boards[NeighbourSlot(type)][k]; }
+const std::array<std::int16_t, 64>& KnownBoard(NeighbourhoodType type, int k) { return Boards[TypeSlot(type)][k]; }
 
 }  // namespace kvadrilon

@@ -4,7 +4,7 @@
 
 namespace kvadrilon {
 
-std::vector<SolveMove> CompletionMoves(int type, const TBoard& board, const TBoard& completed) {
+std::vector<SolveMove> CompletionMoves(NeighbourhoodType type, const TBoard& board, const TBoard& completed) {
     TBoard laid = board;
     std::vector<SolveMove> moves;
     for (;;) {

@@ -12,6 +12,6 @@ namespace kvadrilon {
 // The moves that turn board into completed (which must complete it): each
 // time the open cell with the most laid chips around it, the lowest cell
 // index among equals.
-std::vector<SolveMove> CompletionMoves(int type, const TBoard& board, const TBoard& completed);
+std::vector<SolveMove> CompletionMoves(NeighbourhoodType type, const TBoard& board, const TBoard& completed);
 
 }  // namespace kvadrilon

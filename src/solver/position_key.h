@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/chips.h"
+#include "model/neighbourhood.h"
 
 namespace kvadrilon {
 
@@ -23,14 +24,14 @@ struct PositionKeyHash {
 
 // A cell holds 0, a chip code (111..444) or 777 in every sound position;
 // anything else is clamped, and such a position is never proven.
-inline PositionKey PositionKeyOf(int type, const std::array<std::int32_t, 64>& cells) {
+inline PositionKey PositionKeyOf(NeighbourhoodType type, const std::array<std::int32_t, 64>& cells) {
     PositionKey key{};
     for (int q = 0; q < 64; ++q) key[q] = static_cast<std::int16_t>(std::clamp(cells[q], -1, 9999));
-    key[64] = static_cast<std::int16_t>(type);
+    key[64] = static_cast<std::int16_t>(KeyOf(type));
     return key;
 }
 
-inline PositionKey PositionKeyOf(int type, const TBoard& board) {
+inline PositionKey PositionKeyOf(NeighbourhoodType type, const TBoard& board) {
     std::array<std::int32_t, 64> cells{};
     for (int q = 0; q < 64; ++q) cells[q] = Cell(board, CellX(q), CellY(q));
     return PositionKeyOf(type, cells);

@@ -44,7 +44,7 @@ bool Accept(const CompletionTask& task, const TStock& stock, const std::vector<i
     return true;
 }
 
-SolveResult Solve(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits,
+SolveResult Solve(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits,
                   Clock::time_point start) {
     SolveResult result;
 
@@ -125,7 +125,7 @@ SolveResult Solve(int neighbourhood, const TBoard& board, const TStock& stock, c
 
 }  // namespace
 
-SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
+SolveResult SolvePosition(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
     const auto start = limits.clock ? limits.clock() : Clock::now();
     SolveResult result;
     // Out of memory or threads the question stays open; the game goes on.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/chips.h"
+#include "model/neighbourhood.h"
 #include "model/position_check.h"
 
 namespace kvadrilon {
@@ -57,6 +58,6 @@ struct SolveResult {
 // neighbourhood: 4, 6 or 8; any other value acts as 4, as in the rule.
 // The position's chips and NeutralCells stay where they are; with
 // NeutralCells on the board some chips stay in the stock.
-SolveResult SolvePosition(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits = {});
+SolveResult SolvePosition(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits = {});
 
 }  // namespace kvadrilon

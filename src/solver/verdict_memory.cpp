@@ -17,7 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int TypeOf(int neighbourhood) { return KnownKey(neighbourhood); }
 
 // Whether the position holds every chip of the dead one where it lies, more
 // chips besides, and the same NeutralCells: each of its completions would
@@ -40,7 +39,7 @@ bool Fits(const TBoard& board, const TBoard& completed) {
     return true;
 }
 
-SolveResult Solved(int type, const TBoard& board, const TBoard& completed) {
+SolveResult Solved(NeighbourhoodType type, const TBoard& board, const TBoard& completed) {
     SolveResult result;
     result.status = SolveStatus::Solved;
     result.board = completed;
@@ -68,11 +67,11 @@ SolveResult SolveResultOf(const KnownVerdict& known) {
     return result;
 }
 
-std::optional<KnownVerdict> VerdictMemory::Known(int neighbourhood, const TBoard& board, const TStock& stock) {
+std::optional<KnownVerdict> VerdictMemory::Known(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock) {
     KnownVerdict known;
     {
         const std::lock_guard lock(mutex_);
-        if (const auto found = proven_.find(PositionKeyOf(TypeOf(neighbourhood), board)); found != proven_.end())
+        if (const auto found = proven_.find(PositionKeyOf(neighbourhood, board)); found != proven_.end())
             known.Status = found->second;
     }
     if (known.Status == SolveStatus::Impossible) return known;
@@ -87,9 +86,9 @@ std::optional<KnownVerdict> VerdictMemory::Known(int neighbourhood, const TBoard
     return known;
 }
 
-std::optional<SolveStatus> VerdictMemory::Lookup(int neighbourhood, const Cells& cells) const {
+std::optional<SolveStatus> VerdictMemory::Lookup(NeighbourhoodType neighbourhood, const Cells& cells) const {
     const std::lock_guard lock(mutex_);
-    const auto found = proven_.find(PositionKeyOf(TypeOf(neighbourhood), cells));
+    const auto found = proven_.find(PositionKeyOf(neighbourhood, cells));
     if (found == proven_.end()) return std::nullopt;
     return found->second;
 }
@@ -99,8 +98,8 @@ bool VerdictMemory::AnySolved() const {
     return solved_ > 0;
 }
 
-std::optional<SolveResult> VerdictMemory::Recall(int neighbourhood, const TBoard& board, const TStock& stock) {
-    const int type = TypeOf(neighbourhood);
+std::optional<SolveResult> VerdictMemory::Recall(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock) {
+    const NeighbourhoodType type = neighbourhood;
     // Only positions that keep the rules are answered, as by the solver.
     if (CheckPosition(board, stock)) return std::nullopt;
     const Key key = PositionKeyOf(type, board);
@@ -126,7 +125,7 @@ std::optional<SolveResult> VerdictMemory::Recall(int neighbourhood, const TBoard
     return std::nullopt;
 }
 
-std::optional<SolveResult> VerdictMemory::Repair(int type, const TBoard& board, const TStock& stock,
+std::optional<SolveResult> VerdictMemory::Repair(NeighbourhoodType type, const TBoard& board, const TStock& stock,
                                                  const SolveLimits& limits) {
     std::optional<TBoard> latest;
     {
@@ -161,8 +160,8 @@ std::optional<SolveResult> VerdictMemory::Repair(int type, const TBoard& board, 
     return result;
 }
 
-void VerdictMemory::Remember(int neighbourhood, const TBoard& board, const TStock& stock, const SolveResult& result) {
-    const int type = TypeOf(neighbourhood);
+void VerdictMemory::Remember(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveResult& result) {
+    const NeighbourhoodType type = neighbourhood;
     if (result.status == SolveStatus::Unknown) return;
     if (result.status == SolveStatus::Solved && !IsCompletion(type, board, stock, result.board)) return;
     const Key key = PositionKeyOf(type, board);
@@ -175,7 +174,7 @@ void VerdictMemory::Remember(int neighbourhood, const TBoard& board, const TStoc
     else KeepCompletion(type, result.board);
 }
 
-SolveResult VerdictMemory::Solve(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits,
+SolveResult VerdictMemory::Solve(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits,
                                  const PositionSearch& search) {
     const auto start = Clock::now();
     std::optional<SolveResult> answer;
@@ -187,7 +186,7 @@ SolveResult VerdictMemory::Solve(int neighbourhood, const TBoard& board, const T
         Remember(neighbourhood, board, stock, *answer);
     }
     if (!answer && !search && !CheckPosition(board, stock) && limits.timeLimitSeconds != 0)
-        answer = Repair(TypeOf(neighbourhood), board, stock, limits);
+        answer = Repair(neighbourhood, board, stock, limits);
     if (answer) {
         answer->nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
         return *answer;
@@ -238,7 +237,7 @@ void VerdictMemory::KeepDead(const Key& key) {
     if (dead_.size() > KeptDeadPositions) dead_.pop_back();
 }
 
-void VerdictMemory::KeepCompletion(int type, const TBoard& completed) {
+void VerdictMemory::KeepCompletion(NeighbourhoodType type, const TBoard& completed) {
     std::erase_if(completions_, [&](const Completion& c) { return c.type == type && c.board == completed; });
     completions_.push_front(Completion{type, completed});
     if (completions_.size() > KeptCompletions) completions_.pop_back();

@@ -23,7 +23,7 @@
 namespace kvadrilon {
 
 // The solver's search of a position; tests put one of their own in its place.
-using PositionSearch = std::function<SolveResult(int, const TBoard&, const TStock&, const SolveLimits&)>;
+using PositionSearch = std::function<SolveResult(NeighbourhoodType, const TBoard&, const TStock&, const SolveLimits&)>;
 
 // A verdict known without a search.  A completable position carries a
 // completion when one of the completions kept fits it.
@@ -47,22 +47,22 @@ public:
     // in well under a millisecond without a search; nullopt when it does not
     // follow.  A Solved answer carries its completion and moves like the
     // solver's, checked.
-    std::optional<SolveResult> Recall(int neighbourhood, const TBoard& board, const TStock& stock);
+    std::optional<SolveResult> Recall(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock);
     // The verdict proven for exactly this position, else Recall's answer.
-    std::optional<KnownVerdict> Known(int neighbourhood, const TBoard& board, const TStock& stock);
+    std::optional<KnownVerdict> Known(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock);
     // The verdict proven for exactly these cells under the type, if any.
-    std::optional<SolveStatus> Lookup(int neighbourhood, const Cells& cells) const;
+    std::optional<SolveStatus> Lookup(NeighbourhoodType neighbourhood, const Cells& cells) const;
     // Whether any position is proven completable: the history need not be
     // searched for one otherwise.
     bool AnySolved() const;
     // Keeps a solver's answer for the position; Unknown answers are not kept,
     // nor a completion that the completion checker does not confirm.
-    void Remember(int neighbourhood, const TBoard& board, const TStock& stock, const SolveResult& result);
+    void Remember(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveResult& result);
     // What is known (a dead position, or a completion that fits), kept for
     // this very position too; otherwise the search when one is given, or the
     // latest completion repaired around the chips it does not hold (a search
     // of a few milliseconds), or SolvePosition.  What is found is remembered.
-    SolveResult Solve(int neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits = {},
+    SolveResult Solve(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits = {},
                       const PositionSearch& search = {});
     // Forgets everything, for a new game.
     void Clear();
@@ -81,11 +81,11 @@ private:
         TBoard completed{};
     };
 
-    std::optional<SolveResult> Repair(int type, const TBoard& board, const TStock& stock, const SolveLimits& limits);
+    std::optional<SolveResult> Repair(NeighbourhoodType type, const TBoard& board, const TStock& stock, const SolveLimits& limits);
     void KeepProven(const Key& key, SolveStatus status);
     void Keep(const Key& key, const Answer& answer);
     void KeepDead(const Key& key);
-    void KeepCompletion(int type, const TBoard& completed);
+    void KeepCompletion(NeighbourhoodType type, const TBoard& completed);
 
     mutable std::mutex mutex_;
     // The verdict of every position proven, the first one it was given.
@@ -96,7 +96,7 @@ private:
     std::deque<Key> answerOrder_;
     std::deque<Key> dead_;  // no one adds chips to another; newest first
     struct Completion {
-        int type;
+        NeighbourhoodType type;
         TBoard board;
     };
     std::deque<Completion> completions_;  // newest first

@@ -84,7 +84,7 @@ TEST(CompleteBoard, DrawnBoardsPassTheIndependentChecker) {
             PuzzleRandom random(seed);
             const CellCodes cells = MakeCompleteBoard(type, random);
             const TBoard empty{};
-            EXPECT_EQ(testing::CompletionProblem(type, empty, FullStock(), AsCompletion(cells, empty)), "")
+            EXPECT_EQ(testing::CompletionProblem(TypeOfKeyOrFirst(type), empty, FullStock(), AsCompletion(cells, empty)), "")
                 << "type " << type << " seed " << seed;
         }
 }
@@ -178,7 +178,7 @@ TEST(Puzzle, SpreadHasOneCompletionAndGradesAtItsLevel) {
                 if (difficulty == Difficulty::Easy || difficulty == Difficulty::Medium) {
                     EXPECT_EQ(testing::CountCompletionsPlainly(type, p.board, p.stock, 2), 1);
                 }
-                EXPECT_EQ(testing::CompletionProblem(type, p.board, p.stock, AsCompletion(p.completion, p.board)), "");
+                EXPECT_EQ(testing::CompletionProblem(TypeOfKeyOrFirst(type), p.board, p.stock, AsCompletion(p.completion, p.board)), "");
                 EXPECT_EQ(Grade(ReasoningBoard(type, p.board)), p.figures.grade);
                 EXPECT_EQ(DifficultyOf(p.figures.grade), difficulty);
                 EXPECT_LE(p.neutralCells.size(), 2u);

@@ -46,7 +46,7 @@ TEST(SafeHints, EachOfferedChipIsMarkedAsTheSolverAnswers) {
             TBoard board = p.board;
             TStock stock = p.stock;
             LayMove(board, stock, {CellIndex(2, 2), ChipCode(chip)});
-            const SolveStatus status = SolvePosition(type, board, stock).status;
+            const SolveStatus status = SolvePosition(TypeOfKeyOrFirst(type), board, stock).status;
             EXPECT_EQ(mark, status == SolveStatus::Solved       ? HintMark::Keeps
                             : status == SolveStatus::Impossible ? HintMark::Kills
                                                                 : HintMark::None)
@@ -97,7 +97,7 @@ TEST(SafeHints, OpenChipsShowTheyAreWaitingAndAreJudgedNearestTheChipTakenFirst)
         std::vector<int> chips;
     };
     auto seen = std::make_shared<Seen>();
-    const PositionSearch search = [seen](int, const TBoard& board, const TStock&, const SolveLimits&) {
+    const PositionSearch search = [seen](NeighbourhoodType, const TBoard& board, const TStock&, const SolveLimits&) {
         if (const std::int32_t chip = Cell(board, 2, 2); chip != 0) {
             std::lock_guard lock(seen->mutex);
             seen->chips.push_back(ChipIndex(chip));

@@ -18,7 +18,7 @@
 
 namespace kvadrilon::testing {
 
-inline SolveResult AgreesWithTheCompleteBoard(int, const TBoard& board, const TStock&, const SolveLimits&);
+inline SolveResult AgreesWithTheCompleteBoard(NeighbourhoodType, const TBoard& board, const TStock&, const SolveLimits&);
 
 // The search behind the game's checks, held until the test releases it; a
 // released search answers as the solver does, as AgreesWithTheCompleteBoard
@@ -29,7 +29,7 @@ public:
     enum class Answer { Hold, Solver, Agrees, OutOfTime };
 
     PositionSearch Function() {
-        return [state = state_](int type, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
+        return [state = state_](NeighbourhoodType type, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
             ++state->calls;
             std::unique_lock lock(state->mutex);
             state->timeLimit = limits.timeLimitSeconds;
@@ -116,7 +116,7 @@ inline std::int32_t OriginalChip(int q) { return Cell(CompleteBoard(4).board, Ce
 // A search that knows one completion: a position that agrees with the
 // complete board of type 4 is completable, any other dead.  A 777 cell holds
 // no chip and disagrees with nothing.
-inline SolveResult AgreesWithTheCompleteBoard(int, const TBoard& board, const TStock&, const SolveLimits&) {
+inline SolveResult AgreesWithTheCompleteBoard(NeighbourhoodType, const TBoard& board, const TStock&, const SolveLimits&) {
     const TestPosition complete = CompleteBoard(4);
     SolveResult result;
     result.status = SolveStatus::Solved;

@@ -19,10 +19,10 @@
 namespace kvadrilon::testing {
 namespace {
 
-bool Dead(int type, int cell, int chip) { return Contains(DeadPlacements(type)[cell], chip); }
+bool Dead(NeighbourhoodType type, int cell, int chip) { return Contains(DeadPlacements(type)[cell], chip); }
 
 TEST(DeadPlacements, EveryTurnOfAnEntryIsAnEntry) {
-    for (const int type : TypeKeys)
+    for (const NeighbourhoodType type : Types)
         for (int c = 0; c < 64; ++c)
             for (int k = 0; k < 64; ++k)
                 for (int b = 0; b < BoardSymmetryCount(type); ++b)
@@ -32,7 +32,7 @@ TEST(DeadPlacements, EveryTurnOfAnEntryIsAnEntry) {
 }
 
 TEST(DeadPlacements, NoKeptBoardLaysAChipWhereTheTableSaysNoneCan) {
-    for (const int type : TypeKeys)
+    for (const NeighbourhoodType type : Types)
         ForEachKnownLayout(type, [&](const ChipLayout& layout) {
             for (int c = 0; c < 64; ++c) EXPECT_FALSE(Dead(type, c, layout[c])) << type << " " << c;
             return false;
@@ -42,7 +42,7 @@ TEST(DeadPlacements, NoKeptBoardLaysAChipWhereTheTableSaysNoneCan) {
 // With the kept boards the table answers every position of one chip at once:
 // a kept board, turned, holds the chip there, or the table says none can.
 TEST(DeadPlacements, EveryChipOnEveryCellIsKeptOrDead) {
-    for (const int type : TypeKeys) {
+    for (const NeighbourhoodType type : Types) {
         std::array<TChipSet, 64> kept{};
         ForEachKnownLayout(type, [&](const ChipLayout& layout) {
             for (int c = 0; c < 64; ++c) kept[c] |= ChipSetOf(layout[c]);
@@ -54,22 +54,22 @@ TEST(DeadPlacements, EveryChipOnEveryCellIsKeptOrDead) {
 
 TEST(DeadPlacements, WhatTheTablesHold) {
     int counts[9] = {};
-    for (const int type : TypeKeys)
-        for (const TChipSet dead : DeadPlacements(type)) counts[type] += ChipCount(dead);
+    for (const NeighbourhoodType type : Types)
+        for (const TChipSet dead : DeadPlacements(type)) counts[KeyOf(type)] += ChipCount(dead);
     // Under types 4 and 6 every chip lies on every cell of some complete board.
     EXPECT_EQ(counts[4], 0);
     EXPECT_EQ(counts[6], 0);
     EXPECT_EQ(counts[8], 1472);
     // 111 fits seven chips besides itself; a cell off the edge has eight neighbours under type 8.
     for (int x = 1; x < 7; ++x)
-        for (int y = 1; y < 7; ++y) EXPECT_TRUE(Dead(8, CellIndex(x, y), ChipIndex(111))) << x << " " << y;
+        for (int y = 1; y < 7; ++y) EXPECT_TRUE(Dead(NeighbourhoodType::Eight, CellIndex(x, y), ChipIndex(111))) << x << " " << y;
     // In a corner it has three neighbours, and a kept board puts it there.
-    EXPECT_FALSE(Dead(8, CellIndex(0, 0), ChipIndex(111)));
+    EXPECT_FALSE(Dead(NeighbourhoodType::Eight, CellIndex(0, 0), ChipIndex(111)));
     // The four middle cells under type 8 take only the eight chips whose digits are all 2 or 3.
     for (int k = 0; k < 64; ++k) {
         bool middle = true;
         for (int a = 0; a < 3; ++a) middle &= ChipDigit(k, a) == 2 || ChipDigit(k, a) == 3;
-        EXPECT_EQ(Dead(8, CellIndex(3, 3), k), !middle) << ChipCode(k);
+        EXPECT_EQ(Dead(NeighbourhoodType::Eight, CellIndex(3, 3), k), !middle) << ChipCode(k);
     }
 }
 
@@ -82,7 +82,7 @@ TEST(DeadPlacements, ASampleAgreesWithTheSolverAskedAfresh) {
     limits.verdictTables = false;
     limits.timeLimitSeconds = 60;
     for (int round = 0; round < 12; ++round) {
-        const int type = 8;
+        const NeighbourhoodType type = NeighbourhoodType::Eight;
         const int cell = static_cast<int>(rng() % 64), chip = static_cast<int>(rng() % 64);
         TestPosition p;
         LayMove(p.board, p.stock, TMove{cell, ChipCode(chip)});
@@ -100,8 +100,8 @@ TEST(DeadPlacements, ASampleAgreesWithTheSolverAskedAfresh) {
     // yet every complete board needs the middle cells for the eight middle chips.
     TestPosition p;
     LayMove(p.board, p.stock, TMove{CellIndex(2, 2), 112});
-    ASSERT_TRUE(Dead(8, CellIndex(2, 2), ChipIndex(112)));
-    const SolveStatus status = SolvePosition(8, p.board, p.stock, limits).status;
+    ASSERT_TRUE(Dead(NeighbourhoodType::Eight, CellIndex(2, 2), ChipIndex(112)));
+    const SolveStatus status = SolvePosition(NeighbourhoodType::Eight, p.board, p.stock, limits).status;
     EXPECT_NE(status, SolveStatus::Solved);
 #ifndef KV_SANITIZED
     EXPECT_EQ(status, SolveStatus::Impossible);
@@ -113,14 +113,14 @@ TEST(DeadPlacements, APositionThatLaysOneIsDeadAtOnceUnlessANeutralCellLies) {
     TestPosition p;
     for (const auto& [cell, code] : {std::pair{0, 222}, {1, 221}, {8, 212}, {9, 211}, {40, 333}})
         LayMove(p.board, p.stock, TMove{cell, code});
-    ASSERT_TRUE(Dead(8, 0, ChipIndex(222)));
-    const CompletionTask task = MakeCompletionTask(8, p.board, p.stock, &DeadPlacements(8));
+    ASSERT_TRUE(Dead(NeighbourhoodType::Eight, 0, ChipIndex(222)));
+    const CompletionTask task = MakeCompletionTask(NeighbourhoodType::Eight, p.board, p.stock, &DeadPlacements(NeighbourhoodType::Eight));
     EXPECT_TRUE(task.deadPlacement);
-    const SolveResult r = SolvePosition(8, p.board, p.stock);
+    const SolveResult r = SolvePosition(NeighbourhoodType::Eight, p.board, p.stock);
     EXPECT_EQ(r.status, SolveStatus::Impossible);
     // With a NeutralCell a chip stays in the stock: the table says nothing.
     LayMove(p.board, p.stock, TMove{63, NeutralCell});
-    const CompletionTask neutral = MakeCompletionTask(8, p.board, p.stock, &DeadPlacements(8));
+    const CompletionTask neutral = MakeCompletionTask(NeighbourhoodType::Eight, p.board, p.stock, &DeadPlacements(NeighbourhoodType::Eight));
     EXPECT_FALSE(neutral.deadPlacement);
     EXPECT_EQ(neutral.deadPlacements, nullptr);
 }

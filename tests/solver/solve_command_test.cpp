@@ -34,7 +34,7 @@ TEST_F(SolveCommand, JsonOfASolvedPositionHoldsTheSolversCompletion) {
     ASSERT_FALSE(r.output.empty());
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);  // one line
 
-    const SolveResult solved = SolvePosition(6, p.board, p.stock);
+    const SolveResult solved = SolvePosition(NeighbourhoodType::Six, p.board, p.stock);
     ASSERT_EQ(solved.status, SolveStatus::Solved);
     std::string expected = "{\"status\": \"solved\", \"board\": [";
     for (int c = 0; c < 64; ++c) expected += (c ? ", " : "") + std::to_string(Cell(solved.board, CellX(c), CellY(c)));

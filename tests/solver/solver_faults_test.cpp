@@ -50,12 +50,12 @@ TEST(SolverFaults, WithoutThreadsTheSearchGivesTheSameCompletion) {
     const TestPosition p = SearchedPosition();
     SolveLimits limits;
     limits.knownBoards = false;
-    const SolveResult threaded = SolvePosition(6, p.board, p.stock, limits);
+    const SolveResult threaded = SolvePosition(NeighbourhoodType::Six, p.board, p.stock, limits);
     ASSERT_EQ(threaded.status, SolveStatus::Solved);
     const Seam seam(SetSolverThreadsFail);
-    const SolveResult alone = SolvePosition(6, p.board, p.stock, limits);
+    const SolveResult alone = SolvePosition(NeighbourhoodType::Six, p.board, p.stock, limits);
     ASSERT_EQ(alone.status, SolveStatus::Solved);
-    EXPECT_EQ(CompletionProblem(6, p.board, p.stock, alone), "");
+    EXPECT_EQ(CompletionProblem(NeighbourhoodType::Six, p.board, p.stock, alone), "");
     EXPECT_EQ(alone.board, threaded.board);
 }
 
@@ -66,15 +66,15 @@ TEST(SolverFaults, WithoutThreadsRepairsAndProofsStillAnswer) {
     TestPosition few;
     for (const auto& [cell, chip] : {std::pair{3, 431}, {4, 342}, {15, 334}, {36, 214}})
         LayMove(few.board, few.stock, TMove{cell, chip});
-    const SolveResult repaired = SolvePosition(6, few.board, few.stock);
+    const SolveResult repaired = SolvePosition(NeighbourhoodType::Six, few.board, few.stock);
     ASSERT_EQ(repaired.status, SolveStatus::Solved);
-    EXPECT_EQ(CompletionProblem(6, few.board, few.stock, repaired), "");
+    EXPECT_EQ(CompletionProblem(NeighbourhoodType::Six, few.board, few.stock, repaired), "");
     // From a random game: no cell runs out of chips, the searchers prove it dead.
     TestPosition dead;
     for (const auto& [cell, chip] :
          {std::pair{0, 433}, {14, 231}, {24, 121}, {25, 222}, {35, 444}, {46, 123}, {59, 142}, {61, 221}})
         LayMove(dead.board, dead.stock, TMove{cell, chip});
-    EXPECT_EQ(SolvePosition(6, dead.board, dead.stock).status, SolveStatus::Impossible);
+    EXPECT_EQ(SolvePosition(NeighbourhoodType::Six, dead.board, dead.stock).status, SolveStatus::Impossible);
 }
 
 TEST(SolverFaults, OutOfMemoryAnswersUnknown) {
@@ -82,7 +82,7 @@ TEST(SolverFaults, OutOfMemoryAnswersUnknown) {
     SolveLimits limits;
     limits.knownBoards = false;
     const Seam seam(SetSolverMemoryFails);
-    const SolveResult r = SolvePosition(6, p.board, p.stock, limits);
+    const SolveResult r = SolvePosition(NeighbourhoodType::Six, p.board, p.stock, limits);
     EXPECT_EQ(r.status, SolveStatus::Unknown);
     EXPECT_FALSE(r.fault);
 }

@@ -36,7 +36,7 @@ const char* Name(SolveStatus s) {
 }
 
 struct LiftCase {
-    int type;
+    NeighbourhoodType type;
     const char* pattern;
     bool knownBoards;
 };
@@ -60,9 +60,9 @@ std::vector<int> LiftedCells(const std::string& pattern) {
 // the two middle patterns searched.
 std::vector<LiftCase> LiftCases() {
     std::vector<LiftCase> cases;
-    for (const int type : TypeKeys)
+    for (const NeighbourhoodType type : Types)
         for (const char* pattern : {"one", "ten", "forty", "all-but-three"}) cases.push_back({type, pattern, true});
-    for (const int type : TypeKeys)
+    for (const NeighbourhoodType type : Types)
         for (const char* pattern : {"ten", "forty"}) cases.push_back({type, pattern, false});
     return cases;
 }
@@ -72,7 +72,7 @@ class LiftedCompleteBoard : public ::testing::TestWithParam<LiftCase> {};
 TEST_P(LiftedCompleteBoard, IsCompleted) {
     const LiftCase& c = GetParam();
     // Turned by a chip symmetry, so that the search does not start from the very board.
-    TestPosition p = c.knownBoards ? CompleteBoard(c.type) : Turned(CompleteBoard(c.type), 29);
+    TestPosition p = c.knownBoards ? CompleteBoard(KeyOf(c.type)) : Turned(CompleteBoard(KeyOf(c.type)), 29);
     for (const int cell : LiftedCells(c.pattern)) LiftMove(p.board, p.stock, cell);
     SolveLimits limits;
     limits.knownBoards = c.knownBoards;
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     Patterns, LiftedCompleteBoard,
     ::testing::ValuesIn(LiftCases()),
     [](const auto& info) {
-        std::string name = "Type" + std::to_string(info.param.type) + "_" + info.param.pattern +
+        std::string name = "Type" + std::to_string(KeyOf(info.param.type)) + "_" + info.param.pattern +
                            (info.param.knownBoards ? "" : "_searched");
         for (char& ch : name)
             if (ch == '-') ch = '_';
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Solver, EmptyBoardIsCompletedForEveryType) {
-    for (const int type : TypeKeys) {
+    for (const NeighbourhoodType type : Types) {
         const TestPosition p;
         const SolveResult r = SolvePosition(type, p.board, p.stock);
         ASSERT_EQ(r.status, SolveStatus::Solved) << type;
@@ -103,7 +103,7 @@ TEST(Solver, EmptyBoardIsCompletedForEveryType) {
 }
 
 TEST(Solver, KeptCompleteBoardsAreComplete) {
-    for (const int type : TypeKeys)
+    for (const NeighbourhoodType type : Types)
         for (int k = 0; k < KnownBoardCount(type); ++k) {
             SolveResult r;
             r.status = SolveStatus::Solved;
@@ -124,16 +124,16 @@ TEST(Solver, NeutralCellsStayAndTheirChipsStayInTheStock) {
         for (const int c : {21, 33, 47}) LayMove(p.board, p.stock, TMove{c, NeutralCell});
         SolveLimits limits;
         limits.knownBoards = known;
-        const SolveResult r = SolvePosition(8, p.board, p.stock, limits);
+        const SolveResult r = SolvePosition(NeighbourhoodType::Eight, p.board, p.stock, limits);
         ASSERT_EQ(r.status, SolveStatus::Solved) << known;
-        EXPECT_EQ(CompletionProblem(8, p.board, p.stock, r), "");
+        EXPECT_EQ(CompletionProblem(NeighbourhoodType::Eight, p.board, p.stock, r), "");
         EXPECT_EQ(r.moves.size(), 37u);
     }
 }
 
 TEST(Solver, CompleteBoardNeedsNoMove) {
     const TestPosition p = CompleteBoard(6);
-    const SolveResult r = SolvePosition(6, p.board, p.stock);
+    const SolveResult r = SolvePosition(NeighbourhoodType::Six, p.board, p.stock);
     ASSERT_EQ(r.status, SolveStatus::Solved);
     EXPECT_TRUE(r.moves.empty());
     EXPECT_EQ(r.board, p.board);
@@ -141,7 +141,7 @@ TEST(Solver, CompleteBoardNeedsNoMove) {
 
 struct DeadCase {
     const char* why;
-    int type;
+    NeighbourhoodType type;
     TestPosition position;
 };
 
@@ -149,10 +149,10 @@ std::vector<DeadCase> DeadPositions() {
     // Spots that neighbour nothing else laid, where the used chips go.
     return {
         // 1:1 lies between 111 and 122; the six other chips that fit both are laid far away.
-        {"no chip left for a cell", 4,
+        {"no chip left for a cell", NeighbourhoodType::Four,
          Laid({{8, 111}, {1, 122}, {26, 112}, {42, 121}, {4, 211}, {20, 212}, {36, 221}, {52, 222}})},
         // 1:1 between 111 and 122 and 8:8 between 233 and 322 can each take only 222.
-        {"two cells need the last chip", 4,
+        {"two cells need the last chip", NeighbourhoodType::Four,
          Laid({{8, 111},
                {1, 122},
                {55, 233},
@@ -172,15 +172,15 @@ std::vector<DeadCase> DeadPositions() {
         // 5:7 lies between 243 and 221 and can take only 132, 232 or 332; no
         // chip of the one fits a chip of the other, though every cell on its
         // own still has chips.
-        {"hidden dead end", 4, Laid({{16, 123}, {22, 114}, {39, 221}, {46, 243}, {49, 223}, {61, 211}})},
+        {"hidden dead end", NeighbourhoodType::Four, Laid({{16, 123}, {22, 114}, {39, 221}, {46, 243}, {49, 223}, {61, 211}})},
         // From a random game: no cell runs out of chips by counting alone, and
         // the search itself has to prove it.
-        {"dead end that takes the search", 6,
+        {"dead end that takes the search", NeighbourhoodType::Six,
          Laid({{0, 433}, {14, 231}, {24, 121}, {25, 222}, {35, 444}, {46, 123}, {59, 142}, {61, 221}})},
-        {"two laid chips that do not fit", 8, Laid({{0, 111}, {9, 333}})},
+        {"two laid chips that do not fit", NeighbourhoodType::Eight, Laid({{0, 111}, {9, 333}})},
         // Seven chips fit 111 besides itself, and a cell off the edge has eight neighbours.
-        {"a chip with too few partners for its neighbours", 8, Laid({{CellIndex(3, 3), 111}})},
-        {"a diagonal that only type 6 sees", 6, Laid({{8, 111}, {1, 333}})},
+        {"a chip with too few partners for its neighbours", NeighbourhoodType::Eight, Laid({{CellIndex(3, 3), 111}})},
+        {"a diagonal that only type 6 sees", NeighbourhoodType::Six, Laid({{8, 111}, {1, 333}})},
     };
 }
 
@@ -196,14 +196,14 @@ TEST(Solver, DeadPositionsAreImpossible) {
 // turned kept board as they lie.
 TEST(Solver, FewChipsFromRandomGamesAreCompleted) {
     struct Case {
-        int type;
+        NeighbourhoodType type;
         TestPosition position;
     };
     const Case cases[] = {
-        {4, Laid({{5, 342}, {11, 131}, {16, 244}})},
-        {4, Laid({{40, 414}, {43, 213}, {54, 312}})},
-        {6, Laid({{5, 423}, {18, 334}})},
-        {6, Laid({{3, 431}, {4, 342}, {15, 334}, {36, 214}})},
+        {NeighbourhoodType::Four, Laid({{5, 342}, {11, 131}, {16, 244}})},
+        {NeighbourhoodType::Four, Laid({{40, 414}, {43, 213}, {54, 312}})},
+        {NeighbourhoodType::Six, Laid({{5, 423}, {18, 334}})},
+        {NeighbourhoodType::Six, Laid({{3, 431}, {4, 342}, {15, 334}, {36, 214}})},
     };
     for (const Case& c : cases) {
         const SolveResult r = SolvePosition(c.type, c.position.board, c.position.stock);
@@ -216,7 +216,7 @@ TEST(Solver, RandomPositionsAreDecidedAndEveryCompletionHolds) {
     std::mt19937_64 rng(20261222);
     int impossible = 0;
     for (int round = 0; round < 12; ++round) {
-        const int type = 4 + 2 * (round % 3);
+        const NeighbourhoodType type = Types[round % 3];
         SolveLimits limits;
         limits.knownBoards = false;
         // Random play dies soon; a turned complete board with chips lifted at
@@ -224,9 +224,9 @@ TEST(Solver, RandomPositionsAreDecidedAndEveryCompletionHolds) {
         TestPosition p;
         const bool game = round % 2 == 0;
         if (game) {
-            p = RandomPosition(rng, type, 10 + static_cast<int>(rng() % 12));
+            p = RandomPosition(rng, KeyOf(type), 10 + static_cast<int>(rng() % 12));
         } else {
-            p = Turned(CompleteBoard(type), static_cast<int>(rng() % ChipSymmetryCount));
+            p = Turned(CompleteBoard(KeyOf(type)), static_cast<int>(rng() % ChipSymmetryCount));
             for (int lift = 0; lift < 36; ++lift) LiftMove(p.board, p.stock, static_cast<int>(rng() % 64));
         }
         const SolveResult r = SolvePosition(type, p.board, p.stock, limits);
@@ -250,7 +250,7 @@ TEST(Solver, ZeroTimeLimitAnswersUnknownAtOnce) {
     const TestPosition p;
     SolveLimits limits;
     limits.timeLimitSeconds = 0;
-    EXPECT_EQ(SolvePosition(4, p.board, p.stock, limits).status, SolveStatus::Unknown);
+    EXPECT_EQ(SolvePosition(NeighbourhoodType::Four, p.board, p.stock, limits).status, SolveStatus::Unknown);
 }
 
 // Clocks for the time limit that the solver's own reading drives, so that
@@ -273,7 +273,7 @@ TEST(Solver, ShortTimeLimitAnswersUnknown) {
     limits.timeLimitSeconds = 0.2;  // 200 readings of the moving clock
     limits.clock = &MovingClock;
     limits.knownBoards = false;
-    EXPECT_EQ(SolvePosition(6, p.board, p.stock, limits).status, SolveStatus::Unknown);
+    EXPECT_EQ(SolvePosition(NeighbourhoodType::Six, p.board, p.stock, limits).status, SolveStatus::Unknown);
 }
 
 TEST(Solver, StopFlagFromAnotherThreadStopsTheSearch) {
@@ -291,13 +291,13 @@ TEST(Solver, StopFlagFromAnotherThreadStopsTheSearch) {
         while (stillClockReadings < 100 && !returned) std::this_thread::yield();
         stop = true;
     });
-    const SolveResult r = SolvePosition(6, p.board, p.stock, limits);
+    const SolveResult r = SolvePosition(NeighbourhoodType::Six, p.board, p.stock, limits);
     returned = true;
     stopper.join();
     EXPECT_GE(stillClockReadings, 100) << "the search ended before the stop";
     EXPECT_EQ(r.status, SolveStatus::Unknown);
     // A stop that was set before the call answers at once too.
-    EXPECT_EQ(SolvePosition(6, p.board, p.stock, limits).status, SolveStatus::Unknown);
+    EXPECT_EQ(SolvePosition(NeighbourhoodType::Six, p.board, p.stock, limits).status, SolveStatus::Unknown);
 }
 
 TEST(Solver, SamePositionGivesTheSameCompletion) {
@@ -305,10 +305,10 @@ TEST(Solver, SamePositionGivesTheSameCompletion) {
     for (int c = 0; c < 64; c += 2) LiftMove(p.board, p.stock, c);
     SolveLimits limits;
     limits.knownBoards = false;
-    const SolveResult first = SolvePosition(4, p.board, p.stock, limits);
+    const SolveResult first = SolvePosition(NeighbourhoodType::Four, p.board, p.stock, limits);
     ASSERT_EQ(first.status, SolveStatus::Solved);
     for (int run = 0; run < 3; ++run) {
-        const SolveResult again = SolvePosition(4, p.board, p.stock, limits);
+        const SolveResult again = SolvePosition(NeighbourhoodType::Four, p.board, p.stock, limits);
         EXPECT_EQ(again.board, first.board);
         ASSERT_EQ(again.moves.size(), first.moves.size());
         for (std::size_t m = 0; m < first.moves.size(); ++m) {
@@ -326,7 +326,7 @@ TEST(Solver, PositionsThatBreakTheRulesAreRefused) {
     TestPosition stock;
     stock.stock[7] = UsedChip;
     for (TestPosition* p : {&twice, &border, &stock}) {
-        const SolveResult r = SolvePosition(4, p->board, p->stock);
+        const SolveResult r = SolvePosition(NeighbourhoodType::Four, p->board, p->stock);
         EXPECT_EQ(r.status, SolveStatus::Unknown);
         EXPECT_TRUE(r.fault);
     }
@@ -336,13 +336,13 @@ TEST(Solver, OwnCheckRejectsBrokenCompletions) {
     const TestPosition full = CompleteBoard(4);
     TestPosition p = full;
     for (int c = 0; c < 10; ++c) LiftMove(p.board, p.stock, c);
-    EXPECT_TRUE(IsCompletion(4, p.board, p.stock, full.board));
+    EXPECT_TRUE(IsCompletion(NeighbourhoodType::Four, p.board, p.stock, full.board));
     TBoard swapped = full.board;
     std::swap(Cell(swapped, 0, 0), Cell(swapped, 0, 5));
-    EXPECT_FALSE(IsCompletion(4, p.board, p.stock, swapped));
+    EXPECT_FALSE(IsCompletion(NeighbourhoodType::Four, p.board, p.stock, swapped));
     TBoard changed = full.board;
     std::swap(Cell(changed, 7, 7), Cell(changed, 7, 6));
-    EXPECT_FALSE(IsCompletion(4, p.board, p.stock, changed));
+    EXPECT_FALSE(IsCompletion(NeighbourhoodType::Four, p.board, p.stock, changed));
 }
 
 }  // namespace

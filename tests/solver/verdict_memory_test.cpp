@@ -9,6 +9,7 @@
 #include "completion_checker.h"
 #include "model/move.h"
 #include "model/rules.h"
+#include "neighbourhood_types.h"
 #include "solver/complete_boards.h"
 #include "solver/verdict_memory.h"
 #include "test_positions.h"
@@ -24,24 +25,24 @@ TestPosition DeadPosition() {
 TEST(VerdictMemory, ChipsAddedToADeadPositionAreDeadAtOnce) {
     VerdictMemory memory;
     TestPosition p = DeadPosition();
-    ASSERT_FALSE(memory.Recall(6, p.board, p.stock)) << "the position alone does not show it";
-    ASSERT_EQ(memory.Solve(6, p.board, p.stock).status, SolveStatus::Impossible);
+    ASSERT_FALSE(memory.Recall(NeighbourhoodType::Six, p.board, p.stock)) << "the position alone does not show it";
+    ASSERT_EQ(memory.Solve(NeighbourhoodType::Six, p.board, p.stock).status, SolveStatus::Impossible);
     LayMove(p.board, p.stock, TMove{63, 113});
     LayMove(p.board, p.stock, TMove{62, 114});
-    const auto known = memory.Recall(6, p.board, p.stock);
+    const auto known = memory.Recall(NeighbourhoodType::Six, p.board, p.stock);
     ASSERT_TRUE(known);
     EXPECT_EQ(known->status, SolveStatus::Impossible);
     // Another type is another question.
     const TestPosition same = DeadPosition();
-    EXPECT_FALSE(memory.Recall(4, same.board, same.stock));
+    EXPECT_FALSE(memory.Recall(NeighbourhoodType::Four, same.board, same.stock));
     // A NeutralCell leaves a chip in the stock: the rest need not fill the board.
     TestPosition neutral = DeadPosition();
     LayMove(neutral.board, neutral.stock, TMove{63, NeutralCell});
-    EXPECT_FALSE(memory.Recall(6, neutral.board, neutral.stock));
+    EXPECT_FALSE(memory.Recall(NeighbourhoodType::Six, neutral.board, neutral.stock));
     // Lifting a chip of the dead position is a new question too.
     TestPosition fewer = DeadPosition();
     LiftMove(fewer.board, fewer.stock, 61);
-    EXPECT_FALSE(memory.Recall(6, fewer.board, fewer.stock));
+    EXPECT_FALSE(memory.Recall(NeighbourhoodType::Six, fewer.board, fewer.stock));
 }
 
 TEST(VerdictMemory, WhatThePositionShowsByItselfIsAnsweredAtOnce) {
@@ -54,7 +55,7 @@ TEST(VerdictMemory, WhatThePositionShowsByItselfIsAnsweredAtOnce) {
     // 1:4 lies between 111, 133 and 322, and 1:6 between 133, 211 and 323:
     // each can take only 222, though neither runs out of chips by itself.
     const TestPosition oneChipForTwo = Laid({{2, 111}, {4, 133}, {11, 322}, {6, 211}, {13, 323}});
-    for (const auto& [type, p] : {std::pair{4, noChip}, {8, corner}, {4, oneChipForTwo}}) {
+    for (const auto& [type, p] : {std::pair{NeighbourhoodType::Four, noChip}, {NeighbourhoodType::Eight, corner}, {NeighbourhoodType::Four, oneChipForTwo}}) {
         const auto known = memory.Recall(type, p.board, p.stock);
         ASSERT_TRUE(known) << type;
         EXPECT_EQ(known->status, SolveStatus::Impossible);
@@ -64,15 +65,15 @@ TEST(VerdictMemory, WhatThePositionShowsByItselfIsAnsweredAtOnce) {
 TEST(VerdictMemory, MovesThatFollowTheLastCompletionAreSolvedAtOnce) {
     VerdictMemory memory;
     TestPosition p = Laid({{5, 423}, {18, 334}});
-    const SolveResult first = memory.Solve(6, p.board, p.stock);
+    const SolveResult first = memory.Solve(NeighbourhoodType::Six, p.board, p.stock);
     ASSERT_EQ(first.status, SolveStatus::Solved);
     for (int m = 0; m < 10; ++m) {
         const SolveMove move = first.moves[static_cast<std::size_t>(m)];
         LayMove(p.board, p.stock, TMove{move.cell, move.chip});
-        const auto known = memory.Recall(6, p.board, p.stock);
+        const auto known = memory.Recall(NeighbourhoodType::Six, p.board, p.stock);
         ASSERT_TRUE(known) << m;
         ASSERT_EQ(known->status, SolveStatus::Solved);
-        EXPECT_EQ(CompletionProblem(6, p.board, p.stock, *known), "") << m;
+        EXPECT_EQ(CompletionProblem(NeighbourhoodType::Six, p.board, p.stock, *known), "") << m;
         EXPECT_EQ(known->board, first.board);
     }
 }
@@ -80,7 +81,7 @@ TEST(VerdictMemory, MovesThatFollowTheLastCompletionAreSolvedAtOnce) {
 TEST(VerdictMemory, AMoveOffTheCompletionIsRepairedFromIt) {
     VerdictMemory memory;
     TestPosition p = Laid({{0, 111}});
-    const SolveResult first = memory.Solve(4, p.board, p.stock);
+    const SolveResult first = memory.Solve(NeighbourhoodType::Four, p.board, p.stock);
     ASSERT_EQ(first.status, SolveStatus::Solved);
     // Two open cells whose chips the completion could swap: laying the one
     // where the other lies leaves the position alive, off the completion.
@@ -92,17 +93,17 @@ TEST(VerdictMemory, AMoveOffTheCompletionIsRepairedFromIt) {
             check.status = SolveStatus::Solved;
             check.board = swapped;
             for (int c = 1; c < 64; ++c) check.moves.push_back({c, Cell(swapped, CellX(c), CellY(c))});
-            if (CompletionProblem(4, p.board, p.stock, check) != "") continue;
+            if (CompletionProblem(NeighbourhoodType::Four, p.board, p.stock, check) != "") continue;
             TestPosition moved = p;
             LayMove(moved.board, moved.stock, TMove{b, Cell(first.board, CellX(a), CellY(a))});
-            EXPECT_FALSE(memory.Recall(4, moved.board, moved.stock));
+            EXPECT_FALSE(memory.Recall(NeighbourhoodType::Four, moved.board, moved.stock));
             // No time for a search: only the repair can answer.
             SolveLimits limits;
             limits.knownBoards = false;
             limits.timeLimitSeconds = 1e-6;
-            const SolveResult repaired = memory.Solve(4, moved.board, moved.stock, limits);
+            const SolveResult repaired = memory.Solve(NeighbourhoodType::Four, moved.board, moved.stock, limits);
             ASSERT_EQ(repaired.status, SolveStatus::Solved);
-            EXPECT_EQ(CompletionProblem(4, moved.board, moved.stock, repaired), "");
+            EXPECT_EQ(CompletionProblem(NeighbourhoodType::Four, moved.board, moved.stock, repaired), "");
             return;
         }
     FAIL() << "no two chips of the completion can swap";
@@ -122,7 +123,7 @@ TEST(VerdictMemory, ARandomGameWithUndoAgreesWithFreshSolves) {
     const int steps = 24;
 #endif
     std::mt19937_64 rng(2026);
-    for (const int type : {4, 6}) {
+    for (const NeighbourhoodType type : {NeighbourhoodType::Four, NeighbourhoodType::Six}) {
         VerdictMemory memory;
         TestPosition p;
         std::vector<TMove> history;
@@ -185,20 +186,20 @@ TEST(VerdictMemory, AnAnswerFromWhatItKnowsIsKeptForThatPosition) {
     SolveResult completed;
     completed.status = SolveStatus::Solved;
     completed.board = CompleteBoard(4).board;
-    book.Remember(4, wide.board, wide.stock, completed);
+    book.Remember(NeighbourhoodType::Four, wide.board, wide.stock, completed);
 
     TestPosition narrower = wide;
     LayMove(narrower.board, narrower.stock, TMove{1, Cell(completed.board, CellX(1), CellY(1))});
-    ASSERT_FALSE(book.Lookup(4, CellsOf(narrower.board)));
+    ASSERT_FALSE(book.Lookup(NeighbourhoodType::Four, CellsOf(narrower.board)));
     int searches = 0;
     const SolveResult answer =
-        book.Solve(4, narrower.board, narrower.stock, {}, [&](int, const TBoard&, const TStock&, const SolveLimits&) {
+        book.Solve(NeighbourhoodType::Four, narrower.board, narrower.stock, {}, [&](NeighbourhoodType, const TBoard&, const TStock&, const SolveLimits&) {
             ++searches;
             return SolveResult{};
         });
     EXPECT_EQ(searches, 0) << "the completion known already fits";
     EXPECT_EQ(answer.status, SolveStatus::Solved);
-    EXPECT_EQ(book.Lookup(4, CellsOf(narrower.board)), SolveStatus::Solved);
+    EXPECT_EQ(book.Lookup(NeighbourhoodType::Four, CellsOf(narrower.board)), SolveStatus::Solved);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::string At(int x, int y) { return std::to_string(x + 1) + ":" + std::to_stri
 
 }  // namespace
 
-std::string CompletionProblem(int type, const TBoard& board, const TStock& stock, const SolveResult& result) {
+std::string CompletionProblem(NeighbourhoodType type, const TBoard& board, const TStock& stock, const SolveResult& result) {
     if (result.status != SolveStatus::Solved) return "not solved";
     const TBoard& done = result.board;
     for (int a = 0; a < 10; ++a)
@@ -44,7 +44,7 @@ std::string CompletionProblem(int type, const TBoard& board, const TStock& stock
         }
     // Right, below, above right, below right: each pair once.
     const int dx[] = {1, 0, 1, 1}, dy[] = {0, 1, -1, 1};
-    const int steps = type == 8 ? 4 : type == 6 ? 3 : 2;
+    const int steps = type == NeighbourhoodType::Eight ? 4 : type == NeighbourhoodType::Six ? 3 : 2;
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y)
             for (int s = 0; s < steps; ++s) {

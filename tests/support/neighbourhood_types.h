@@ -1,8 +1,9 @@
 // The neighbourhood types as the tests that run over all of them take them:
-// their keys, in the model's order.
+// the types and their keys, in the model's order.
 #pragma once
 
 #include <array>
+#include <ostream>
 
 #include "model/neighbourhood.h"
 
@@ -13,5 +14,14 @@ inline constexpr std::array<int, NeighbourhoodTypeCount> TypeKeys = [] {
     for (int k = 0; k < NeighbourhoodTypeCount; ++k) keys[k] = NeighbourhoodRows[k].key;
     return keys;
 }();
+
+inline constexpr std::array<NeighbourhoodType, NeighbourhoodTypeCount> Types = [] {
+    std::array<NeighbourhoodType, NeighbourhoodTypeCount> types{};
+    for (int k = 0; k < NeighbourhoodTypeCount; ++k) types[k] = NeighbourhoodRows[k].type;
+    return types;
+}();
+
+// A failing check names the type by its key.
+inline std::ostream& operator<<(std::ostream& out, NeighbourhoodType type) { return out << KeyOf(type); }
 
 }  // namespace kvadrilon
