@@ -57,7 +57,7 @@ void BM_PuzzleSpread(benchmark::State& state) {
                     neutral.push_back(p.figures.neutralCells);
                     boards.push_back(p.figures.boardsTried);
                     ++grades[static_cast<int>(p.figures.grade)];
-                    const CompletionCount count = CountCompletions(type, p.board, 2);
+                    const CompletionCount count = CountCompletions(TypeOfKeyOrFirst(type), p.board, 2);
                     wrong += DifficultyOf(p.figures.grade) != difficulty || count.count != 1 || !count.exact;
                 }
                 std::printf(
@@ -111,7 +111,7 @@ void BM_NextStep(benchmark::State& state) {
     }
     std::vector<ReasoningBoard> positions;
     for (int number = 1; number <= 5; ++number) {
-        ReasoningBoard board(type, MakePuzzle({type, difficulty, number}).board);
+        ReasoningBoard board(TypeOfKeyOrFirst(type), MakePuzzle({type, difficulty, number}).board);
         for (;;) {
             positions.push_back(board);
             const NextStepAnswer next = NextStep(board);

@@ -160,7 +160,7 @@ int GenerateCommand(const QStringList& arguments) {
     const std::int64_t nanoseconds =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     // Counted apart from the reasoning that made it, as a check anyone can rerun.
-    const int completions = CountCompletions(puzzle.identity.type, puzzle.board, 2).count;
+    const int completions = CountCompletions(TypeOfKeyOrFirst(puzzle.identity.type), puzzle.board, 2).count;
     if (parser.isSet(outputOption)) {
         const FileError error = SavePositionFile(LocalPath(parser.value(outputOption)), puzzle.board, puzzle.stock);
         if (error.code != 0) {

@@ -22,7 +22,7 @@ constexpr int WindowSteps = 4000;
 // chips' old arrangement always fits, so there is one to find.
 class WindowLayer {
 public:
-    WindowLayer(int type, CellCodes& cells, const int* windowCells, const std::int32_t* chips, int count)
+    WindowLayer(NeighbourhoodType type, CellCodes& cells, const int* windowCells, const std::int32_t* chips, int count)
         : type_(type), cells_(cells), windowCells_(windowCells), chips_(chips), count_(count) {}
 
     bool Lay(int at, unsigned used) {
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    int type_;
+    NeighbourhoodType type_;
     CellCodes& cells_;
     const int* windowCells_;
     const std::int32_t* chips_;
@@ -47,7 +47,7 @@ private:
     int steps_ = 0;
 };
 
-void StirWindow(int type, CellCodes& cells, PuzzleRandom& random) {
+void StirWindow(NeighbourhoodType type, CellCodes& cells, PuzzleRandom& random) {
     const int wx = random.Between(0, 8 - WindowSide), wy = random.Between(0, 8 - WindowSide);
     int windowCells[WindowSide * WindowSide];
     std::int32_t chips[WindowSide * WindowSide];
@@ -66,7 +66,7 @@ void StirWindow(int type, CellCodes& cells, PuzzleRandom& random) {
 
 }  // namespace
 
-bool FitsNeighbours(int type, const CellCodes& cells, int cell) {
+bool FitsNeighbours(NeighbourhoodType type, const CellCodes& cells, int cell) {
     const std::int32_t code = cells[cell];
     for (TCellSet n = NeighbourCells(type, cell); n != 0; n &= n - 1) {
         const std::int32_t other = cells[std::countr_zero(n)];
@@ -75,7 +75,7 @@ bool FitsNeighbours(int type, const CellCodes& cells, int cell) {
     return true;
 }
 
-bool IsCompleteBoard(int type, const CellCodes& cells) {
+bool IsCompleteBoard(NeighbourhoodType type, const CellCodes& cells) {
     TBoard board{};
     for (int c = 0; c < 64; ++c) {
         if (cells[c] == NeutralCell) return false;
@@ -84,7 +84,7 @@ bool IsCompleteBoard(int type, const CellCodes& cells) {
     return IsFullAndFitting(type, board);
 }
 
-CellCodes MakeCompleteBoard(int type, PuzzleRandom& random) {
+CellCodes MakeCompleteBoard(NeighbourhoodType type, PuzzleRandom& random) {
     const auto& seed =
         SeedBoardCodes(type, static_cast<int>(random.Below(static_cast<std::uint32_t>(SeedBoardCount(type)))));
     const int boardTurn = static_cast<int>(random.Below(static_cast<std::uint32_t>(BoardSymmetryCount(type))));

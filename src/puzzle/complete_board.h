@@ -22,10 +22,10 @@ using CellCodes = std::array<std::int32_t, 64>;
 // The chips are turned by one of the chip symmetries (TurnChipCode).
 
 // The chip on the cell fits every chip on its neighbours of the type.
-bool FitsNeighbours(int type, const CellCodes& cells, int cell);
+bool FitsNeighbours(NeighbourhoodType type, const CellCodes& cells, int cell);
 // Every pair of neighbours of the type fits and every chip lies once.
-bool IsCompleteBoard(int type, const CellCodes& cells);
+bool IsCompleteBoard(NeighbourhoodType type, const CellCodes& cells);
 
-CellCodes MakeCompleteBoard(int type, PuzzleRandom& random);
+CellCodes MakeCompleteBoard(NeighbourhoodType type, PuzzleRandom& random);
 
 }  // namespace kvadrilon

@@ -74,7 +74,7 @@ private:
 
 }  // namespace
 
-CompletionCount CountCompletions(int type, const TBoard& board, int cap, std::int64_t nodeLimit) {
+CompletionCount CountCompletions(NeighbourhoodType type, const TBoard& board, int cap, std::int64_t nodeLimit) {
     return CountCompletions(ReasoningBoard(type, board), cap, nodeLimit);
 }
 

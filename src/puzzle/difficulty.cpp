@@ -45,11 +45,15 @@ Difficulty DifficultyOf(Technique grade) {
     return Difficulty::Easy;
 }
 
-bool HasDifficulty(int type, Difficulty difficulty) {
+bool HasDifficulty(NeighbourhoodType type, Difficulty difficulty) {
     const bool known = difficulty == Difficulty::Easy || difficulty == Difficulty::Medium ||
                        difficulty == Difficulty::Hard || difficulty == Difficulty::Expert;
-    const auto row = TypeOfKey(type);
-    return row && known && static_cast<int>(difficulty) < Describe(*row).puzzleLevels;
+    return known && static_cast<int>(difficulty) < Describe(type).puzzleLevels;
+}
+
+bool HasDifficulty(std::int64_t key, Difficulty difficulty) {
+    const auto type = TypeOfKey(key);
+    return type && HasDifficulty(*type, difficulty);
 }
 
 }  // namespace kvadrilon

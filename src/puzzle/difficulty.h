@@ -3,9 +3,11 @@
 // its board (puzzle/reasoning.h), and each level takes a range of grades.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "model/neighbourhood.h"
 #include "puzzle/reasoning.h"
 
 namespace kvadrilon {
@@ -29,6 +31,8 @@ Difficulty DifficultyOf(Technique grade);
 
 // Type 8 has no expert puzzles: with eight neighbours a chip constrains so
 // much that a minimal puzzle is always filled without looking a move ahead.
-bool HasDifficulty(int type, Difficulty difficulty);
+bool HasDifficulty(NeighbourhoodType type, Difficulty difficulty);
+// The same for a type read as its key: no level for a key of no type.
+bool HasDifficulty(std::int64_t key, Difficulty difficulty);
 
 }  // namespace kvadrilon

@@ -26,7 +26,7 @@ TBoard BoardOf(const CellCodes& cells) {
     return board;
 }
 
-bool Fills(int type, const TBoard& board, Technique cap) {
+bool Fills(NeighbourhoodType type, const TBoard& board, Technique cap) {
     ReasoningBoard reasoning(type, board);
     return Settle(reasoning, cap) == ReasoningOutcome::Finished;
 }
@@ -34,7 +34,7 @@ bool Fills(int type, const TBoard& board, Technique cap) {
 // A puzzle from one complete board: its 777 cells and its drop order drawn,
 // then every given that reasoning up to the cap can do without dropped.
 Puzzle LayOut(const PuzzleIdentity& identity, const CellCodes& complete, PuzzleRandom& random) {
-    const int type = identity.type;
+    const NeighbourhoodType type = TypeOfKeyOrFirst(identity.type);
     // No 777 cell half the time, one or two the other half.
     constexpr int NeutralDraws[4] = {0, 0, 1, 2};
     const int neutral = NeutralDraws[random.Below(4)];
@@ -80,11 +80,11 @@ Puzzle MakePuzzle(const PuzzleIdentity& identity) {
     PuzzleRandom random(PuzzleSeed(identity));
     const Technique easiest = EasiestTechnique(identity.difficulty);
     for (int boards = 1;; ++boards) {
-        const CellCodes complete = MakeCompleteBoard(identity.type, random);
+        const CellCodes complete = MakeCompleteBoard(TypeOfKeyOrFirst(identity.type), random);
         Puzzle puzzle = LayOut(identity, complete, random);
         // Filled at the cap, so graded at most at it: a grade below the
         // level's lowest takes the next board.
-        const auto grade = Grade(ReasoningBoard(identity.type, puzzle.board));
+        const auto grade = Grade(ReasoningBoard(TypeOfKeyOrFirst(identity.type), puzzle.board));
         puzzle.figures.grade = grade.value_or(Technique::OneMoveAhead);
         puzzle.figures.boardsTried = boards;
         if ((grade && *grade >= easiest) || boards >= MostBoards) return puzzle;

@@ -91,7 +91,7 @@ struct ReasoningRun {
     int chipsLaid = 0;
     int stepsTaken = 0;
     std::vector<ReasoningStep> steps;  // when asked for
-    ReasoningBoard end{4, TBoard{}};  // where the reasoning stopped
+    ReasoningBoard end{NeighbourhoodType::Four, TBoard{}};  // where the reasoning stopped
 };
 
 // The weakest-first reasoner: after every step it starts again from

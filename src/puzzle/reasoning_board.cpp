@@ -15,7 +15,7 @@ void ForEach(std::uint64_t set, Visit&& visit) {
 
 }  // namespace
 
-ReasoningBoard::ReasoningBoard(int type, const TBoard& board) : type_(type) {
+ReasoningBoard::ReasoningBoard(NeighbourhoodType type, const TBoard& board) : type_(type) {
     for (auto& lost : lost_) lost.fill(~TChipSet{0});
     for (int c = 0; c < 64; ++c) {
         const std::int32_t v = Cell(board, CellX(c), CellY(c));

@@ -44,9 +44,9 @@ class ReasoningBoard {
 public:
     // The position of a board: its chips laid, its 777 cells blocked, and
     // every empty cell with the candidates of the rule.
-    ReasoningBoard(int type, const TBoard& board);
+    ReasoningBoard(NeighbourhoodType type, const TBoard& board);
 
-    int Type() const { return type_; }
+    NeighbourhoodType Type() const { return type_; }
     TCellSet Empty() const { return empty_; }
     TChipSet Free() const { return free_; }
     TChipSet Candidates(int cell) const { return candidates_[cell]; }
@@ -96,7 +96,7 @@ public:
     }
 
 private:
-    int type_;
+    NeighbourhoodType type_;
     TCellSet empty_ = 0;
     TChipSet free_ = ~TChipSet{0};
     std::array<TChipSet, 64> candidates_{};

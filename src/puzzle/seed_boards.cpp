@@ -84,8 +84,8 @@ static_assert(std::size(Seeds) == NeighbourhoodTypeCount);
 
 }  // namespace
 
-int SeedBoardCount(int type) { return static_cast<int>(Seeds[NeighbourSlot(type)].size()); }
+int SeedBoardCount(NeighbourhoodType type) { return static_cast<int>(Seeds[TypeSlot(type)].size()); }
 
-const std::array<std::int16_t, 64>& SeedBoardCodes(int type, int k) { return Seeds[NeighbourSlot(type)][k]; }
+const std::array<std::int16_t, 64>& SeedBoardCodes(NeighbourhoodType type, int k) { return Seeds[TypeSlot(type)][k]; }
 
 }  // namespace kvadrilon

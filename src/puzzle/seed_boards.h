@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 
+#include "model/neighbourhood.h"
+
 namespace kvadrilon {
 
-int SeedBoardCount(int type);
+int SeedBoardCount(NeighbourhoodType type);
 // Chip codes by cell index; k in 0..SeedBoardCount(type)-1.
-const std::array<std::int16_t, 64>& SeedBoardCodes(int type, int k);
+const std::array<std::int16_t, 64>& SeedBoardCodes(NeighbourhoodType type, int k);
 
 }  // namespace kvadrilon

@@ -37,7 +37,7 @@ TEST_F(AnalyseCommand, APuzzleHasOneCompletionAndItsGrade) {
               0u)
         << r.output.substr(0, 300);
     // The first step as the window would say it.
-    const NextStepAnswer first = NextStep(ReasoningBoard(6, p.board));
+    const NextStepAnswer first = NextStep(ReasoningBoard(NeighbourhoodType::Six, p.board));
     ASSERT_EQ(first.kind, NextStepAnswer::Kind::Step);
     EXPECT_NE(r.output.find("\"reason\": \"" + RussianText(StepMessage(*first.step)) + "\""), std::string::npos);
 

@@ -66,7 +66,7 @@ TEST(PuzzleRandom, RangesAreReducedWithoutBias) {
 }
 
 TEST(CompleteBoard, SeedsAndEveryTurnOfThemAreComplete) {
-    for (const int type : TypeKeys)
+    for (const NeighbourhoodType type : Types)
         for (int k = 0; k < SeedBoardCount(type); ++k)
             for (int board = 0; board < BoardSymmetryCount(type); ++board)
                 for (int chips = 0; chips < ChipSymmetryCount; ++chips) {
@@ -79,12 +79,12 @@ TEST(CompleteBoard, SeedsAndEveryTurnOfThemAreComplete) {
 }
 
 TEST(CompleteBoard, DrawnBoardsPassTheIndependentChecker) {
-    for (const int type : TypeKeys)
+    for (const NeighbourhoodType type : Types)
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             PuzzleRandom random(seed);
             const CellCodes cells = MakeCompleteBoard(type, random);
             const TBoard empty{};
-            EXPECT_EQ(testing::CompletionProblem(TypeOfKeyOrFirst(type), empty, FullStock(), AsCompletion(cells, empty)), "")
+            EXPECT_EQ(testing::CompletionProblem(type, empty, FullStock(), AsCompletion(cells, empty)), "")
                 << "type " << type << " seed " << seed;
         }
 }
@@ -93,7 +93,7 @@ TEST(CompleteBoard, StirringMovesChips) {
     // The windows laid anew must change something, or every puzzle would
     // come from a turned seed.
     int moved = 0;
-    for (const int type : TypeKeys) {
+    for (const NeighbourhoodType type : Types) {
         PuzzleRandom stirred(7), plain(7);
         const CellCodes cells = MakeCompleteBoard(type, stirred);
         const auto& seed = SeedBoardCodes(type, static_cast<int>(plain.Below(SeedBoardCount(type))));
@@ -172,14 +172,14 @@ TEST(Puzzle, SpreadHasOneCompletionAndGradesAtItsLevel) {
                 // The search of the puzzle layer counts every puzzle; the
                 // plain search, which knows no reasoning, confirms the easy
                 // and medium ones (beyond them it takes too long).
-                const CompletionCount counted = CountCompletions(type, p.board, 2);
+                const CompletionCount counted = CountCompletions(TypeOfKeyOrFirst(type), p.board, 2);
                 EXPECT_EQ(counted.count, 1);
                 EXPECT_TRUE(counted.exact);
                 if (difficulty == Difficulty::Easy || difficulty == Difficulty::Medium) {
                     EXPECT_EQ(testing::CountCompletionsPlainly(type, p.board, p.stock, 2), 1);
                 }
                 EXPECT_EQ(testing::CompletionProblem(TypeOfKeyOrFirst(type), p.board, p.stock, AsCompletion(p.completion, p.board)), "");
-                EXPECT_EQ(Grade(ReasoningBoard(type, p.board)), p.figures.grade);
+                EXPECT_EQ(Grade(ReasoningBoard(TypeOfKeyOrFirst(type), p.board)), p.figures.grade);
                 EXPECT_EQ(DifficultyOf(p.figures.grade), difficulty);
                 EXPECT_LE(p.neutralCells.size(), 2u);
                 EXPECT_EQ(p.figures.givens, static_cast<int>(p.givenCells.size()));
@@ -190,7 +190,7 @@ TEST(Puzzle, SpreadHasOneCompletionAndGradesAtItsLevel) {
                 for (const int g : p.givenCells) {
                     TBoard fewer = p.board;
                     Cell(fewer, CellX(g), CellY(g)) = 0;
-                    ReasoningBoard reasoning(type, fewer);
+                    ReasoningBoard reasoning(TypeOfKeyOrFirst(type), fewer);
                     EXPECT_NE(Settle(reasoning, HardestTechnique(difficulty)), ReasoningOutcome::Finished) << g;
                 }
             }
@@ -257,7 +257,7 @@ TEST(DailyPuzzle, TheWeekSetsTheLevelAndTheTypesGoRound) {
 // the first wrong one; a search cut short decides nothing either way.
 TEST(CheckStrikes, RightWhenNoCompletionWrongWhenOneUndecidedWhenCutShort) {
     const Puzzle p = MakePuzzle({6, Difficulty::Hard, 12345});
-    const ReasoningBoard start(6, p.board);
+    const ReasoningBoard start(NeighbourhoodType::Six, p.board);
     std::array<TChipSet, 64> others{};
     int first = -1, second = -1;
     for (int c = 0; c < 64; ++c) {
@@ -282,7 +282,7 @@ TEST(CheckStrikes, RightWhenNoCompletionWrongWhenOneUndecidedWhenCutShort) {
     // On an open board one node settles nothing.
     std::array<TChipSet, 64> one{};
     one[0] = ChipSetOf(ChipIndex(111));
-    const StrikeCheck open = CheckStrikes(ReasoningBoard(8, TBoard{}), one, 1);
+    const StrikeCheck open = CheckStrikes(ReasoningBoard(NeighbourhoodType::Eight, TBoard{}), one, 1);
     EXPECT_FALSE(open.wrongCell);
     EXPECT_EQ(open.right, (std::array<TChipSet, 64>{}));
 }

@@ -84,7 +84,7 @@ TEST(Reasoning, StepsNeverLoseTheBoardTheyCameFromAndGiveTrueReasons) {
             const auto p = LiftedCompleteBoard(type, lifted, true);
             const auto complete = CompleteBoard(type);
             SCOPED_TRACE("type " + std::to_string(type) + ", " + std::to_string(lifted) + " lifted");
-            ReasoningBoard b(type, p.board);
+            ReasoningBoard b(TypeOfKeyOrFirst(type), p.board);
             for (;;) {
                 const NextStepAnswer next = NextStep(b);
                 ASSERT_NE(next.kind, NextStepAnswer::Kind::Lost);
@@ -124,7 +124,7 @@ TEST(Reasoning, StepsNeverLoseTheBoardTheyCameFromAndGiveTrueReasons) {
 TEST(Reasoning, GradeAndClosureAgreeWithTheWeakestFirstReasoner) {
     for (const int type : TypeKeys)
         for (int lifted = 8; lifted <= 56; lifted += 8) {
-            const ReasoningBoard start(type, LiftedCompleteBoard(type, lifted, true).board);
+            const ReasoningBoard start(TypeOfKeyOrFirst(type), LiftedCompleteBoard(type, lifted, true).board);
             SCOPED_TRACE("type " + std::to_string(type) + ", " + std::to_string(lifted) + " lifted");
             const ReasoningRun full = Reason(start);
             if (full.outcome == ReasoningOutcome::Finished) EXPECT_EQ(Grade(start), full.hardest);
@@ -141,7 +141,7 @@ TEST(Reasoning, GradeAndClosureAgreeWithTheWeakestFirstReasoner) {
 TEST(Reasoning, OneChipLiftedIsASingleCell) {
     auto p = CompleteBoard(4);
     testing::Lift(p, {27});
-    const ReasoningBoard b(4, p.board);
+    const ReasoningBoard b(NeighbourhoodType::Four, p.board);
     const auto step = FindStep(b, Technique::SingleCell);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->reason, StepReason::OnlyChipOfCell);
@@ -157,12 +157,12 @@ TEST(Reasoning, OneChipLiftedIsASingleCell) {
 TEST(Reasoning, ContradictionsAreFoundBeforeAnyStep) {
     // Cell 0 between 111 (right) and 444 (below) under type 4: nothing fits both.
     const auto p = testing::Laid({{8, 111}, {1, 444}});
-    const NextStepAnswer next = NextStep(ReasoningBoard(4, p.board));
+    const NextStepAnswer next = NextStep(ReasoningBoard(NeighbourhoodType::Four, p.board));
     EXPECT_EQ(next.kind, NextStepAnswer::Kind::Lost);
     ASSERT_TRUE(next.contradiction);
     EXPECT_EQ(next.contradiction->kind, Contradiction::Kind::CellWithoutCandidate);
     EXPECT_EQ(next.contradiction->cell, 0);
-    for (const int type : {6, 8}) EXPECT_EQ(NextStep(ReasoningBoard(type, p.board)).kind, NextStepAnswer::Kind::Lost);
+    for (const NeighbourhoodType type : {NeighbourhoodType::Six, NeighbourhoodType::Eight}) EXPECT_EQ(NextStep(ReasoningBoard(type, p.board)).kind, NextStepAnswer::Kind::Lost);
 
     // A 777 cell leaves a chip over: the one chip that fits nowhere is the
     // spare one, no contradiction, and no chip's place may be reasoned about
@@ -170,7 +170,7 @@ TEST(Reasoning, ContradictionsAreFoundBeforeAnyStep) {
     auto q = CompleteBoard(8);
     testing::Lift(q, {0, 63});
     Cell(q.board, 7, 7) = NeutralCell;
-    const ReasoningBoard spare(8, q.board);
+    const ReasoningBoard spare(NeighbourhoodType::Eight, q.board);
     EXPECT_EQ(spare.Spare(), 1);
     EXPECT_FALSE(spare.FindContradiction());
     EXPECT_EQ(Reason(spare).outcome, ReasoningOutcome::Finished);
@@ -179,7 +179,7 @@ TEST(Reasoning, ContradictionsAreFoundBeforeAnyStep) {
     testing::Lift(q, {9});
     Cell(q.board, 1, 1) = NeutralCell;
     Cell(q.board, 0, 0) = 0;
-    const ReasoningBoard two(8, q.board);
+    const ReasoningBoard two(NeighbourhoodType::Eight, q.board);
     EXPECT_EQ(two.Spare(), 2);
 }
 
@@ -189,12 +189,12 @@ TEST(CompletionCount, AgreesWithAPlainSearch) {
             const auto p = LiftedCompleteBoard(type, lifted, true);
             const int plain = testing::CountCompletionsPlainly(type, p.board, p.stock, 500);
             ASSERT_GE(plain, 1);
-            const CompletionCount counted = CountCompletions(type, p.board, 500);
+            const CompletionCount counted = CountCompletions(TypeOfKeyOrFirst(type), p.board, 500);
             EXPECT_EQ(counted.count, plain) << type << " " << lifted;
             EXPECT_EQ(counted.exact, plain < 500) << type << " " << lifted;
         }
     // A lost position has none.
-    EXPECT_EQ(CountCompletions(4, testing::Laid({{8, 111}, {1, 444}}).board, 2).count, 0);
+    EXPECT_EQ(CountCompletions(NeighbourhoodType::Four, testing::Laid({{8, 111}, {1, 444}}).board, 2).count, 0);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(NextStep, LeadsAHardPuzzleFromItsStartToItsFinishedBoard) {
     const Puzzle p = MakePuzzle({6, Difficulty::Hard, 12345});
     game.form.Game().StartPuzzle(p);
     // The first sentence is the reasoning's first step.
-    const NextStepAnswer first = NextStep(ReasoningBoard(6, p.board));
+    const NextStepAnswer first = NextStep(ReasoningBoard(NeighbourhoodType::Six, p.board));
     ASSERT_EQ(first.kind, NextStepAnswer::Kind::Step);
     const std::vector<GameMessage> said = FollowTheSteps(game, 1000);
     ASSERT_FALSE(said.empty());
@@ -182,7 +182,7 @@ TEST(NextStep, NamesTheFirstWrongPencilMarkInCellOrder) {
 TEST(NextStep, UsesThePencilMarksThatAreRight) {
     for (const int type : TypeKeys) {
         const Puzzle p = MakePuzzle({type, Difficulty::Hard, 12345});
-        const ReasoningBoard start(type, p.board);
+        const ReasoningBoard start(TypeOfKeyOrFirst(type), p.board);
         const NextStepAnswer plain = NextStep(start);
         ASSERT_EQ(plain.kind, NextStepAnswer::Kind::Step) << type;
         // An open cell of two candidates before the plain step's cell: the
