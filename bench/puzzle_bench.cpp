@@ -43,7 +43,7 @@ void BM_PuzzleSpread(benchmark::State& state) {
     int faults = 0;
     double worst = 0;
     for (auto _ : state) {
-        for (const int type : TypeKeys)
+        for (const NeighbourhoodType type : Types)
             for (const Difficulty difficulty : Difficulties) {
                 if (!HasDifficulty(type, difficulty)) continue;
                 std::vector<int> givens, neutral, boards;
@@ -57,7 +57,7 @@ void BM_PuzzleSpread(benchmark::State& state) {
                     neutral.push_back(p.figures.neutralCells);
                     boards.push_back(p.figures.boardsTried);
                     ++grades[static_cast<int>(p.figures.grade)];
-                    const CompletionCount count = CountCompletions(TypeOfKeyOrFirst(type), p.board, 2);
+                    const CompletionCount count = CountCompletions(type, p.board, 2);
                     wrong += DifficultyOf(p.figures.grade) != difficulty || count.count != 1 || !count.exact;
                 }
                 std::printf(
@@ -78,7 +78,7 @@ BENCHMARK(BM_PuzzleSpread)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One puzzle per iteration, numbers counting up from 1.
 void BM_MakePuzzle(benchmark::State& state) {
-    const int type = static_cast<int>(state.range(0));
+    const NeighbourhoodType type = TypeOfKeyOrFirst(state.range(0));
     const Difficulty difficulty = Difficulties[state.range(1)];
     if (!HasDifficulty(type, difficulty)) {
         state.SkipWithError("the type has no such level");
@@ -103,7 +103,7 @@ BENCHMARK(BM_MakePuzzle)
 // steps are followed from its start to its finished board, for a few
 // puzzles of the type and level; the worst is the figure that counts.
 void BM_NextStep(benchmark::State& state) {
-    const int type = static_cast<int>(state.range(0));
+    const NeighbourhoodType type = TypeOfKeyOrFirst(state.range(0));
     const Difficulty difficulty = Difficulties[state.range(1)];
     if (!HasDifficulty(type, difficulty)) {
         state.SkipWithError("the type has no such level");
@@ -111,7 +111,7 @@ void BM_NextStep(benchmark::State& state) {
     }
     std::vector<ReasoningBoard> positions;
     for (int number = 1; number <= 5; ++number) {
-        ReasoningBoard board(TypeOfKeyOrFirst(type), MakePuzzle({type, difficulty, number}).board);
+        ReasoningBoard board(type, MakePuzzle({type, difficulty, number}).board);
         for (;;) {
             positions.push_back(board);
             const NextStepAnswer next = NextStep(board);

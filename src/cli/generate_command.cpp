@@ -76,7 +76,7 @@ QString DifficultyText(Difficulty difficulty) {
 std::string Json(const Puzzle& puzzle, int completions, std::int64_t nanoseconds) {
     const PuzzleFigures& f = puzzle.figures;
     std::ostringstream text;
-    text << "{\"type\": " << puzzle.identity.type << ", \"difficulty\": \""
+    text << "{\"type\": " << KeyOf(puzzle.identity.type) << ", \"difficulty\": \""
          << DifficultyName(puzzle.identity.difficulty) << "\", \"number\": " << puzzle.identity.number
          << ", \"givens\": [";
     for (std::size_t k = 0; k < puzzle.givenCells.size(); ++k) {
@@ -96,7 +96,7 @@ std::string Json(const Puzzle& puzzle, int completions, std::int64_t nanoseconds
 QString Text(const Puzzle& puzzle, int completions) {
     const PuzzleFigures& f = puzzle.figures;
     QString text = Tr(QT_TRANSLATE_NOOP("Cli", "Задача %1 · %2 · №%3"))
-                       .arg(puzzle.identity.type)
+                       .arg(KeyOf(puzzle.identity.type))
                        .arg(DifficultyText(puzzle.identity.difficulty))
                        .arg(puzzle.identity.number) +
                    QLatin1Char('\n');
@@ -156,11 +156,11 @@ int GenerateCommand(const QStringList& arguments) {
                                  .arg(ShownName(parser.value(numberOption))));
 
     const auto start = std::chrono::steady_clock::now();
-    const Puzzle puzzle = MakePuzzle({*type, *difficulty, *number});
+    const Puzzle puzzle = MakePuzzle({TypeOfKeyOrFirst(*type), *difficulty, *number});
     const std::int64_t nanoseconds =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     // Counted apart from the reasoning that made it, as a check anyone can rerun.
-    const int completions = CountCompletions(TypeOfKeyOrFirst(puzzle.identity.type), puzzle.board, 2).count;
+    const int completions = CountCompletions(puzzle.identity.type, puzzle.board, 2).count;
     if (parser.isSet(outputOption)) {
         const FileError error = SavePositionFile(LocalPath(parser.value(outputOption)), puzzle.board, puzzle.stock);
         if (error.code != 0) {

@@ -97,7 +97,7 @@ GameMessage CounterMessage(const kvadrilon::Game& game) {
     if (puzzle->difficulty == Difficulty::Medium) id = MessageId::MediumPuzzleChipsLaid;
     if (puzzle->difficulty == Difficulty::Hard) id = MessageId::HardPuzzleChipsLaid;
     if (puzzle->difficulty == Difficulty::Expert) id = MessageId::ExpertPuzzleChipsLaid;
-    return {id, {std::to_string(puzzle->type), std::to_string(puzzle->number), laid, cells}};
+    return {id, {std::to_string(KeyOf(puzzle->type)), std::to_string(puzzle->number), laid, cells}};
 }
 
 // --- the controls follow the game ---------------------------------------
@@ -236,8 +236,9 @@ namespace {
 
 // The puzzle of a choice, or nothing for a choice out of range.
 std::optional<PuzzleIdentity> IdentityOf(const PuzzleChoice& choice) {
-    if (choice.Level < 0 || choice.Level >= static_cast<int>(std::size(Difficulties))) return std::nullopt;
-    const PuzzleIdentity identity{choice.Type, Difficulties[choice.Level], choice.Number};
+    const std::optional<NeighbourhoodType> type = TypeOfKey(choice.Type);
+    if (!type || choice.Level < 0 || choice.Level >= static_cast<int>(std::size(Difficulties))) return std::nullopt;
+    const PuzzleIdentity identity{*type, Difficulties[choice.Level], choice.Number};
     if (!IsPuzzleIdentity(identity)) return std::nullopt;
     return identity;
 }

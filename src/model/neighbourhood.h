@@ -55,6 +55,11 @@ static_assert(
     }(),
     "each row stands at the place of its type's value");
 
+// Whether the value names one of the rows: a value cast from elsewhere may not.
+constexpr bool IsNeighbourhoodType(NeighbourhoodType type) {
+    return TypeSlot(type) >= 0 && TypeSlot(type) < NeighbourhoodTypeCount;
+}
+
 constexpr int KeyOf(NeighbourhoodType type) { return Describe(type).key; }
 
 // The type kept under the key; none for any other number.

@@ -68,9 +68,10 @@ PuzzleIdentity DailyPuzzle(const CivilDate& date) {
     const long long week = (days + 3 - weekday) / 7;
     // The types that have the day's level take turns: by the week on the
     // master's day, by the day otherwise.
-    int types[NeighbourhoodTypeCount], count = 0;
+    NeighbourhoodType types[NeighbourhoodTypeCount];
+    int count = 0;
     for (const NeighbourhoodRow& row : NeighbourhoodRows)
-        if (HasDifficulty(row.key, identity.difficulty)) types[count++] = row.key;
+        if (HasDifficulty(row.type, identity.difficulty)) types[count++] = row.type;
     const long long turn = identity.difficulty == Difficulty::Expert ? week : days;
     identity.type = types[((turn % count) + count) % count];
     std::uint64_t seed = 0x4461'696C'7950'757Aull ^ static_cast<std::uint64_t>(days);

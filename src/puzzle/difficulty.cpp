@@ -48,7 +48,7 @@ Difficulty DifficultyOf(Technique grade) {
 bool HasDifficulty(NeighbourhoodType type, Difficulty difficulty) {
     const bool known = difficulty == Difficulty::Easy || difficulty == Difficulty::Medium ||
                        difficulty == Difficulty::Hard || difficulty == Difficulty::Expert;
-    return known && static_cast<int>(difficulty) < Describe(type).puzzleLevels;
+    return known && IsNeighbourhoodType(type) && static_cast<int>(difficulty) < Describe(type).puzzleLevels;
 }
 
 bool HasDifficulty(std::int64_t key, Difficulty difficulty) {

@@ -14,7 +14,7 @@ constexpr int MaxCount = std::numeric_limits<int>::max();
 constexpr std::int64_t MaxSeconds = 100LL * 366 * 24 * 3600;
 
 std::string RowName(const StatisticsKey& key) {
-    return "type" + std::to_string(key.type) + "/" +
+    return "type" + std::to_string(KeyOf(key.type)) + "/" +
            (key.difficulty ? std::string(DifficultyName(*key.difficulty)) : std::string("free"));
 }
 
@@ -24,7 +24,7 @@ void KeepLeast(std::optional<T>& best, T value) {
 }
 
 std::string PuzzleRow(const PuzzleIdentity& identity) {
-    return "puzzle/" + std::to_string(identity.type) + "/" + std::string(DifficultyName(identity.difficulty)) + "/" +
+    return "puzzle/" + std::to_string(KeyOf(identity.type)) + "/" + std::string(DifficultyName(identity.difficulty)) + "/" +
            std::to_string(identity.number) + "/";
 }
 
@@ -42,12 +42,13 @@ std::vector<PuzzleRecord> ReadPuzzles(const SettingsValues& values) {
         const auto type = ParseWholeNumber(key.substr(prefix.size(), a - prefix.size()), 0, MaxCount);
         const auto difficulty = ParseDifficulty(key.substr(a + 1, b - a - 1));
         const auto number = ParseWholeNumber(key.substr(b + 1, c - b - 1), FirstPuzzleNumber, LastPuzzleNumber);
-        if (!type || !IsNeighbourhoodKey(*type) || !difficulty || !number) continue;
-        const PuzzleIdentity identity{static_cast<int>(*type), *difficulty, static_cast<int>(*number)};
+        const auto known = type ? TypeOfKey(*type) : std::nullopt;
+        if (!known || !difficulty || !number) continue;
+        const PuzzleIdentity identity{*known, *difficulty, static_cast<int>(*number)};
         if (!IsPuzzleIdentity(identity) || PuzzleRow(identity) != key.substr(0, c + 1)) continue;
-        bool known = false;
-        for (const PuzzleRecord& p : puzzles) known |= p.identity == identity;
-        if (known) continue;
+        bool seen = false;
+        for (const PuzzleRecord& p : puzzles) seen |= p.identity == identity;
+        if (seen) continue;
         const auto read = [&](const char* name, std::int64_t to) -> std::optional<std::int64_t> {
             const auto found = values.find(PuzzleRow(identity) + name);
             return found == values.end() ? std::nullopt : ParseWholeNumber(found->second, 0, to);
@@ -91,7 +92,7 @@ std::vector<long long> ReadDays(const SettingsValues& values) {
 std::vector<StatisticsKey> StatisticsKeys() {
     std::vector<StatisticsKey> keys;
     for (const NeighbourhoodRow& row : NeighbourhoodRows) {
-        const int type = row.key;
+        const NeighbourhoodType type = row.type;
         keys.push_back({type, std::nullopt});
         for (const Difficulty d : Difficulties)
             if (HasDifficulty(type, d)) keys.push_back({type, d});
@@ -100,9 +101,8 @@ std::vector<StatisticsKey> StatisticsKeys() {
 }
 
 int GameStatistics::Slot(const StatisticsKey& key) {
-    const auto row = TypeOfKey(key.type);
-    if (!row) return -1;
-    const int type = TypeSlot(*row);
+    if (!IsNeighbourhoodType(key.type)) return -1;
+    const int type = TypeSlot(key.type);
     if (key.difficulty && !HasDifficulty(key.type, *key.difficulty)) return -1;
     return type * Rows + (key.difficulty ? 1 + static_cast<int>(*key.difficulty) : 0);
 }

@@ -31,7 +31,7 @@ namespace kvadrilon {
 // A row of the records: a puzzle's type and difficulty, or a free game's
 // type (no difficulty).
 struct StatisticsKey {
-    int type = 4;
+    NeighbourhoodType type = NeighbourhoodType::Four;
     std::optional<Difficulty> difficulty;
 
     bool operator==(const StatisticsKey&) const = default;

@@ -16,7 +16,7 @@ constexpr int MostBoards = 200;
 std::uint64_t PuzzleSeed(const PuzzleIdentity& identity) {
     // The tag in the high bits keeps the puzzles' streams apart from any
     // other use of the generator; the number takes 20 bits.
-    return 0x4B76'5A12'0000'0000ull ^ (static_cast<std::uint64_t>(identity.type) << 24) ^
+    return 0x4B76'5A12'0000'0000ull ^ (static_cast<std::uint64_t>(KeyOf(identity.type)) << 24) ^
            (static_cast<std::uint64_t>(identity.difficulty) << 20) ^ static_cast<std::uint64_t>(identity.number);
 }
 
@@ -34,7 +34,7 @@ bool Fills(NeighbourhoodType type, const TBoard& board, Technique cap) {
 // A puzzle from one complete board: its 777 cells and its drop order drawn,
 // then every given that reasoning up to the cap can do without dropped.
 Puzzle LayOut(const PuzzleIdentity& identity, const CellCodes& complete, PuzzleRandom& random) {
-    const NeighbourhoodType type = TypeOfKeyOrFirst(identity.type);
+    const NeighbourhoodType type = identity.type;
     // No 777 cell half the time, one or two the other half.
     constexpr int NeutralDraws[4] = {0, 0, 1, 2};
     const int neutral = NeutralDraws[random.Below(4)];
@@ -80,11 +80,11 @@ Puzzle MakePuzzle(const PuzzleIdentity& identity) {
     PuzzleRandom random(PuzzleSeed(identity));
     const Technique easiest = EasiestTechnique(identity.difficulty);
     for (int boards = 1;; ++boards) {
-        const CellCodes complete = MakeCompleteBoard(TypeOfKeyOrFirst(identity.type), random);
+        const CellCodes complete = MakeCompleteBoard(identity.type, random);
         Puzzle puzzle = LayOut(identity, complete, random);
         // Filled at the cap, so graded at most at it: a grade below the
         // level's lowest takes the next board.
-        const auto grade = Grade(ReasoningBoard(TypeOfKeyOrFirst(identity.type), puzzle.board));
+        const auto grade = Grade(ReasoningBoard(identity.type, puzzle.board));
         puzzle.figures.grade = grade.value_or(Technique::OneMoveAhead);
         puzzle.figures.boardsTried = boards;
         if ((grade && *grade >= easiest) || boards >= MostBoards) return puzzle;

@@ -23,7 +23,7 @@ inline constexpr int FirstPuzzleNumber = 1;
 inline constexpr int LastPuzzleNumber = 999999;
 
 struct PuzzleIdentity {
-    int type = 4;  // 4, 6 or 8
+    NeighbourhoodType type = NeighbourhoodType::Four;
     Difficulty difficulty = Difficulty::Easy;
     int number = FirstPuzzleNumber;
 

@@ -46,10 +46,10 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
-std::optional<int> ParseType(std::string_view text) {
-    const auto type = ParseWholeNumber(text, 0, std::numeric_limits<int>::max());
-    if (!type || !IsNeighbourhoodKey(*type)) return std::nullopt;
-    return static_cast<int>(*type);
+std::optional<NeighbourhoodType> ParseType(std::string_view text) {
+    const auto key = ParseWholeNumber(text, 0, std::numeric_limits<int>::max());
+    if (!key) return std::nullopt;
+    return TypeOfKey(*key);
 }
 
 // "none", or the type, the difficulty's name and the number.
@@ -198,9 +198,9 @@ std::string RememberedGameProblem::Text() const {
 
 std::string EncodeRememberedGame(const RememberedGame& game) {
     std::string text(Header);
-    text += "\ntype " + std::to_string(game.type) + "\npuzzle ";
+    text += "\ntype " + std::to_string(KeyOf(game.type)) + "\npuzzle ";
     if (game.puzzle)
-        text += std::to_string(game.puzzle->type) + " " + std::string(DifficultyName(game.puzzle->difficulty)) + " " +
+        text += std::to_string(KeyOf(game.puzzle->type)) + " " + std::string(DifficultyName(game.puzzle->difficulty)) + " " +
                 std::to_string(game.puzzle->number);
     else text += "none";
     // Only «Задача дня» has the line, so any other game reads as before.
@@ -211,7 +211,7 @@ std::string EncodeRememberedGame(const RememberedGame& game) {
     text += "\nfigures " + std::to_string(f.WholeSeconds()) + " " + std::to_string(f.Moves) + " " +
             std::to_string(f.Undos) + " " + std::to_string(f.Hints) + " " + std::to_string(f.Evaluations) + "\nrecord ";
     if (game.record) {
-        text += std::to_string(game.record->type) + " ";
+        text += std::to_string(KeyOf(game.record->type)) + " ";
         text += game.record->difficulty ? std::string(DifficultyName(*game.record->difficulty)) : "free";
         if (game.recordFinishCounted) text += " counted";
     } else text += "none";

@@ -44,7 +44,7 @@
 namespace kvadrilon {
 
 struct RememberedGame {
-    int type = 4;  // in force
+    NeighbourhoodType type = NeighbourhoodType::Four;  // in force
     std::optional<PuzzleIdentity> puzzle;
     // The day of «Задача дня» the puzzle is, if it is one.
     std::optional<CivilDate> daily;

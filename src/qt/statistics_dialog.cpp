@@ -183,7 +183,7 @@ void StatisticsDialog::Fill(const GameStatistics& statistics) {
             record.bestSeconds
                 ? std::optional(QString::fromStdString(TimeText(static_cast<double>(*record.bestSeconds))))
                 : std::nullopt;
-        const QString texts[Columns] = {QString::fromLatin1(NameOfKey(key.type)),
+        const QString texts[Columns] = {QString::fromLatin1(Describe(key.type).name),
                                         KindText(key.difficulty),
                                         QString::number(record.started),
                                         QString::number(record.finished),
@@ -219,7 +219,7 @@ void StatisticsDialog::FillSolved(const GameStatistics& statistics) {
     for (int row = 0; row < static_cast<int>(puzzles.size()); ++row) {
         const PuzzleRecord& p = puzzles[row];
         solvedRows_.push_back(p.identity);
-        const QString texts[SolvedColumns] = {QString::fromLatin1(NameOfKey(p.identity.type)),
+        const QString texts[SolvedColumns] = {QString::fromLatin1(Describe(p.identity.type).name),
                                               KindText(p.identity.difficulty), QString::number(p.identity.number),
                                               TimeOf(p.firstSeconds), QString::number(p.firstHints)};
         for (int column = 0; column < SolvedColumns; ++column) {

@@ -35,7 +35,7 @@ void GameTally::ResumeRecord(std::optional<StatisticsKey> key, bool finishCounte
 
 void GameTally::NoteMove(StepKind kind, int type) {
     if (kind == StepKind::Lay) ++figures_.Moves;
-    if (kind == StepKind::Lay && recordAwaited_) StartRecord({type, std::nullopt});
+    if (kind == StepKind::Lay && recordAwaited_) StartRecord({TypeOfKeyOrFirst(type), std::nullopt});
 }
 
 // A board filled again after an undo is congratulated again but counted

@@ -210,7 +210,7 @@ TEST(Texts, TheLabelsAndTheBoxesReadTheRussianTexts) {
     EXPECT_EQ(game.platform.log.back().text,
               "Поздравляем! Доска заполнена без подсказок.\n\nВремя: 0:00\nХодов: 2\nОтмен: 1");
 
-    game.form.Game().StartPuzzle(MakePuzzle({6, Difficulty::Hard, 12345}));
+    game.form.Game().StartPuzzle(MakePuzzle({NeighbourhoodType::Six, Difficulty::Hard, 12345}));
     EXPECT_EQ(f.Label110.Caption.rfind("Задача 6 · трудная · №12345 —\nвыложено ", 0), 0u) << f.Label110.Caption;
 }
 

@@ -63,7 +63,7 @@ TEST_F(AnalysisTest, TheNextStepLeadsAHardPuzzleToItsEndInEitherLanguage) {
         {i18n::Language::Russian, "Следующий шаг", "На "},
         {i18n::Language::English, "Next step", "Only "},
     };
-    const Puzzle puzzle = MakePuzzle({4, Difficulty::Hard, 77});
+    const Puzzle puzzle = MakePuzzle({NeighbourhoodType::Four, Difficulty::Hard, 77});
     for (const auto& l : languages) {
         SCOPED_TRACE(l.item);
         i18n::SetLanguage(l.language);

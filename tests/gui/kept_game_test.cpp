@@ -43,11 +43,11 @@ protected:
     // A free game of one chip, 213 on column 2, row 4, under type 6.
     static RememberedGame OneChip() {
         RememberedGame game;
-        game.type = 6;
+        game.type = NeighbourhoodType::Six;
         Cell(game.board, 2, 4) = 213;
         game.stock[ChipIndex(213)] = UsedChip;
         game.figures = {300, 1, 0, 0, 0};
-        game.record = StatisticsKey{6, std::nullopt};
+        game.record = StatisticsKey{NeighbourhoodType::Six, std::nullopt};
         return game;
     }
     void Keep(const RememberedGame& game) {
@@ -285,7 +285,7 @@ TEST_F(KeptGameTest, TheGameIsWrittenEveryFewMovesAndOnQuittingNotOnACancel) {
     EXPECT_TRUE(answers.boxes.empty()) << "no quit question";
     ASSERT_TRUE(Kept());
     EXPECT_EQ(Kept()->board, Form().Game().Board());
-    EXPECT_EQ(Kept()->type, 8);
+    EXPECT_EQ(Kept()->type, NeighbourhoodType::Eight);
     EXPECT_EQ(qt::NeighbourhoodSetting(), 8);
     EXPECT_EQ(qt::WindowPositionSetting(), Window().pos());
 

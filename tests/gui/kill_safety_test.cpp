@@ -26,7 +26,7 @@ namespace {
 
 // The folder a writing child works in; set only in the child.
 constexpr char FolderVariable[] = "KV_TEST_KILL_FOLDER";
-const StatisticsKey Counted{8, Difficulty::Medium};
+const StatisticsKey Counted{NeighbourhoodType::Eight, Difficulty::Medium};
 
 std::string GameFile(const QString& folder) {
     return QFile::encodeName(folder + QStringLiteral("/game.txt")).toStdString();
@@ -57,7 +57,7 @@ TEST(KillSafetyChild, WritesUntilKilled) {
     App();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + QStringLiteral("/settings"));
     RememberedGame game;
-    game.type = 6;
+    game.type = NeighbourhoodType::Six;
     Cell(game.board, 2, 4) = 213;
     game.stock[ChipIndex(213)] = UsedChip;
     game.figures.Moves = std::max(0, KeptMoves(folder));

@@ -22,7 +22,7 @@ namespace kvadrilon::testing {
 namespace {
 
 const Puzzle& HardEight() {
-    static const Puzzle puzzle = MakePuzzle({8, Difficulty::Hard, 12345});
+    static const Puzzle puzzle = MakePuzzle({NeighbourhoodType::Eight, Difficulty::Hard, 12345});
     return puzzle;
 }
 

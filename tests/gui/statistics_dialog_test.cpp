@@ -38,13 +38,13 @@ protected:
 
     static GameStatistics SomeRecords() {
         GameStatistics s;
-        for (int k = 0; k < 3; ++k) s.GameStarted({4, std::nullopt});
-        s.GameFinished({4, std::nullopt}, {{.Seconds = 65, .Undos = 2, .Hints = 1}});
-        s.GameFinished({4, std::nullopt}, {{.Seconds = 80, .Undos = 0, .Hints = 3}});
-        s.GameStarted({6, Difficulty::Hard});
-        s.GameFinished({6, Difficulty::Hard}, {{.Seconds = 3725, .Undos = 4, .Hints = 0}});
-        s.GameStarted({8, Difficulty::Easy});
-        s.GameStarted({8, Difficulty::Easy});
+        for (int k = 0; k < 3; ++k) s.GameStarted({NeighbourhoodType::Four, std::nullopt});
+        s.GameFinished({NeighbourhoodType::Four, std::nullopt}, {{.Seconds = 65, .Undos = 2, .Hints = 1}});
+        s.GameFinished({NeighbourhoodType::Four, std::nullopt}, {{.Seconds = 80, .Undos = 0, .Hints = 3}});
+        s.GameStarted({NeighbourhoodType::Six, Difficulty::Hard});
+        s.GameFinished({NeighbourhoodType::Six, Difficulty::Hard}, {{.Seconds = 3725, .Undos = 4, .Hints = 0}});
+        s.GameStarted({NeighbourhoodType::Eight, Difficulty::Easy});
+        s.GameStarted({NeighbourhoodType::Eight, Difficulty::Easy});
         return s;
     }
 
@@ -168,7 +168,7 @@ Puzzle NearlyDonePuzzle(std::vector<int>& lifted) {
     lifted = {5, 21, 42, 60};
     for (const int q : lifted) LiftChip(p.board, p.stock, CellX(q), CellY(q), p.board, p.stock);
     Puzzle puzzle;
-    puzzle.identity = {4, Difficulty::Medium, 77};
+    puzzle.identity = {NeighbourhoodType::Four, Difficulty::Medium, 77};
     puzzle.board = p.board;
     puzzle.stock = p.stock;
     return puzzle;
@@ -177,7 +177,7 @@ Puzzle NearlyDonePuzzle(std::vector<int>& lifted) {
 TEST_F(StatisticsDialogTest, TheGamesOfTheWindowAreKeptAtOnce) {
     ClickChip(ChipIndex(111));
     ClickCell("Image1", 0, 0);
-    EXPECT_EQ(qt::StatisticsSetting().Record({4, std::nullopt}).started, 1) << "a free game from its first chip";
+    EXPECT_EQ(qt::StatisticsSetting().Record({NeighbourhoodType::Four, std::nullopt}).started, 1) << "a free game from its first chip";
 
     std::vector<int> lifted;
     const Puzzle puzzle = NearlyDonePuzzle(lifted);
@@ -193,7 +193,7 @@ TEST_F(StatisticsDialogTest, TheGamesOfTheWindowAreKeptAtOnce) {
         ClickCell("Image1", CellX(q), CellY(q));
     }
     ASSERT_TRUE(Form().Game().Filled());
-    const GameRecord record = qt::StatisticsSetting().Record({4, Difficulty::Medium});
+    const GameRecord record = qt::StatisticsSetting().Record({NeighbourhoodType::Four, Difficulty::Medium});
     EXPECT_EQ(record.started, 1);
     EXPECT_EQ(record.finished, 1);
     ASSERT_TRUE(record.bestSeconds);
@@ -326,10 +326,10 @@ TEST_F(StatisticsDialogTest, ThePuzzleOfTheDayPlayedInTheWindowCountsItsDay) {
 // opened again from the list, in either language.
 TEST_F(StatisticsDialogTest, ThePuzzlesSolvedAreListedAndOneOpensAgain) {
     GameStatistics s = SomeRecords();
-    const PuzzleIdentity first{6, Difficulty::Hard, 12345}, second{4, Difficulty::Easy, 77};
-    s.GameFinished({6, Difficulty::Hard}, {{.Seconds = 754, .Undos = 0, .Hints = 3}, first});
-    s.GameFinished({4, Difficulty::Easy}, {{.Seconds = 65, .Undos = 2, .Hints = 0}, second});
-    s.GameFinished({6, Difficulty::Hard}, {{.Seconds = 20, .Undos = 0, .Hints = 0}, first});  // again, and faster
+    const PuzzleIdentity first{NeighbourhoodType::Six, Difficulty::Hard, 12345}, second{NeighbourhoodType::Four, Difficulty::Easy, 77};
+    s.GameFinished({NeighbourhoodType::Six, Difficulty::Hard}, {{.Seconds = 754, .Undos = 0, .Hints = 3}, first});
+    s.GameFinished({NeighbourhoodType::Four, Difficulty::Easy}, {{.Seconds = 65, .Undos = 2, .Hints = 0}, second});
+    s.GameFinished({NeighbourhoodType::Six, Difficulty::Hard}, {{.Seconds = 20, .Undos = 0, .Hints = 0}, first});  // again, and faster
     for (const auto& [language, rows, title] :
          {std::tuple{i18n::Language::English,
                      std::vector<Row>{{"4", "Easy", "77", "1:05", "0"}, {"6", "Hard", "12345", "12:34", "3"}},

@@ -20,7 +20,7 @@ namespace {
 // The settings folder of a child that counts records; set only in the child.
 constexpr char RecordsVariable[] = "KV_TEST_RECORDS";
 constexpr int GamesPerChild = 120;
-const StatisticsKey Started{6, Difficulty::Hard}, Finished{4, std::nullopt};
+const StatisticsKey Started{NeighbourhoodType::Six, Difficulty::Hard}, Finished{NeighbourhoodType::Four, std::nullopt};
 
 // Runs in the child only: a window's keeper counting games as fast as it can.
 TEST(TwoWindowsChild, CountsGames) {
@@ -71,7 +71,7 @@ TEST(TwoWindows, TheSecondProgramSaysSoAndLeavesTheFirstOnesKeptGame) {
     const QString kept = home.filePath(QStringLiteral("data/Kvadrilon/kvadrilon/game.txt"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(kept).absolutePath()));
     RememberedGame game;
-    game.type = 6;
+    game.type = NeighbourhoodType::Six;
     Cell(game.board, 2, 4) = 213;
     game.stock[ChipIndex(213)] = UsedChip;
     ASSERT_EQ(SaveRememberedGame(QFile::encodeName(kept).toStdString(), game), 0);

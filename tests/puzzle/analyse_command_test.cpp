@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(AnalyseCommand, APuzzleHasOneCompletionAndItsGrade) {
-    const Puzzle p = MakePuzzle({6, Difficulty::Hard, 12345});
+    const Puzzle p = MakePuzzle({NeighbourhoodType::Six, Difficulty::Hard, 12345});
     TestPosition start;
     start.board = p.board, start.stock = p.stock;
     const std::string path = Save("hard", start);

@@ -23,7 +23,7 @@ CliResult RunCli(const std::string& arguments) { return RunCliCommand("generate"
 std::string CellText(int cell) { return std::to_string(CellX(cell) + 1) + ":" + std::to_string(CellY(cell) + 1); }
 
 TEST(GenerateCommand, JsonHoldsTheLibrarysPuzzle) {
-    const Puzzle p = MakePuzzle({6, Difficulty::Medium, 2024});
+    const Puzzle p = MakePuzzle({NeighbourhoodType::Six, Difficulty::Medium, 2024});
     const CliResult r = RunCli("--neighbourhood 6 --difficulty medium --number 2024 --json");
     ASSERT_EQ(r.status, 0);
     std::string expected = "{\"type\": 6, \"difficulty\": \"medium\", \"number\": 2024, \"givens\": [";
@@ -45,7 +45,7 @@ TEST(GenerateCommand, WritesTheStartPositionAndPrintsTheBoard) {
             .string();
     const CliResult r = RunCli("--lang ru --neighbourhood 8 --difficulty hard --number 999999 --output " + path);
     ASSERT_EQ(r.status, 0);
-    const Puzzle p = MakePuzzle({8, Difficulty::Hard, 999999});
+    const Puzzle p = MakePuzzle({NeighbourhoodType::Eight, Difficulty::Hard, 999999});
     std::ifstream in(path, std::ios::binary);
     std::stringstream written;
     written << in.rdbuf();

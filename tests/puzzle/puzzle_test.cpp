@@ -120,19 +120,19 @@ TEST(Puzzle, PinnedPuzzlesStayTheSame) {
         const char* givens;
         Technique grade;
     } cases[] = {
-        {{4, Difficulty::Easy, 1},
+        {{NeighbourhoodType::Four, Difficulty::Easy, 1},
          "0=331 1=421 2=411 5=312 7=414 8=441 9=431 10=321 11=221 14=213 19=231 20=121 22=113 24=422 27=232 28=131 "
          "31=114 34=332 37=132 38=123 41=433 42=342 47=133 49=434 52=343 55=243 57=334 59=443 61=234 62=233 | 777: 23",
          Technique::SinglePlace},
-        {{6, Difficulty::Medium, 2024},
+        {{NeighbourhoodType::Six, Difficulty::Medium, 2024},
          "0=441 3=221 5=111 8=442 9=341 10=331 15=412 17=242 20=113 28=114 32=131 33=232 34=223 35=124 36=224 39=323 "
          "47=322 48=143 50=244 55=321 56=144 57=234 58=343 59=443 60=333 61=422 | 777: 25 27",
          Technique::Partner},
-        {{8, Difficulty::Hard, 999999},
+        {{NeighbourhoodType::Eight, Difficulty::Hard, 999999},
          "0=441 6=244 9=331 10=241 14=234 19=132 23=124 25=343 29=213 40=334 49=324 51=322 53=321 54=221 56=414 "
          "63=111 | 777:",
          Technique::Subsets},
-        {{4, Difficulty::Expert, 7},
+        {{NeighbourhoodType::Four, Difficulty::Expert, 7},
          "3=444 6=313 8=324 13=332 15=413 20=441 31=411 32=134 34=133 38=221 39=321 42=142 45=121 48=233 50=243 "
          "54=112 62=123 | 777: 21",
          Technique::OneMoveAhead},
@@ -160,26 +160,26 @@ TEST(Puzzle, SpreadHasOneCompletionAndGradesAtItsLevel) {
 #else
     const int numbers[] = {1, 4711, 999999};
 #endif
-    for (const int type : TypeKeys)
+    for (const NeighbourhoodType type : Types)
         for (const Difficulty difficulty : Difficulties) {
             if (!HasDifficulty(type, difficulty)) continue;
             for (const int number : numbers) {
                 const PuzzleIdentity identity{type, difficulty, number};
                 const Puzzle p = MakePuzzle(identity);
-                SCOPED_TRACE(std::to_string(type) + " " + std::string(DifficultyName(difficulty)) + " " +
+                SCOPED_TRACE(std::to_string(KeyOf(type)) + " " + std::string(DifficultyName(difficulty)) + " " +
                              std::to_string(number));
                 EXPECT_EQ(p.identity, identity);
                 // The search of the puzzle layer counts every puzzle; the
                 // plain search, which knows no reasoning, confirms the easy
                 // and medium ones (beyond them it takes too long).
-                const CompletionCount counted = CountCompletions(TypeOfKeyOrFirst(type), p.board, 2);
+                const CompletionCount counted = CountCompletions(type, p.board, 2);
                 EXPECT_EQ(counted.count, 1);
                 EXPECT_TRUE(counted.exact);
                 if (difficulty == Difficulty::Easy || difficulty == Difficulty::Medium) {
-                    EXPECT_EQ(testing::CountCompletionsPlainly(type, p.board, p.stock, 2), 1);
+                    EXPECT_EQ(testing::CountCompletionsPlainly(KeyOf(type), p.board, p.stock, 2), 1);
                 }
-                EXPECT_EQ(testing::CompletionProblem(TypeOfKeyOrFirst(type), p.board, p.stock, AsCompletion(p.completion, p.board)), "");
-                EXPECT_EQ(Grade(ReasoningBoard(TypeOfKeyOrFirst(type), p.board)), p.figures.grade);
+                EXPECT_EQ(testing::CompletionProblem(type, p.board, p.stock, AsCompletion(p.completion, p.board)), "");
+                EXPECT_EQ(Grade(ReasoningBoard(type, p.board)), p.figures.grade);
                 EXPECT_EQ(DifficultyOf(p.figures.grade), difficulty);
                 EXPECT_LE(p.neutralCells.size(), 2u);
                 EXPECT_EQ(p.figures.givens, static_cast<int>(p.givenCells.size()));
@@ -190,7 +190,7 @@ TEST(Puzzle, SpreadHasOneCompletionAndGradesAtItsLevel) {
                 for (const int g : p.givenCells) {
                     TBoard fewer = p.board;
                     Cell(fewer, CellX(g), CellY(g)) = 0;
-                    ReasoningBoard reasoning(TypeOfKeyOrFirst(type), fewer);
+                    ReasoningBoard reasoning(type, fewer);
                     EXPECT_NE(Settle(reasoning, HardestTechnique(difficulty)), ReasoningOutcome::Finished) << g;
                 }
             }
@@ -202,11 +202,11 @@ TEST(Puzzle, IdentitiesOutsideTheRangesAreRefused) {
         PuzzleIdentity identity;
         bool valid;
     } cases[] = {
-        {{4, Difficulty::Easy, 1}, true},      {{8, Difficulty::Hard, 999999}, true},
-        {{6, Difficulty::Expert, 5}, true},    {{8, Difficulty::Expert, 5}, false},
-        {{6, Difficulty::Medium, 0}, false},   {{6, Difficulty::Medium, 1000000}, false},
-        {{5, Difficulty::Easy, 10}, false},    {{4, static_cast<Difficulty>(4), 10}, false},
-        {{6, Difficulty::Medium, -5}, false},
+        {{NeighbourhoodType::Four, Difficulty::Easy, 1}, true},      {{NeighbourhoodType::Eight, Difficulty::Hard, 999999}, true},
+        {{NeighbourhoodType::Six, Difficulty::Expert, 5}, true},    {{NeighbourhoodType::Eight, Difficulty::Expert, 5}, false},
+        {{NeighbourhoodType::Six, Difficulty::Medium, 0}, false},   {{NeighbourhoodType::Six, Difficulty::Medium, 1000000}, false},
+        {{NoType, Difficulty::Easy, 10}, false},    {{NeighbourhoodType::Four, static_cast<Difficulty>(4), 10}, false},
+        {{NeighbourhoodType::Six, Difficulty::Medium, -5}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsPuzzleIdentity(c.identity), c.valid) << c.identity.type << " " << c.identity.number;
@@ -241,7 +241,7 @@ TEST(DailyPuzzle, TheWeekSetsTheLevelAndTheTypesGoRound) {
         EXPECT_TRUE(IsPuzzleIdentity(today)) << day;
         EXPECT_EQ(DailyPuzzle({2027, 1, day}), today) << "the same for everyone";
         if (day < 9) {
-            EXPECT_EQ(DailyPuzzle({2027, 1, day + 1}).type, today.type == 8 ? 4 : today.type + 2) << day;
+            EXPECT_EQ(KeyOf(DailyPuzzle({2027, 1, day + 1}).type), KeyOf(today.type) == 8 ? 4 : KeyOf(today.type) + 2) << day;
         }
     }
     EXPECT_NE(DailyPuzzle({2027, 1, 10}).type, DailyPuzzle({2027, 1, 17}).type) << "Sundays take 4 and 6 in turn";
@@ -256,7 +256,7 @@ TEST(DailyPuzzle, TheWeekSetsTheLevelAndTheTypesGoRound) {
 // an open cell but the completion's is proven right, the completion's is
 // the first wrong one; a search cut short decides nothing either way.
 TEST(CheckStrikes, RightWhenNoCompletionWrongWhenOneUndecidedWhenCutShort) {
-    const Puzzle p = MakePuzzle({6, Difficulty::Hard, 12345});
+    const Puzzle p = MakePuzzle({NeighbourhoodType::Six, Difficulty::Hard, 12345});
     const ReasoningBoard start(NeighbourhoodType::Six, p.board);
     std::array<TChipSet, 64> others{};
     int first = -1, second = -1;

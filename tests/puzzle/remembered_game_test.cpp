@@ -20,8 +20,8 @@ using Kind = RememberedGameProblem::Kind;
 
 RememberedGame PuzzleGame() {
     RememberedGame game;
-    game.type = 6;
-    game.puzzle = PuzzleIdentity{6, Difficulty::Hard, 12345};
+    game.type = NeighbourhoodType::Six;
+    game.puzzle = PuzzleIdentity{NeighbourhoodType::Six, Difficulty::Hard, 12345};
     game.givenCells = {3, 17, 40};
     LayMove(game.board, game.stock, TMove{3, 111});
     LayMove(game.board, game.stock, TMove{17, 222});
@@ -29,7 +29,7 @@ RememberedGame PuzzleGame() {
     LayMove(game.board, game.stock, TMove{41, 344});  // laid by the player
     LayMove(game.board, game.stock, TMove{63, NeutralCell});
     game.figures = {754, 31, 2, 5, 1};
-    game.record = StatisticsKey{6, Difficulty::Hard};
+    game.record = StatisticsKey{NeighbourhoodType::Six, Difficulty::Hard};
     return game;
 }
 
@@ -51,13 +51,13 @@ protected:
 
 TEST(RememberedGame, ReadBackAsWritten) {
     RememberedGame free;
-    free.type = 8;
+    free.type = NeighbourhoodType::Eight;
     LayMove(free.board, free.stock, TMove{9, 213});
-    free.record = StatisticsKey{6, std::nullopt};
+    free.record = StatisticsKey{NeighbourhoodType::Six, std::nullopt};
     free.recordFinishCounted = true;
     // A puzzle played on under another type than its own.
     RememberedGame otherType = PuzzleGame();
-    otherType.type = 8;
+    otherType.type = NeighbourhoodType::Eight;
     for (const RememberedGame& game : {PuzzleGame(), free, otherType, RememberedGame{}}) {
         const std::string text = EncodeRememberedGame(game);
         const auto read = DecodeRememberedGame(text);
@@ -252,9 +252,9 @@ TEST(RememberedGame, TheDayOfADailyPuzzleReadsBackAndABrokenOneIsRefused) {
 }
 
 TEST(RememberedGame, APuzzlesGivensAreThoseOfItsIdentity) {
-    const Puzzle puzzle = MakePuzzle(PuzzleIdentity{6, Difficulty::Hard, 12345});
+    const Puzzle puzzle = MakePuzzle(PuzzleIdentity{NeighbourhoodType::Six, Difficulty::Hard, 12345});
     RememberedGame kept;
-    kept.type = 6;
+    kept.type = NeighbourhoodType::Six;
     kept.puzzle = puzzle.identity;
     kept.givenCells = puzzle.givenCells;
     kept.board = puzzle.board;

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/game_statistics.h"
+#include "neighbourhood_types.h"
 
 namespace kvadrilon {
 namespace {
 
-const StatisticsKey HardSix{6, Difficulty::Hard};
-const StatisticsKey FreeFour{4, std::nullopt};
+const StatisticsKey HardSix{NeighbourhoodType::Six, Difficulty::Hard};
+const StatisticsKey FreeFour{NeighbourhoodType::Four, std::nullopt};
 
 TEST(Statistics, FinishedAndAbandonedGames) {
     GameStatistics s;
@@ -23,10 +24,10 @@ TEST(Statistics, FinishedAndAbandonedGames) {
     EXPECT_EQ(s.Record(HardSix), (GameRecord{3, 2, 200, 4, 2}));
     EXPECT_EQ(s.Record(FreeFour), (GameRecord{1, 0, std::nullopt, std::nullopt, std::nullopt}));
     // Other rows are untouched, and a type that is none counts nowhere.
-    EXPECT_EQ(s.Record({6, Difficulty::Easy}), GameRecord{});
-    EXPECT_EQ(s.Record({6, std::nullopt}), GameRecord{});
-    s.GameStarted({5, std::nullopt});
-    EXPECT_EQ(s.Record({5, std::nullopt}), GameRecord{});
+    EXPECT_EQ(s.Record({NeighbourhoodType::Six, Difficulty::Easy}), GameRecord{});
+    EXPECT_EQ(s.Record({NeighbourhoodType::Six, std::nullopt}), GameRecord{});
+    s.GameStarted({NoType, std::nullopt});
+    EXPECT_EQ(s.Record({NoType, std::nullopt}), GameRecord{});
     s.Reset();
     EXPECT_EQ(s, GameStatistics{});
 }
@@ -90,7 +91,7 @@ FinishedGame Of(const PuzzleIdentity& puzzle, std::int64_t seconds, int aids) {
 // Each puzzle keeps its first finish; solved again it betters only its own
 // best clean time, and its level's row counts it once, by its first finish.
 TEST(Statistics, APuzzleKeepsItsFirstFinishAndItsBestCleanTime) {
-    const PuzzleIdentity a{6, Difficulty::Hard, 12345}, b{6, Difficulty::Hard, 77}, c{4, Difficulty::Easy, 5};
+    const PuzzleIdentity a{NeighbourhoodType::Six, Difficulty::Hard, 12345}, b{NeighbourhoodType::Six, Difficulty::Hard, 77}, c{NeighbourhoodType::Four, Difficulty::Easy, 5};
     GameStatistics s;
     s.GameStarted(HardSix);
     s.GameFinished(HardSix, Of(a, 120, 0));
@@ -100,7 +101,7 @@ TEST(Statistics, APuzzleKeepsItsFirstFinishAndItsBestCleanTime) {
     s.GameFinished(HardSix, Of(b, 300, 2));
     s.GameStarted(HardSix);
     s.GameFinished(HardSix, Of(b, 200, 0));
-    s.GameFinished({4, Difficulty::Easy}, Of(c, 50, 1));
+    s.GameFinished({NeighbourhoodType::Four, Difficulty::Easy}, Of(c, 50, 1));
 
     GameRecord hard{4, 2, 120, 0, 0, 1, 120};
     EXPECT_EQ(s.Record(HardSix), hard) << "started each attempt, finished and bettered by first finishes alone";
@@ -110,7 +111,7 @@ TEST(Statistics, APuzzleKeepsItsFirstFinishAndItsBestCleanTime) {
     EXPECT_EQ(s.Solved(b)->firstSeconds, 300);
     EXPECT_EQ(s.Solved(b)->firstHints, 2);
     EXPECT_EQ(s.Solved(b)->bestCleanSeconds, 200);
-    EXPECT_EQ(s.Solved({6, Difficulty::Hard, 1}), nullptr);
+    EXPECT_EQ(s.Solved({NeighbourhoodType::Six, Difficulty::Hard, 1}), nullptr);
     std::vector<PuzzleIdentity> newestFirst;
     for (const PuzzleRecord& p : s.SolvedPuzzles()) newestFirst.push_back(p.identity);
     EXPECT_EQ(newestFirst, (std::vector<PuzzleIdentity>{c, b, a}));
@@ -153,7 +154,7 @@ TEST(Statistics, EarlierRecordsAreCarriedOverAndBrokenPuzzlesPassedOver) {
     broken["type6/hard/clean"] = "7";  // more than were finished
     const GameStatistics read = GameStatistics::FromSettings(broken);
     ASSERT_EQ(read.SolvedPuzzles().size(), 1u);
-    EXPECT_EQ(read.SolvedPuzzles()[0].identity, (PuzzleIdentity{6, Difficulty::Hard, 10}));
+    EXPECT_EQ(read.SolvedPuzzles()[0].identity, (PuzzleIdentity{NeighbourhoodType::Six, Difficulty::Hard, 10}));
     EXPECT_EQ(read.SolvedPuzzles()[0].bestCleanSeconds, 40) << "a clean first finish is a clean time";
     EXPECT_EQ(read.Record(HardSix).clean, 2);
 }
@@ -163,10 +164,10 @@ TEST(Statistics, RowsOfEveryTypeAndItsLevels) {
     const auto keys = StatisticsKeys();
     ASSERT_EQ(keys.size(), 14u);
     EXPECT_EQ(keys.front(), FreeFour);
-    EXPECT_EQ(keys[4], (StatisticsKey{4, Difficulty::Expert}));
-    EXPECT_EQ(keys.back(), (StatisticsKey{8, Difficulty::Hard}));
+    EXPECT_EQ(keys[4], (StatisticsKey{NeighbourhoodType::Four, Difficulty::Expert}));
+    EXPECT_EQ(keys.back(), (StatisticsKey{NeighbourhoodType::Eight, Difficulty::Hard}));
     GameStatistics s;
-    s.GameStarted({8, Difficulty::Expert});
+    s.GameStarted({NeighbourhoodType::Eight, Difficulty::Expert});
     EXPECT_TRUE(s.ToSettings().empty());
 }
 
@@ -176,11 +177,11 @@ TEST(Statistics, RecordsKeptBeforeTheExpertLevelStillRead) {
                                                            {"type6/hard/best_seconds", "95"},
                                                            {"type4/easy/started", "1"},
                                                            {"type8/expert/started", "4"}});
-    EXPECT_EQ(s.Record({6, Difficulty::Hard}).started, 3);
-    EXPECT_EQ(s.Record({6, Difficulty::Hard}).finished, 2);
-    EXPECT_EQ(s.Record({6, Difficulty::Hard}).bestSeconds, 95);
-    EXPECT_EQ(s.Record({4, Difficulty::Easy}).started, 1);
-    EXPECT_EQ(s.Record({8, Difficulty::Expert}), GameRecord{}) << "a row no type 8 game can have";
+    EXPECT_EQ(s.Record({NeighbourhoodType::Six, Difficulty::Hard}).started, 3);
+    EXPECT_EQ(s.Record({NeighbourhoodType::Six, Difficulty::Hard}).finished, 2);
+    EXPECT_EQ(s.Record({NeighbourhoodType::Six, Difficulty::Hard}).bestSeconds, 95);
+    EXPECT_EQ(s.Record({NeighbourhoodType::Four, Difficulty::Easy}).started, 1);
+    EXPECT_EQ(s.Record({NeighbourhoodType::Eight, Difficulty::Expert}), GameRecord{}) << "a row no type 8 game can have";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace kvadrilon::testing {
 namespace {
 
 std::string KeyText(const StatisticsKey& key) {
-    return std::to_string(key.type) + " " + (key.difficulty ? std::string(DifficultyName(*key.difficulty)) : "free");
+    return std::to_string(KeyOf(key.type)) + " " + (key.difficulty ? std::string(DifficultyName(*key.difficulty)) : "free");
 }
 
 // The record events as lines, and the records they make.
@@ -44,7 +44,7 @@ Puzzle FourOpen() {
     TestPosition p = CompleteBoard(4);
     Lift(p, {Open[0], Open[1], Open[2], Open[3]});
     Puzzle puzzle;
-    puzzle.identity = {4, Difficulty::Easy, 4242};
+    puzzle.identity = {NeighbourhoodType::Four, Difficulty::Easy, 4242};
     puzzle.board = p.board;
     puzzle.stock = p.stock;
     std::int32_t& blocked = Cell(puzzle.board, CellX(12), CellY(12));
@@ -229,7 +229,7 @@ TEST(Aids, EveryAidIsCountedAndAFinishWithNoneIsClean) {
         EXPECT_EQ(game.log.finishes[0].figures.Undos, c.undos);
         const int aids = c.hints + c.evaluations;
         const bool clean = aids == 0;
-        EXPECT_EQ(game.log.statistics.Record({4, Difficulty::Easy}),
+        EXPECT_EQ(game.log.statistics.Record({NeighbourhoodType::Four, Difficulty::Easy}),
                   (GameRecord{1, 1, 30, aids, c.undos, clean ? 1 : 0,
                               clean ? std::optional<std::int64_t>(30) : std::nullopt}));
         const PuzzleRecord* solved = game.log.statistics.Solved(FourOpen().identity);
@@ -254,7 +254,7 @@ TEST(Aids, APuzzleFinishedTwiceKeepsItsFirstFinish) {
     ASSERT_EQ(game.log.finishes.size(), 2u);
     EXPECT_EQ(Congratulation(game.platform).Id, MessageId::CleanCongratulation);
     const GameStatistics& s = game.log.statistics;
-    EXPECT_EQ(s.Record({4, Difficulty::Easy}), (GameRecord{2, 1, 50, 0, 0, 1, 50}));
+    EXPECT_EQ(s.Record({NeighbourhoodType::Four, Difficulty::Easy}), (GameRecord{2, 1, 50, 0, 0, 1, 50}));
     ASSERT_EQ(s.SolvedPuzzles().size(), 1u);
     EXPECT_EQ(s.SolvedPuzzles()[0].firstSeconds, 50);
     EXPECT_EQ(s.SolvedPuzzles()[0].firstHints, 0);

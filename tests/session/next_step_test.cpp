@@ -39,7 +39,7 @@ std::vector<GameMessage> FollowTheSteps(Game& game, int most) {
 
 TEST(NextStep, LeadsAHardPuzzleFromItsStartToItsFinishedBoard) {
     Game game;
-    const Puzzle p = MakePuzzle({6, Difficulty::Hard, 12345});
+    const Puzzle p = MakePuzzle({NeighbourhoodType::Six, Difficulty::Hard, 12345});
     game.form.Game().StartPuzzle(p);
     // The first sentence is the reasoning's first step.
     const NextStepAnswer first = NextStep(ReasoningBoard(NeighbourhoodType::Six, p.board));
@@ -94,7 +94,7 @@ TEST(NextStep, SaysPlainlyWhenThePositionIsLostOrReasoningStalls) {
 TEST(NextStep, APuzzlesLiveCheckStartsOffAndTurningItOnIsOneHint) {
     Game game;
     ASSERT_TRUE(game.form.Game().LiveCheck());
-    game.form.Game().StartPuzzle(MakePuzzle({4, Difficulty::Easy, 3}));
+    game.form.Game().StartPuzzle(MakePuzzle({NeighbourhoodType::Four, Difficulty::Easy, 3}));
     EXPECT_FALSE(game.form.Game().LiveCheck());
     EXPECT_FALSE(game.form.N15.Checked);
     game.form.N15Click();
@@ -105,7 +105,7 @@ TEST(NextStep, APuzzlesLiveCheckStartsOffAndTurningItOnIsOneHint) {
     EXPECT_EQ(GameProbe::Figures(game.form.Game()).Hints, 1) << "once per puzzle";
     game.form.N15Click();
     // The next puzzle starts without it again, and counts again.
-    game.form.Game().StartPuzzle(MakePuzzle({4, Difficulty::Easy, 4}));
+    game.form.Game().StartPuzzle(MakePuzzle({NeighbourhoodType::Four, Difficulty::Easy, 4}));
     EXPECT_FALSE(game.form.Game().LiveCheck());
     game.form.N15Click();
     EXPECT_EQ(GameProbe::Figures(game.form.Game()).Hints, 1);
@@ -152,7 +152,7 @@ std::vector<int> OpenCells(const Puzzle& p) {
 // that chip is wrong: the first such mark in cell order is named instead of
 // a step, framed and shown on the hint board, and the press counts as one.
 TEST(NextStep, NamesTheFirstWrongPencilMarkInCellOrder) {
-    const Puzzle p = MakePuzzle({8, Difficulty::Hard, 12345});
+    const Puzzle p = MakePuzzle({NeighbourhoodType::Eight, Difficulty::Hard, 12345});
     const std::vector<int> open = OpenCells(p);
     ASSERT_GE(open.size(), 3u);
     struct Case {
@@ -180,9 +180,9 @@ TEST(NextStep, NamesTheFirstWrongPencilMarkInCellOrder) {
 // the reasoning takes the player's strike as its own.  Taken back by undo,
 // the step is the one without marks again.
 TEST(NextStep, UsesThePencilMarksThatAreRight) {
-    for (const int type : TypeKeys) {
+    for (const NeighbourhoodType type : Types) {
         const Puzzle p = MakePuzzle({type, Difficulty::Hard, 12345});
-        const ReasoningBoard start(TypeOfKeyOrFirst(type), p.board);
+        const ReasoningBoard start(type, p.board);
         const NextStepAnswer plain = NextStep(start);
         ASSERT_EQ(plain.kind, NextStepAnswer::Kind::Step) << type;
         // An open cell of two candidates before the plain step's cell: the
@@ -220,7 +220,7 @@ TEST(NextStep, UsesThePencilMarksThatAreRight) {
 // With the game in the background the marks are checked beside it, and the
 // answer comes with the polls.
 TEST(NextStep, ChecksPencilMarksInTheBackground) {
-    const Puzzle p = MakePuzzle({8, Difficulty::Hard, 12345});
+    const Puzzle p = MakePuzzle({NeighbourhoodType::Eight, Difficulty::Hard, 12345});
     const int cell = OpenCells(p).front();
     Game game({}, [](TForm1& form) { ChangeOptions(form.Game(), [&](GameOptions& o) { o.BackgroundSearch = true; }); });
     game.form.Game().StartPuzzle(p);

@@ -10,7 +10,7 @@ namespace {
 
 // One puzzle for the whole file: making one takes a fraction of a second.
 const Puzzle& HardSix() {
-    static const Puzzle puzzle = MakePuzzle({6, Difficulty::Hard, 12345});
+    static const Puzzle puzzle = MakePuzzle({NeighbourhoodType::Six, Difficulty::Hard, 12345});
     return puzzle;
 }
 

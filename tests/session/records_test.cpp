@@ -16,7 +16,7 @@ namespace kvadrilon::testing {
 namespace {
 
 std::string KeyText(const StatisticsKey& key) {
-    return std::to_string(key.type) + " " + (key.difficulty ? std::string(DifficultyName(*key.difficulty)) : "free");
+    return std::to_string(KeyOf(key.type)) + " " + (key.difficulty ? std::string(DifficultyName(*key.difficulty)) : "free");
 }
 
 // The record events as lines: "started 4 free", "finished 6 easy: 65 s, 1 hints, 2 undos".
@@ -77,7 +77,7 @@ TEST(Records, AFreeGameCountsFromItsFirstChipUnderTheTypeThenInForce) {
     game.Play(LayBack(6, Lifted[0]));
     EXPECT_EQ(game.log.lines, Lines{"started 6 free"});
     ASSERT_TRUE(GameProbe::RecordKey(game.form.Game()));
-    EXPECT_EQ(*GameProbe::RecordKey(game.form.Game()), (StatisticsKey{6, std::nullopt}));
+    EXPECT_EQ(*GameProbe::RecordKey(game.form.Game()), (StatisticsKey{NeighbourhoodType::Six, std::nullopt}));
     // The type changes, the key does not: the complete board of type 6 fits
     // type 4 as well, so it is filled under type 4.
     game.Play("tip4; hint; board 0 0; move");
@@ -94,7 +94,7 @@ TEST(Records, AFreeGameCountsFromItsFirstChipUnderTheTypeThenInForce) {
 // a few moves finish it.
 Puzzle NearlyDonePuzzle() {
     Puzzle puzzle;
-    puzzle.identity = {4, Difficulty::Medium, 321};
+    puzzle.identity = {NeighbourhoodType::Four, Difficulty::Medium, 321};
     const TestPosition p = FourLifted(4);
     puzzle.board = p.board;
     puzzle.stock = p.stock;
@@ -117,7 +117,7 @@ TEST(Records, APuzzleCountsFromItsStartWithItsOwnFigures) {
 
 TEST(Records, APuzzleMadeByTheGeneratorFinishedByItsCompletion) {
     RecordedGame game;
-    const Puzzle puzzle = MakePuzzle({8, Difficulty::Easy, 2026});
+    const Puzzle puzzle = MakePuzzle({NeighbourhoodType::Eight, Difficulty::Easy, 2026});
     game.form.Game().StartPuzzle(puzzle);
     for (int q = 0; q < 64; ++q)
         if (game.form.Game().CurrentPosition().Cells[q] == 0)
@@ -230,8 +230,8 @@ TEST(Records, AResumedGameGoesOnUnderItsKey) {
         bool finishCounted;
         Lines lines;
     } cases[] = {
-        {StatisticsKey{4, Difficulty::Hard}, false, {"finished 4 hard: 0 s, 0 hints, 0 undos"}},
-        {StatisticsKey{4, Difficulty::Hard}, true, {}},
+        {StatisticsKey{NeighbourhoodType::Four, Difficulty::Hard}, false, {"finished 4 hard: 0 s, 0 hints, 0 undos"}},
+        {StatisticsKey{NeighbourhoodType::Four, Difficulty::Hard}, true, {}},
         {std::nullopt, false, {}},
     };
     for (const auto& c : cases) {

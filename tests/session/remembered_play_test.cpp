@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "messages/cell_text.h"
+#include "neighbourhood_types.h"
 #include "model/move.h"
 #include "verdict_fixtures.h"
 
@@ -17,9 +18,9 @@ namespace {
 
 struct RecordEvents : GameListener {
     std::vector<std::string> lines;
-    void RecordStarted(const StatisticsKey& key) override { lines.push_back("started " + std::to_string(key.type)); }
+    void RecordStarted(const StatisticsKey& key) override { lines.push_back("started " + std::to_string(KeyOf(key.type))); }
     void RecordFinished(const StatisticsKey& key, const FinishedGame& g) override {
-        lines.push_back("finished " + std::to_string(key.type) + " after " + std::to_string(g.figures.WholeSeconds()) +
+        lines.push_back("finished " + std::to_string(KeyOf(key.type)) + " after " + std::to_string(g.figures.WholeSeconds()) +
                         " s");
     }
 };
@@ -42,7 +43,7 @@ struct ClockedGame : ClockParts, Game {
 };
 
 const Puzzle& HardSix() {
-    static const Puzzle puzzle = MakePuzzle({6, Difficulty::Hard, 12345});
+    static const Puzzle puzzle = MakePuzzle({NeighbourhoodType::Six, Difficulty::Hard, 12345});
     return puzzle;
 }
 
@@ -73,13 +74,13 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
     left.clock.Advance(90.6);
     const auto kept = left.G().Remembered();
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->type, 6);
+    EXPECT_EQ(kept->type, NeighbourhoodType::Six);
     EXPECT_FALSE(kept->puzzle);
     EXPECT_TRUE(kept->givenCells.empty());
     EXPECT_EQ(kept->board, left.G().Board());
     EXPECT_EQ(kept->stock, left.G().Stock());
     EXPECT_EQ(kept->figures, (GameFigures{90, 3, 1, 0, 0})) << "a look at the candidates is no aid";
-    EXPECT_EQ(kept->record, (StatisticsKey{6, std::nullopt}));
+    EXPECT_EQ(kept->record, (StatisticsKey{NeighbourhoodType::Six, std::nullopt}));
     EXPECT_FALSE(kept->recordFinishCounted);
 
     // The next run: another clock, already far on.
@@ -122,7 +123,7 @@ TEST(RememberedPlay, APuzzleComesBackWithItsGivensAnd777CellsFixed) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->puzzle, p.identity);
     EXPECT_EQ(kept->givenCells, p.givenCells);
-    EXPECT_EQ(kept->record, (StatisticsKey{6, Difficulty::Hard}));
+    EXPECT_EQ(kept->record, (StatisticsKey{NeighbourhoodType::Six, Difficulty::Hard}));
     // A 777 cell of the puzzle is in its position, not among its givens.
     const int blocked = FirstEmptyCell(left.G());
     LayMove(kept->board, kept->stock, TMove{blocked, NeutralCell});
@@ -186,10 +187,10 @@ TEST(RememberedPlay, ResumeRefusesWhatWouldNotHaveBeenKept) {
     RememberedGame freeWithGivens = oneChip;
     freeWithGivens.givenCells = {9};
     RememberedGame givenOnEmptyCell = oneChip;
-    givenOnEmptyCell.puzzle = PuzzleIdentity{4, Difficulty::Easy, 7};
+    givenOnEmptyCell.puzzle = PuzzleIdentity{NeighbourhoodType::Four, Difficulty::Easy, 7};
     givenOnEmptyCell.givenCells = {10};
     RememberedGame badType = oneChip;
-    badType.type = 5;
+    badType.type = NoType;
     RememberedGame brokenStock = oneChip;
     brokenStock.stock[ChipIndex(213)] = 213;
     for (const RememberedGame& bad :
@@ -211,11 +212,11 @@ TEST(RememberedPlay, AResumedGameCountsItsFinishOnceAndNeverItsStart) {
         TestPosition last = CompleteBoard(8);
         Lift(last, {40});
         RememberedGame kept;
-        kept.type = 8;
+        kept.type = NeighbourhoodType::Eight;
         kept.board = last.board;
         kept.stock = last.stock;
         kept.figures = {600, 62, 0, 0, 0};
-        kept.record = StatisticsKey{8, std::nullopt};
+        kept.record = StatisticsKey{NeighbourhoodType::Eight, std::nullopt};
         kept.recordFinishCounted = counted;
         ClockedGame game;
         ASSERT_TRUE(game.G().Resume(kept));
@@ -232,8 +233,8 @@ TEST(RememberedPlay, AResumedGameCountsItsFinishOnceAndNeverItsStart) {
 // started with, and they come back as they were.
 TEST(RememberedPlay, APuzzleOfTheOldKindResumesWithItsOwnGivens) {
     RememberedGame kept;
-    kept.type = 8;
-    kept.puzzle = PuzzleIdentity{8, Difficulty::Hard, 999999};
+    kept.type = NeighbourhoodType::Eight;
+    kept.puzzle = PuzzleIdentity{NeighbourhoodType::Eight, Difficulty::Hard, 999999};
     for (const auto& [cell, chip] : std::vector<std::pair<int, int>>{
              {5, 421}, {6, 412}, {8, 344}, {9, 443}, {10, 342}, {13, 321}, {16, 434}, {17, 433},
              {18, 432}, {22, 211}, {25, 423}, {26, 422}, {27, 322}, {29, 122}, {32, 414}, {36, 223},
@@ -242,7 +243,7 @@ TEST(RememberedPlay, APuzzleOfTheOldKindResumesWithItsOwnGivens) {
         kept.givenCells.push_back(cell);
     }
     LayMove(kept.board, kept.stock, TMove{50, NeutralCell});
-    kept.record = StatisticsKey{8, Difficulty::Hard};
+    kept.record = StatisticsKey{NeighbourhoodType::Eight, Difficulty::Hard};
     kept.figures.Hints = 2;
     const RememberedGameRead read = DecodeRememberedGame(EncodeRememberedGame(kept));
     ASSERT_TRUE(std::holds_alternative<RememberedGame>(read));

@@ -21,6 +21,9 @@ inline constexpr std::array<NeighbourhoodType, NeighbourhoodTypeCount> Types = [
     return types;
 }();
 
+// A value of the type's kind that names no type, as a broken value would.
+inline constexpr NeighbourhoodType NoType = static_cast<NeighbourhoodType>(5);
+
 // A failing check names the type by its key.
 inline std::ostream& operator<<(std::ostream& out, NeighbourhoodType type) { return out << KeyOf(type); }
 
