@@ -103,7 +103,7 @@ GameMessage CounterMessage(const kvadrilon::Game& game) {
 // --- the controls follow the game ---------------------------------------
 
 void TForm1::PositionChanged() {
-    DrawBoards(Image1.Canvas, Image2.Canvas, game_.Neighbourhood(), game_.Board(), game_.Stock(), Style);
+    DrawBoards(Image1.Canvas, Image2.Canvas, KeyOf(game_.Neighbourhood()), game_.Board(), game_.Stock(), Style);
     Label110.Caption = Text(CounterMessage(game_));
     N41.Enabled = game_.PuzzleInPlay().has_value();
 }
@@ -117,9 +117,9 @@ void TForm1::TakenChipChanged() {
 }
 
 void TForm1::TypeChosen() {
-    tip4.Checked = game_.ChosenType() == KeyOf(NeighbourhoodType::Four);
-    tip6.Checked = game_.ChosenType() == KeyOf(NeighbourhoodType::Six);
-    tip8.Checked = game_.ChosenType() == KeyOf(NeighbourhoodType::Eight);
+    tip4.Checked = game_.ChosenType() == NeighbourhoodType::Four;
+    tip6.Checked = game_.ChosenType() == NeighbourhoodType::Six;
+    tip8.Checked = game_.ChosenType() == NeighbourhoodType::Eight;
 }
 
 void TForm1::HintBoardChanged() {
@@ -261,7 +261,7 @@ void TForm1::N19Click() {
     if (game_.Searching()) return;
     std::uniform_int_distribution<int> numbers(FirstPuzzleNumber, LastPuzzleNumber);
     const std::optional<PuzzleChoice> choice =
-        platform_.ChooseNewPuzzle({game_.ChosenType(), puzzleLevel_, numbers(puzzleNumbers_)});
+        platform_.ChooseNewPuzzle({KeyOf(game_.ChosenType()), puzzleLevel_, numbers(puzzleNumbers_)});
     if (!choice) return;
     // The dialog bounds what it lets through; anything else starts nothing.
     const std::optional<PuzzleIdentity> identity = IdentityOf(*choice);
@@ -355,9 +355,9 @@ void TForm1::N16Click() { game_.ReturnToSolvable(); }
 
 // The items act as a radio group; the new type takes effect at the next
 // redraw or board click.
-void TForm1::tip4Click() { game_.ChooseType(KeyOf(NeighbourhoodType::Four)); }
-void TForm1::tip6Click() { game_.ChooseType(KeyOf(NeighbourhoodType::Six)); }
-void TForm1::tip8Click() { game_.ChooseType(KeyOf(NeighbourhoodType::Eight)); }
+void TForm1::tip4Click() { game_.ChooseType(NeighbourhoodType::Four); }
+void TForm1::tip6Click() { game_.ChooseType(NeighbourhoodType::Six); }
+void TForm1::tip8Click() { game_.ChooseType(NeighbourhoodType::Eight); }
 
 // On the board and the stock every mouse button acts alike, so the button
 // and the shift state are not read.

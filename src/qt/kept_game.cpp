@@ -110,7 +110,7 @@ void KeptGame::StartGame(bool positionFileOpened) {
         }
     }
     if (!positionFileOpened && !resumed) {
-        if (const std::optional<int> type = NeighbourhoodSetting(); type && *type != game.ChosenType()) {
+        if (const std::optional<NeighbourhoodType> type = NeighbourhoodSetting(); type && *type != game.ChosenType()) {
             window_.Handle([&] {
                 game.ChooseType(*type);
                 game.Load(std::nullopt);  // a redraw, which puts the type in force

@@ -84,7 +84,7 @@ private:
     // there is no file of this run's.
     std::optional<QByteArray> known_;
     GameMessage below_;  // what the start says below the board
-    int type_ = 0;
+    NeighbourhoodType type_ = NeighbourhoodType::Four;
     TPosition followed_{};
     int changes_ = 0;
     // The file is known to hold nothing, so a finished board that stays

@@ -38,14 +38,16 @@ bool LegibleDigitsSetting() { return ProgramSettings().value(QStringLiteral("Leg
 
 void SetLegibleDigitsSetting(bool on) { ProgramSettings().setValue(QStringLiteral("LegibleDigits"), on); }
 
-std::optional<int> NeighbourhoodSetting() {
+std::optional<NeighbourhoodType> NeighbourhoodSetting() {
     bool ok = false;
-    const int type = ProgramSettings().value(QStringLiteral("Neighbourhood")).toInt(&ok);
-    if (!ok || !IsNeighbourhoodKey(type)) return std::nullopt;
-    return type;
+    const int key = ProgramSettings().value(QStringLiteral("Neighbourhood")).toInt(&ok);
+    if (!ok) return std::nullopt;
+    return TypeOfKey(key);
 }
 
-void SetNeighbourhoodSetting(int type) { ProgramSettings().setValue(QStringLiteral("Neighbourhood"), type); }
+void SetNeighbourhoodSetting(NeighbourhoodType type) {
+    ProgramSettings().setValue(QStringLiteral("Neighbourhood"), KeyOf(type));
+}
 
 std::optional<QPoint> WindowPositionSetting() {
     const QVariant value = ProgramSettings().value(QStringLiteral("WindowPosition"));

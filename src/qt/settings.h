@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <optional>
 
+#include "model/neighbourhood.h"
+
 namespace kvadrilon::qt {
 
 // The settings file itself, for the parts of the window that keep more than
@@ -35,8 +37,8 @@ void SetLegibleDigitsSetting(bool on);
 
 // "Neighbourhood": the type chosen last, 4, 6 or 8; empty when none was
 // kept or the value is no type.
-std::optional<int> NeighbourhoodSetting();
-void SetNeighbourhoodSetting(int type);
+std::optional<NeighbourhoodType> NeighbourhoodSetting();
+void SetNeighbourhoodSetting(NeighbourhoodType type);
 
 // "WindowPosition": where the main window stood when the game was left; none
 // for a place far off any screen.

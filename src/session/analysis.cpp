@@ -76,7 +76,7 @@ std::unique_ptr<AnalysisJob> Analysis::Solve(const PositionSnapshot& position, S
         SolveLimits limits;
         limits.timeLimitSeconds = seconds;
         limits.stop = &channel.StopFlag();
-        out = memory->Solve(TypeOfKeyOrFirst(position.Type), position.Board, position.Stock, limits, search);
+        out = memory->Solve(position.Type, position.Board, position.Stock, limits, search);
     });
 }
 
@@ -84,7 +84,7 @@ std::unique_ptr<AnalysisJob> Analysis::Check(const PositionSnapshot& position, s
     return Start(JobPriority::Low, [position, out, memory = verdicts_, search = options_.Search](JobChannel& channel) {
         SolveLimits limits;
         limits.stop = &channel.StopFlag();
-        *out = memory->Solve(TypeOfKeyOrFirst(position.Type), position.Board, position.Stock, limits, search);
+        *out = memory->Solve(position.Type, position.Board, position.Stock, limits, search);
     });
 }
 
@@ -103,7 +103,7 @@ std::unique_ptr<AnalysisJob> Analysis::Mark(const PositionSnapshot& position, in
                 SolveLimits limits;
                 limits.timeLimitSeconds = seconds;
                 limits.stop = &channel.StopFlag();
-                const HintMark mark = MarkOf(memory->Solve(TypeOfKeyOrFirst(position.Type), board, stock, limits, search).status);
+                const HintMark mark = MarkOf(memory->Solve(position.Type, board, stock, limits, search).status);
                 if (mark == HintMark::None) continue;
                 left &= ~ChipSetOf(chip);
                 std::lock_guard lock(out->Mutex);

@@ -41,7 +41,7 @@ HintMark MarkOf(SolveStatus status);
 
 // The position a job works on, as it stood when the job started.
 struct PositionSnapshot {
-    int Type = 4;
+    NeighbourhoodType Type = NeighbourhoodType::Four;
     TBoard Board{};
     TStock Stock{};
 };

@@ -22,7 +22,7 @@ void Game::SetReportEvaluationEnd(bool report) { options_.ReportEvaluationEnd = 
 
 void Game::Start() {
     for (int i = 0; i < 64; ++i) stock_[i] = ChipCode(i);
-    chosenType_ = 4;
+    chosenType_ = NeighbourhoodType::Four;
     Tell(&GameListener::TypeChosen);
     tally_.Start();
     tally_.AwaitFreeRecord();
@@ -132,7 +132,7 @@ void Game::NewGame() {
 }
 
 // The new type takes effect at the next redraw or board click.
-void Game::ChooseType(int type) {
+void Game::ChooseType(NeighbourhoodType type) {
     if (Searching()) return;
     chosenType_ = type;
     Tell(&GameListener::TypeChosen);

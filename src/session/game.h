@@ -33,7 +33,7 @@ namespace kvadrilon {
 
 // Every cell that can hold a chip holds one and every chip fits its
 // neighbours under the type.
-bool IsFilled(int type, const TBoard& board);
+bool IsFilled(NeighbourhoodType type, const TBoard& board);
 
 class Game {
 public:
@@ -58,7 +58,7 @@ public:
     // "Заново": the position, the taken chip and the mode start afresh.
     void NewGame();
     // The type for the next redraw or board click.
-    void ChooseType(int type);
+    void ChooseType(NeighbourhoodType type);
     // Clicks on stock place k (chip index), board cell (x, y), hint place k.
     // The depth counts in evaluation mode only; there a click without one
     // (its text is no number) ends after its first steps.
@@ -139,8 +139,8 @@ public:
     const TBoard& Board() const { return board_; }
     const TStock& Stock() const { return stock_; }
     TPosition CurrentPosition() const { return PositionOf(board_, stock_); }
-    std::int32_t Neighbourhood() const { return neighbourhood_; }
-    int ChosenType() const { return chosenType_; }
+    NeighbourhoodType Neighbourhood() const { return neighbourhood_; }
+    NeighbourhoodType ChosenType() const { return chosenType_; }
     // Evaluation mode, 0 or 1: a board click reads the depth.
     std::int32_t EvaluateMode() const { return mode_ == GameMode::Evaluation; }
     std::int32_t TakenChip() const { return takenChip_; }
@@ -242,8 +242,8 @@ private:
 
     TBoard board_{};
     TStock stock_{};
-    std::int32_t neighbourhood_ = 0;
-    int chosenType_ = 4;
+    NeighbourhoodType neighbourhood_ = NeighbourhoodType::Four;
+    NeighbourhoodType chosenType_ = NeighbourhoodType::Four;
     GameMode mode_ = GameMode::Move;
     std::int32_t curX_ = 0, curY_ = 0;
     std::int32_t takenChip_ = 0, takenIndex_ = 0, chipPlaced_ = 0;

@@ -59,7 +59,7 @@ struct LiveCheckState {
     double started = 0;
     // The position and type the check was last started for.
     TPosition position;
-    int type = 0;
+    std::optional<NeighbourhoodType> type;
     std::shared_ptr<SolveResult> out;
     std::size_t lookingBack = 0;  // the job's position lies this many steps back; 0: the current one
     std::unique_ptr<AnalysisJob> job;
@@ -67,14 +67,14 @@ struct LiveCheckState {
     // type it made.
     std::optional<TMove> losingMove;
     TPosition lostPosition;
-    int lostType = 0;
+    std::optional<NeighbourhoodType> lostType;
 };
 
 // The marks of the hint board (safe_hints.cpp).
 struct HintMarksState {
     std::array<HintMark, 64> marks{};
     TPosition position;  // the position and type the marks are for
-    int type = 0;
+    std::optional<NeighbourhoodType> type;
     std::shared_ptr<MarkResults> out;
     std::unique_ptr<AnalysisJob> job;
 };
@@ -86,7 +86,7 @@ struct HintMarksState {
 struct ReasoningState {
     std::array<TChipSet, 64> struck{};
     TBoard board{};
-    int type = 0;
+    std::optional<NeighbourhoodType> type;
     PencilMarks marks{};  // the marks the answer on its way was checked with
     std::shared_ptr<ReasonedStep> out;
     std::unique_ptr<AnalysisJob> job;

@@ -24,7 +24,7 @@ void Game::StartPuzzle(const Puzzle& puzzle, std::optional<CivilDate> day) {
     pencilMarks_ = {};
     Tell(&GameListener::PencilMarksChanged);
     Tell(&GameListener::HistoryChanged);
-    chosenType_ = KeyOf(puzzle.identity.type);
+    chosenType_ = puzzle.identity.type;
     Tell(&GameListener::TypeChosen);
     MarkKept();
     // The puzzle's time and counts run from its start.

@@ -33,7 +33,7 @@ void Game::ShowNextStep() {
     reasoning_.board = board_;
     reasoning_.type = neighbourhood_;
     reasoning_.marks = pencilMarks_;
-    ReasoningBoard reasoning(TypeOfKeyOrFirst(neighbourhood_), board_);
+    ReasoningBoard reasoning(neighbourhood_, board_);
     for (int c = 0; c < 64; ++c) reasoning.Strike(CellSetOf(c), reasoning_.struck[c]);
     // Marks of chips the reasoning has already ruled out need no check.
     bool marksToCheck = false;

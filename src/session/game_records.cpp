@@ -33,9 +33,9 @@ void GameTally::ResumeRecord(std::optional<StatisticsKey> key, bool finishCounte
     recordAwaited_ = false;
 }
 
-void GameTally::NoteMove(StepKind kind, int type) {
+void GameTally::NoteMove(StepKind kind, NeighbourhoodType type) {
     if (kind == StepKind::Lay) ++figures_.Moves;
-    if (kind == StepKind::Lay && recordAwaited_) StartRecord({TypeOfKeyOrFirst(type), std::nullopt});
+    if (kind == StepKind::Lay && recordAwaited_) StartRecord({type, std::nullopt});
 }
 
 // A board filled again after an undo is congratulated again but counted

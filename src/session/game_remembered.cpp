@@ -17,7 +17,7 @@ std::optional<RememberedGame> Game::Remembered() const {
     const TPosition now = CurrentPosition();
     if (filled_ || (!puzzle_ && IsStartUp(now))) return std::nullopt;
     RememberedGame game;
-    game.type = TypeOfKeyOrFirst(chosenType_);
+    game.type = chosenType_;
     game.puzzle = puzzle_;
     game.daily = daily_;
     // The 777 cells of a puzzle are in its position; its fixed chips are
@@ -39,7 +39,7 @@ bool Game::Resume(const RememberedGame& game) {
     if (!game.puzzle && !game.givenCells.empty()) return false;
     if (CheckPosition(game.board, game.stock)) return false;
     const TPosition position = PositionOf(game.board, game.stock);
-    if (IsFilled(KeyOf(game.type), game.board) || (!game.puzzle && IsStartUp(position))) return false;
+    if (IsFilled(game.type, game.board) || (!game.puzzle && IsStartUp(position))) return false;
     std::uint64_t fixed = 0;
     for (const int q : game.givenCells) {
         if (q < 0 || q > 63 || !IsChipCode(position.Cells[q])) return false;
@@ -70,7 +70,7 @@ bool Game::Resume(const RememberedGame& game) {
     pencilMarks_ = game.marks;
     Tell(&GameListener::PencilMarksChanged);
     Tell(&GameListener::HistoryChanged);
-    chosenType_ = KeyOf(game.type);
+    chosenType_ = game.type;
     Tell(&GameListener::TypeChosen);
     // The player answered the quit question for this very position.
     MarkKept();

@@ -16,7 +16,7 @@ void Game::Solve() {
     search_.kind = SearchState::Kind::Solve;
     // A dead position, or one that a completion found before still fits, is
     // answered without a search.
-    if (const std::optional<KnownVerdict> known = analysis_.Verdicts().Known(TypeOfKeyOrFirst(neighbourhood_), board_, stock_);
+    if (const std::optional<KnownVerdict> known = analysis_.Verdicts().Known(neighbourhood_, board_, stock_);
         known && (known->Status == SolveStatus::Impossible || known->Completed)) {
         search_.solve = SolveResultOf(*known);
         SolveSteps::FinishSolve(*this, false);

@@ -56,7 +56,7 @@ public:
     // (no start is counted for it again), or with no key counts nowhere.
     void ResumeRecord(std::optional<StatisticsKey> key, bool finishCounted);
     // A step of the history under the type in force.
-    void NoteMove(StepKind kind, int type);
+    void NoteMove(StepKind kind, NeighbourhoodType type);
     const std::optional<StatisticsKey>& RecordKey() const { return recordKey_; }
     bool RecordFinishCounted() const { return recordFinishCounted_; }
 

@@ -30,7 +30,7 @@ GameMessage LiveText(Solvability verdict) {
 }  // namespace
 
 // A board of blocked cells alone is no finished game.
-bool IsFilled(int type, const TBoard& board) {
+bool IsFilled(NeighbourhoodType type, const TBoard& board) {
     bool anyChip = false;
     for (int q = 0; q < 64; ++q) anyChip |= IsChipCode(Cell(board, CellX(q), CellY(q)));
     return anyChip && IsFullAndFitting(type, board);
@@ -74,7 +74,7 @@ std::size_t Game::StepsBackToSolvable() const {
         !analysis_.Verdicts().AnySolved())
         return 0;
     const auto proven = [this](const TPosition& position) {
-        const std::optional<SolveStatus> status = analysis_.Verdicts().Lookup(TypeOfKeyOrFirst(neighbourhood_), position.Cells);
+        const std::optional<SolveStatus> status = analysis_.Verdicts().Lookup(neighbourhood_, position.Cells);
         return status == SolveStatus::Solved;
     };
     if (proven(CurrentPosition())) return 0;
@@ -118,7 +118,7 @@ void VerdictSteps::NoteLosingMove(Game& game) {
     const HistoryStep& last = game.history_.StepAt(game.history_.Done() - 1);
     const TPosition now = game.CurrentPosition();
     if (last.Kind != StepKind::Lay || !(last.After == now)) return;
-    if (game.analysis_.Verdicts().Lookup(TypeOfKeyOrFirst(game.neighbourhood_), last.Before.Cells) != SolveStatus::Solved) return;
+    if (game.analysis_.Verdicts().Lookup(game.neighbourhood_, last.Before.Cells) != SolveStatus::Solved) return;
     game.live_.losingMove = last.Move;
     game.live_.lostPosition = now;
     game.live_.lostType = game.neighbourhood_;
@@ -142,10 +142,10 @@ void VerdictSteps::ShowCheckingTime(Game& game) {
 
 std::optional<SolveStatus> VerdictSteps::ProvenVerdict(Game& game, const TBoard& board, const TStock& stock) {
     VerdictMemory& verdicts = game.analysis_.Verdicts();
-    const std::optional<KnownVerdict> known = verdicts.Known(TypeOfKeyOrFirst(game.neighbourhood_), board, stock);
+    const std::optional<KnownVerdict> known = verdicts.Known(game.neighbourhood_, board, stock);
     if (!known) return std::nullopt;
     // Kept as proven for this very position, for the way back.
-    if (known->Completed) verdicts.Remember(TypeOfKeyOrFirst(game.neighbourhood_), board, stock, SolveResultOf(*known));
+    if (known->Completed) verdicts.Remember(game.neighbourhood_, board, stock, SolveResultOf(*known));
     return known->Status;
 }
 
@@ -159,7 +159,7 @@ void VerdictSteps::LookBack(Game& game, std::size_t steps) {
     const std::size_t done = game.history_.Done();
     for (std::size_t k = steps; k <= done; ++k) {
         const TPosition& position = game.history_.StepAt(done - k).Before;
-        const std::optional<SolveStatus> proven = game.analysis_.Verdicts().Lookup(TypeOfKeyOrFirst(game.neighbourhood_), position.Cells);
+        const std::optional<SolveStatus> proven = game.analysis_.Verdicts().Lookup(game.neighbourhood_, position.Cells);
         if (proven == SolveStatus::Solved) return;
         if (proven == SolveStatus::Impossible) continue;
         TBoard board{};
@@ -229,7 +229,7 @@ void VerdictSteps::NoteFilled(Game& game) {
     SolveResult done;
     done.status = SolveStatus::Solved;
     done.board = game.board_;
-    game.analysis_.Verdicts().Remember(TypeOfKeyOrFirst(game.neighbourhood_), game.board_, game.stock_, done);
+    game.analysis_.Verdicts().Remember(game.neighbourhood_, game.board_, game.stock_, done);
     game.WithdrawReplay();
     game.SetVerdict(GameMessage(MessageId::BoardFilled));
     game.congratulate_ = true;

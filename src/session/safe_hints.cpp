@@ -60,13 +60,13 @@ void HintMarkSteps::StartHintMarks(Game& game) {
     const TChipSet offer = game.hintBoard_.Chips;
     if (!game.options_.LiveChecks || !game.live_.on || offer == 0 || Cell(game.board_, game.curX_, game.curY_) != 0)
         return;
-    const int type = game.neighbourhood_;
+    const NeighbourhoodType type = game.neighbourhood_;
     const std::int32_t cell = CellIndex(game.curX_, game.curY_);
     game.marks_.position = game.CurrentPosition();
     game.marks_.type = type;
     // Chips laid on a dead position leave it dead.
     VerdictMemory& verdicts = game.analysis_.Verdicts();
-    const std::optional<KnownVerdict> now = verdicts.Known(TypeOfKeyOrFirst(type), game.board_, game.stock_);
+    const std::optional<KnownVerdict> now = verdicts.Known(type, game.board_, game.stock_);
     const bool dead = now && now->Status == SolveStatus::Impossible;
     std::array<HintMark, 64> marks{};
     TChipSet open = 0;
@@ -79,7 +79,7 @@ void HintMarkSteps::StartHintMarks(Game& game) {
         TBoard board = game.board_;
         TStock stock = game.stock_;
         LayMove(board, stock, {cell, ChipCode(chip)});
-        if (const std::optional<KnownVerdict> known = verdicts.Known(TypeOfKeyOrFirst(type), board, stock))
+        if (const std::optional<KnownVerdict> known = verdicts.Known(type, board, stock))
             marks[chip] = MarkOf(known->Status);
         else {
             open |= ChipSetOf(chip);

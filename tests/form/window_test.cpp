@@ -56,7 +56,7 @@ TEST(StartUp, FormCreateSetsUpTheFirstGame) {
     EXPECT_TRUE(f.tip4.Checked);
     EXPECT_FALSE(f.tip6.Checked);
     EXPECT_FALSE(f.tip8.Checked);
-    EXPECT_EQ(f.Game().Neighbourhood(), 4);
+    EXPECT_EQ(f.Game().Neighbourhood(), NeighbourhoodType::Four);
     EXPECT_EQ(f.Game().Stock(), FullStock());
     EXPECT_EQ(f.Game().Board(), TBoard{});
     EXPECT_EQ(f.Game().TakenChip(), 0);
@@ -163,11 +163,11 @@ TEST(Modes, TheCheckMarksShowTheChosenTypeBeforeItIsInForce) {
     game.Play("tip8");
     EXPECT_EQ((std::array<bool, 3>{game.form.tip4.Checked, game.form.tip6.Checked, game.form.tip8.Checked}),
               (std::array<bool, 3>{false, false, true}));
-    EXPECT_EQ(game.form.Game().Neighbourhood(), 4);
+    EXPECT_EQ(game.form.Game().Neighbourhood(), NeighbourhoodType::Four);
     game.Play("board 0 0");
-    EXPECT_EQ(game.form.Game().Neighbourhood(), 8);
+    EXPECT_EQ(game.form.Game().Neighbourhood(), NeighbourhoodType::Eight);
     game.Play("tip6; stock 0");
-    EXPECT_EQ(game.form.Game().Neighbourhood(), 6);
+    EXPECT_EQ(game.form.Game().Neighbourhood(), NeighbourhoodType::Six);
 }
 
 TEST(WindowHandlers, AskTheWindowSystem) {

@@ -94,7 +94,7 @@ TEST_F(KeptGameTest, AGoodFileIsTheFirstGame) {
     Start();
     EXPECT_TRUE(answers.boxes.empty());
     EXPECT_EQ(Cell(Form().Game().Board(), 2, 4), 213);
-    EXPECT_EQ(Form().Game().Neighbourhood(), 6);
+    EXPECT_EQ(Form().Game().Neighbourhood(), NeighbourhoodType::Six);
     EXPECT_TRUE(Checked("tip6"));
     EXPECT_FALSE(Checked("tip4"));
     EXPECT_EQ(LabelText("Label110"), QStringLiteral("Выложено: 1 из 64"));
@@ -111,7 +111,7 @@ TEST_F(KeptGameTest, AMissingOrBrokenFileGivesTheStartUpUnderTheTypeChosenLast) 
           std::optional{broken[3]}}) {
         SCOPED_TRACE(text ? text->left(60).toStdString() : "missing");
         WindowFixture fresh;
-        qt::SetNeighbourhoodSetting(8);
+        qt::SetNeighbourhoodSetting(NeighbourhoodType::Eight);
         QFile::remove(File());
         if (text) {
             ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).absolutePath()));
@@ -120,7 +120,7 @@ TEST_F(KeptGameTest, AMissingOrBrokenFileGivesTheStartUpUnderTheTypeChosenLast) 
         fresh.Window().KeepGameIn(File()).StartGame(false);
         EXPECT_TRUE(fresh.answers.boxes.empty()) << "no box";
         EXPECT_EQ(fresh.Form().Game().Stock(), FullStock());
-        EXPECT_EQ(fresh.Form().Game().Neighbourhood(), 8);
+        EXPECT_EQ(fresh.Form().Game().Neighbourhood(), NeighbourhoodType::Eight);
         EXPECT_TRUE(fresh.Child<QAction>("tip8")->isChecked());
         EXPECT_FALSE(fresh.Form().PositionUnsaved());
         EXPECT_FALSE(fresh.Form().Game().CanUndo());
@@ -215,7 +215,7 @@ TEST_F(KeptGameTest, AFileWrittenBySomeoneElseMeanwhileIsSetAsideNotReplaced) {
 TEST_F(KeptGameTest, ASecondWindowSaysSoAndKeepsNothing) {
     Keep(OneChip());
     ASSERT_TRUE(Start().Keeping());
-    qt::SetNeighbourhoodSetting(6);
+    qt::SetNeighbourhoodSetting(NeighbourhoodType::Six);
     const std::optional<QPoint> place = qt::WindowPositionSetting();
 
     WindowFixture second;
@@ -232,7 +232,7 @@ TEST_F(KeptGameTest, ASecondWindowSaysSoAndKeepsNothing) {
     second.answers.buttons.push_back(QMessageBox::No);
     second.Window().close();
     EXPECT_EQ(Kept(), OneChip());
-    EXPECT_EQ(qt::NeighbourhoodSetting(), 6);
+    EXPECT_EQ(qt::NeighbourhoodSetting(), NeighbourhoodType::Six);
     EXPECT_EQ(qt::WindowPositionSetting(), place);
     EXPECT_TRUE(SetAside().isEmpty());
 }
@@ -248,7 +248,7 @@ TEST_F(KeptGameTest, APositionFileOnTheCommandLineWinsOverTheKeptGame) {
     ASSERT_TRUE(qt::OpenStartPosition(Window(), pos));
     Start(true);
     EXPECT_EQ(Form().Game().Board(), board);
-    EXPECT_EQ(Form().Game().Neighbourhood(), 4);
+    EXPECT_EQ(Form().Game().Neighbourhood(), NeighbourhoodType::Four);
     EXPECT_EQ(Kept(), OneChip()) << "kept as it was until the game is written";
     Quit();
     ASSERT_TRUE(Kept());
@@ -286,14 +286,14 @@ TEST_F(KeptGameTest, TheGameIsWrittenEveryFewMovesAndOnQuittingNotOnACancel) {
     ASSERT_TRUE(Kept());
     EXPECT_EQ(Kept()->board, Form().Game().Board());
     EXPECT_EQ(Kept()->type, NeighbourhoodType::Eight);
-    EXPECT_EQ(qt::NeighbourhoodSetting(), 8);
+    EXPECT_EQ(qt::NeighbourhoodSetting(), NeighbourhoodType::Eight);
     EXPECT_EQ(qt::WindowPositionSetting(), Window().pos());
 
     // The next run goes on with it, with the history gone.
     WindowFixture next;
     next.Window().KeepGameIn(File()).StartGame(false);
     EXPECT_EQ(next.Form().Game().Board(), Form().Game().Board());
-    EXPECT_EQ(next.Form().Game().Neighbourhood(), 8);
+    EXPECT_EQ(next.Form().Game().Neighbourhood(), NeighbourhoodType::Eight);
     EXPECT_FALSE(next.Form().Game().CanUndo());
     EXPECT_FALSE(next.Form().PositionUnsaved()) << "the quit question was answered for this position";
 }

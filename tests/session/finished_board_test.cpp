@@ -42,7 +42,7 @@ TEST(FinishedBoard, AnotherTypeThatFindsItUnfinishedLeavesNoStaleLabel) {
     SetPosition(game, FourLifted());
     for (const int q : Lifted) game.Play(LayBack(q));
     ExpectFinished(game);
-    ASSERT_FALSE(IsFilled(8, game.form.Game().Board())) << "the board of type 4 breaks a diagonal";
+    ASSERT_FALSE(IsFilled(NeighbourhoodType::Eight, game.form.Game().Board())) << "the board of type 4 breaks a diagonal";
     game.Play("tip8; stock 0");
     EXPECT_FALSE(game.form.Game().Filled());
     EXPECT_NE(VerdictOf(game.form).Id, MessageId::BoardFilled);

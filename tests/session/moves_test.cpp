@@ -284,13 +284,13 @@ INSTANTIATE_TEST_SUITE_P(TakenChip, ClickScript, ::testing::ValuesIn(kTakenChipC
 const ClickCase kNeighbourhoodCases[] = {
     {"a new type is in force at the next board click", "take 111; board 0 0; tip8; take 444; board 1 1",
      [](const TForm1& f) {
-         EXPECT_EQ(f.Game().Neighbourhood(), 8);
+         EXPECT_EQ(f.Game().Neighbourhood(), NeighbourhoodType::Eight);
          EXPECT_EQ(Cell(f.Game().Board(), 1, 1), 0);
          EXPECT_EQ(VerdictOf(f).Id, MessageId::WrongMove);
      }},
     {"the items do not read the type themselves", "tip6",
      [](const TForm1& f) {
-         EXPECT_EQ(f.Game().Neighbourhood(), 4);
+         EXPECT_EQ(f.Game().Neighbourhood(), NeighbourhoodType::Four);
          EXPECT_FALSE(f.tip4.Checked);
          EXPECT_TRUE(f.tip6.Checked);
          EXPECT_FALSE(f.tip8.Checked);
@@ -309,7 +309,7 @@ TEST(Neighbourhood, ShowsOnlyAtTheNextRedraw) {
     game.Play("tip8");
     EXPECT_EQ(game.form.Image1.Canvas.Pixels(), before.image1);
     game.Play("stock 0");  // the laid chip: nothing taken, only the redraw
-    EXPECT_EQ(game.form.Game().Neighbourhood(), 8);
+    EXPECT_EQ(game.form.Game().Neighbourhood(), NeighbourhoodType::Eight);
     EXPECT_NE(game.form.Image1.Canvas.Pixels(), before.image1);
 }
 

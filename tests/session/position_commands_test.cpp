@@ -230,7 +230,7 @@ TEST_F(PositionFiles, CancelledLoadRedraws) {
     game.Play("take 111; board 3 3; tip8");
     const Snapshot before(game.form);
     game.form.N4Click();
-    EXPECT_EQ(game.form.Game().Neighbourhood(), 8);
+    EXPECT_EQ(game.form.Game().Neighbourhood(), NeighbourhoodType::Eight);
     EXPECT_EQ(game.form.Game().Board(), before.board);
     EXPECT_EQ(game.form.Game().Stock(), before.stock);
     EXPECT_NE(game.form.Image1.Canvas.Pixels(), before.image1);

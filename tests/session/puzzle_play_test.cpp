@@ -42,7 +42,7 @@ TEST(PuzzlePlay, TheStartIsThePuzzlesAndTheCounterNamesIt) {
     game.form.Game().StartPuzzle(p);
     EXPECT_EQ(game.form.Game().Board(), p.board);
     EXPECT_EQ(game.form.Game().Stock(), p.stock);
-    EXPECT_EQ(game.form.Game().Neighbourhood(), 6);
+    EXPECT_EQ(game.form.Game().Neighbourhood(), NeighbourhoodType::Six);
     EXPECT_TRUE(game.form.tip6.Checked);
     EXPECT_FALSE(game.form.N11.Enabled);
     EXPECT_FALSE(game.form.PositionUnsaved());

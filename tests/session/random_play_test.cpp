@@ -119,7 +119,7 @@ private:
 
     int NeighbourhoodAtNextRead() const {
         const TForm1& f = game_.form;
-        int type = f.Game().Neighbourhood();
+        int type = KeyOf(f.Game().Neighbourhood());
         if (f.tip4.Checked) type = 4;
         if (f.tip6.Checked) type = 6;
         if (f.tip8.Checked) type = 8;
@@ -409,7 +409,7 @@ private:
                     // after its first steps: the type read, "Режим  хода"
                     // shown and the clicked cell remembered.
                     Snapshot expect = *full;
-                    expect.fields[0] = f.Game().Neighbourhood();
+                    expect.fields[0] = KeyOf(f.Game().Neighbourhood());
                     expect.fields[1] = GameProbe::CurX(f.Game());
                     expect.fields[2] = GameProbe::CurY(f.Game());
                     expect.captions[2] = RussianText({MessageId::StatusMoveAfterClick});
@@ -438,7 +438,7 @@ private:
             f.Game().EvaluateMode() * 4 + GameProbe::HintMode(f.Game()) * 2 + GameProbe::DeleteMode(f.Game());
         EXPECT_TRUE(mode == 0 || mode == 1 || mode == 2 || mode == 6) << mode;
         EXPECT_TRUE(f.ProgressBar1.Position >= 0 && f.ProgressBar1.Position <= 100);
-        EXPECT_TRUE(f.Game().Neighbourhood() == 4 || f.Game().Neighbourhood() == 6 || f.Game().Neighbourhood() == 8);
+        EXPECT_TRUE(KeyOf(f.Game().Neighbourhood()) == 4 || KeyOf(f.Game().Neighbourhood()) == 6 || KeyOf(f.Game().Neighbourhood()) == 8);
     }
 
     std::mt19937_64 rng_;

@@ -87,7 +87,7 @@ TEST(RememberedPlay, AFreeGameComesBackWithItsTypeClockAndRecord) {
     ClockedGame resumed(5000);
     ASSERT_TRUE(resumed.G().Resume(*kept));
     EXPECT_EQ(resumed.G().Board(), left.G().Board());
-    EXPECT_EQ(resumed.G().Neighbourhood(), 6);
+    EXPECT_EQ(resumed.G().Neighbourhood(), NeighbourhoodType::Six);
     EXPECT_TRUE(resumed.form.tip6.Checked);
     EXPECT_FALSE(resumed.form.tip4.Checked);
     EXPECT_FALSE(resumed.G().CanUndo()) << "the history is not kept";
@@ -131,7 +131,7 @@ TEST(RememberedPlay, APuzzleComesBackWithItsGivensAnd777CellsFixed) {
     ClockedGame resumed;
     ASSERT_TRUE(resumed.G().Resume(*kept));
     EXPECT_EQ(resumed.G().PuzzleInPlay(), p.identity);
-    EXPECT_EQ(resumed.G().Neighbourhood(), 6);
+    EXPECT_EQ(resumed.G().Neighbourhood(), NeighbourhoodType::Six);
     for (const int q : p.givenCells) EXPECT_TRUE(GameProbe::FixedCell(resumed.G(), q)) << q;
     EXPECT_TRUE(GameProbe::FixedCell(resumed.G(), blocked));
     EXPECT_FALSE(GameProbe::FixedCell(resumed.G(), mine));

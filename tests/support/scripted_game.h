@@ -142,7 +142,7 @@ struct Snapshot {
     explicit Snapshot(const TForm1& f)
         : board(f.Game().Board()),
           stock(f.Game().Stock()),
-          fields{f.Game().Neighbourhood(),
+          fields{KeyOf(f.Game().Neighbourhood()),
                  GameProbe::CurX(f.Game()),
                  GameProbe::CurY(f.Game()),
                  f.Game().TakenChip(),
