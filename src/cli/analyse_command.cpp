@@ -115,17 +115,17 @@ int AnalyseCommand(const QStringList& arguments) {
     const Position& position = std::get<Position>(loaded);
 
     const auto start = std::chrono::steady_clock::now();
-    const ReasoningBoard board(TypeOfKeyOrFirst(*type), position.board);
+    const ReasoningBoard board(*type, position.board);
     const int openCells = MemberCount(board.Empty());
     const ReasoningRun run = Reason(board, Technique::OneMoveAhead, true);
     const NextStepAnswer last = NextStep(run.end);
-    const CompletionCount count = CountCompletions(TypeOfKeyOrFirst(*type), position.board, cap);
+    const CompletionCount count = CountCompletions(*type, position.board, cap);
     const std::int64_t nanoseconds =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
 
     std::ostringstream out;
     if (json) {
-        out << "{\"type\": " << *type << ", \"completions\": {\"count\": " << count.count
+        out << "{\"type\": " << KeyOf(*type) << ", \"completions\": {\"count\": " << count.count
             << ", \"exact\": " << (count.exact ? "true" : "false") << "}, \"outcome\": \"" << OutcomeName(run.outcome)
             << "\", \"grade\": ";
         if (run.outcome == ReasoningOutcome::Finished && run.hardest)

@@ -156,7 +156,7 @@ int GenerateCommand(const QStringList& arguments) {
                                  .arg(ShownName(parser.value(numberOption))));
 
     const auto start = std::chrono::steady_clock::now();
-    const Puzzle puzzle = MakePuzzle({TypeOfKeyOrFirst(*type), *difficulty, *number});
+    const Puzzle puzzle = MakePuzzle({*type, *difficulty, *number});
     const std::int64_t nanoseconds =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     // Counted apart from the reasoning that made it, as a check anyone can rerun.

@@ -19,9 +19,9 @@ QCommandLineOption NeighbourhoodOptionWithDefault() {
     return QCommandLineOption(Name, Description, ValueName, QString::number(NeighbourhoodRows[0].key));
 }
 
-std::optional<int> ParseNeighbourhood(const QString& text) {
+std::optional<NeighbourhoodType> ParseNeighbourhood(const QString& text) {
     for (const NeighbourhoodRow& row : NeighbourhoodRows)
-        if (text == QString::number(row.key)) return row.key;
+        if (text == QString::number(row.key)) return row.type;
     return std::nullopt;
 }
 

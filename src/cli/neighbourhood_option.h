@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "model/neighbourhood.h"
+
 namespace kvadrilon::cli {
 
 // The option; with a default, the first type's key.
@@ -13,7 +15,7 @@ QCommandLineOption NeighbourhoodOption();
 QCommandLineOption NeighbourhoodOptionWithDefault();
 
 // The key written in text; none for any other text.
-std::optional<int> ParseNeighbourhood(const QString& text);
+std::optional<NeighbourhoodType> ParseNeighbourhood(const QString& text);
 
 // "тип соседства — 4, 6 или 8, а не «…»", with the value as it is to be shown.
 QString NeighbourhoodProblem(const QString& shown);

@@ -91,7 +91,7 @@ int SolveCommand(const QStringList& arguments) {
     if (const auto* error = std::get_if<FileError>(&loaded))
         return LoadError("solve", fileName, GameText(FileMessage(*error)));
     const Position& position = std::get<Position>(loaded);
-    const SolveResult result = SolvePosition(TypeOfKeyOrFirst(*type), position.board, position.stock, limits);
+    const SolveResult result = SolvePosition(*type, position.board, position.stock, limits);
     const bool solved = result.status == SolveStatus::Solved;
 
     std::ostringstream text;
