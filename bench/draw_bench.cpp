@@ -24,7 +24,7 @@ void BM_DrawBoards(benchmark::State& state) {
     const testing::TestPosition p = BusyPosition(type);
     TCanvas board, stock;
     for (auto _ : state) {
-        DrawBoards(board, stock, type, p.board, p.stock);
+        DrawBoards(board, stock, TypeOfKeyOrFirst(type), p.board, p.stock);
         benchmark::DoNotOptimize(board.Pixels().data());
         benchmark::DoNotOptimize(stock.Pixels().data());
     }
@@ -39,7 +39,7 @@ void BM_DrawBoardsLegible(benchmark::State& state) {
     TCanvas board, stock;
     const DrawingStyle legible{true};
     for (auto _ : state) {
-        DrawBoards(board, stock, type, p.board, p.stock, legible);
+        DrawBoards(board, stock, TypeOfKeyOrFirst(type), p.board, p.stock, legible);
         benchmark::DoNotOptimize(board.Pixels().data());
         benchmark::DoNotOptimize(stock.Pixels().data());
     }
@@ -63,7 +63,7 @@ void BM_DrawBoardsStart(benchmark::State& state) {
     const testing::TestPosition p;
     TCanvas board, stock;
     for (auto _ : state) {
-        DrawBoards(board, stock, 4, p.board, p.stock);
+        DrawBoards(board, stock, NeighbourhoodType::Four, p.board, p.stock);
         benchmark::DoNotOptimize(stock.Pixels().data());
     }
 }

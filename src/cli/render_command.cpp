@@ -97,7 +97,7 @@ int RenderCommand(const QStringList& arguments) {
     TCanvas board, stock;
     DrawingStyle style;
     style.LegibleDigits = parser.isSet(legibleOption);
-    DrawBoards(board, stock, KeyOf(*type), position.board, position.stock, style);
+    DrawBoards(board, stock, *type, position.board, position.stock, style);
     // Both images are made before either file is touched; each file is then
     // replaced whole or left as it was.
     QByteArray images[2];

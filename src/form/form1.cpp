@@ -103,7 +103,7 @@ GameMessage CounterMessage(const kvadrilon::Game& game) {
 // --- the controls follow the game ---------------------------------------
 
 void TForm1::PositionChanged() {
-    DrawBoards(Image1.Canvas, Image2.Canvas, KeyOf(game_.Neighbourhood()), game_.Board(), game_.Stock(), Style);
+    DrawBoards(Image1.Canvas, Image2.Canvas, game_.Neighbourhood(), game_.Board(), game_.Stock(), Style);
     Label110.Caption = Text(CounterMessage(game_));
     N41.Enabled = game_.PuzzleInPlay().has_value();
 }

@@ -19,7 +19,7 @@ struct EmptyCells {
     bool empty[64]{};
     TChipSet byNeighbourCount[9]{};
 
-    EmptyCells(int neighbourhood, const TBoard& board, const TStock& stock) {
+    EmptyCells(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock) {
         for (int i = 0; i < 64; ++i) {
             const int x = CellX(i), y = CellY(i);
             if (Cell(board, x, y) != 0) continue;
@@ -38,7 +38,7 @@ struct EmptyCells {
 
 // True when a neighbour of the type holds something other than 0 and
 // NeutralCell: only such cells are coloured by their candidate count.
-bool BordersChip(int neighbourhood, const TBoard& board, int x, int y) {
+bool BordersChip(NeighbourhoodType neighbourhood, const TBoard& board, int x, int y) {
     for (TCellSet around = NeighbourCells(neighbourhood, CellIndex(x, y)); around != 0; around &= around - 1) {
         const int q = std::countr_zero(around);
         const std::int32_t v = Cell(board, CellX(q), CellY(q));
@@ -67,7 +67,7 @@ void DrawStock(TCanvas& image, const TStock& stock, const EmptyCells& cells, con
     }
 }
 
-void DrawBoard(TCanvas& image, int neighbourhood, const TBoard& board, const EmptyCells& cells,
+void DrawBoard(TCanvas& image, NeighbourhoodType neighbourhood, const TBoard& board, const EmptyCells& cells,
                const DrawingStyle& style) {
     for (int i = 0; i < 64; ++i) {
         const int x = CellX(i), y = CellY(i);
@@ -89,7 +89,7 @@ void DrawBoard(TCanvas& image, int neighbourhood, const TBoard& board, const Emp
 
 }  // namespace
 
-void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, int neighbourhood, const TBoard& board, const TStock& stock,
+void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock,
                 const DrawingStyle& style) {
     ClearImage(boardImage);
     DrawGrid(boardImage);

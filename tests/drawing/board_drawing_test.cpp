@@ -28,7 +28,7 @@ struct Drawn {
         if (IsChipCode(v)) p.stock[ChipIndex(v)] = UsedChip;
         return *this;
     }
-    Drawn& Draw(int type = 4) {
+    Drawn& Draw(NeighbourhoodType type = NeighbourhoodType::Four) {
         DrawBoards(board, stock, type, p.board, p.stock);
         return *this;
     }
@@ -190,11 +190,11 @@ TEST(DrawBoards, OpenCellsShowTheirCandidateCount) {
 
 TEST(DrawBoards, NeighbourhoodTypeDecidesWhichDiagonalCellsAreColoured) {
     struct Case {
-        int type;
+        NeighbourhoodType type;
         bool upRightDownLeft, upLeftDownRight;
     };
-    for (const Case k : {Case{4, false, false}, Case{6, true, false}, Case{8, true, true}}) {
-        SCOPED_TRACE(k.type);
+    for (const Case k : {Case{NeighbourhoodType::Four, false, false}, Case{NeighbourhoodType::Six, true, false}, Case{NeighbourhoodType::Eight, true, true}}) {
+        SCOPED_TRACE(KeyOf(k.type));
         Drawn d;
         d.Lay(3, 3, 222).Draw(k.type);
         const TColor coloured = CountColour(26);  // every chip but 222 fits
@@ -210,7 +210,7 @@ TEST(DrawBoards, NeighbourhoodTypeDecidesWhichDiagonalCellsAreColoured) {
 
 TEST(DrawBoards, NeutralCellIsBlockedWithoutGlyphAndColoursNothingAround) {
     Drawn d;
-    d.Lay(3, 3, NeutralCell).Draw(8);
+    d.Lay(3, 3, NeutralCell).Draw(NeighbourhoodType::Eight);
     for (int dy = 1; dy <= 28; ++dy)
         for (int dx = 1; dx <= 28; ++dx) ASSERT_EQ(At(d.board, 3, 3, dx, dy), BlockedCellColour) << dx << "," << dy;
     for (auto [x, y] : {std::pair{2, 3}, {4, 3}, {3, 2}, {3, 4}, {2, 2}, {4, 4}})
@@ -220,7 +220,7 @@ TEST(DrawBoards, NeutralCellIsBlockedWithoutGlyphAndColoursNothingAround) {
     EXPECT_EQ(d.StockDiagonal(111), CountColour(8));
 
     // Next to a chip as well, the cell is coloured by the chip alone.
-    d.Lay(3, 5, 111).Draw(4);
+    d.Lay(3, 5, 111).Draw(NeighbourhoodType::Four);
     EXPECT_EQ(FillOf(d.board, 3, 4), CountColour(7));
 }
 
@@ -254,7 +254,7 @@ TEST(DrawBoards, PaintsExactlyWhatTheLiteralRulesPaint) {
                     if (Cell(p.board, CellX(c), CellY(c)) == 0 && rng() % 6 == 0)
                         Cell(p.board, CellX(c), CellY(c)) = NeutralCell;
             TCanvas board, stock, literalBoard, literalStock;
-            DrawBoards(board, stock, type, p.board, p.stock);
+            DrawBoards(board, stock, TypeOfKeyOrFirst(type), p.board, p.stock);
             testing::LiteralDrawBoards(literalBoard, literalStock, type, p.board, p.stock);
             ASSERT_EQ(board.Pixels(), literalBoard.Pixels()) << "type " << type << " round " << round;
             ASSERT_EQ(stock.Pixels(), literalStock.Pixels()) << "type " << type << " round " << round;
@@ -262,7 +262,7 @@ TEST(DrawBoards, PaintsExactlyWhatTheLiteralRulesPaint) {
         TestPosition full = testing::CompleteBoard(type);
         testing::Lift(full, {0, 9, 18, 27, 36, 45, 63});
         TCanvas board, stock, literalBoard, literalStock;
-        DrawBoards(board, stock, type, full.board, full.stock);
+        DrawBoards(board, stock, TypeOfKeyOrFirst(type), full.board, full.stock);
         testing::LiteralDrawBoards(literalBoard, literalStock, type, full.board, full.stock);
         ASSERT_EQ(board.Pixels(), literalBoard.Pixels());
         ASSERT_EQ(stock.Pixels(), literalStock.Pixels());

@@ -70,11 +70,11 @@ void ExpectLegible(const TCanvas& image, int column, int row, int code) {
 TEST(LegibleDigits, EveryChipOnTheBoardReadsAtFourAndAHalfToOneWithTwoPixelStrokes) {
     const TestPosition p = CompleteBoard(4);
     TCanvas board, stock;
-    DrawBoards(board, stock, 4, p.board, p.stock, Legible);
+    DrawBoards(board, stock, NeighbourhoodType::Four, p.board, p.stock, Legible);
     for (int q = 0; q < 64; ++q) ExpectLegible(board, CellX(q), CellY(q), Cell(p.board, CellX(q), CellY(q)));
     // The plain drawing misses both on the dark chips.
     TCanvas plainBoard, plainStock;
-    DrawBoards(plainBoard, plainStock, 4, p.board, p.stock);
+    DrawBoards(plainBoard, plainStock, NeighbourhoodType::Four, p.board, p.stock);
     const int dark = ChipIndex(111);
     int column = 0, row = 0;
     for (int q = 0; q < 64; ++q)
@@ -89,7 +89,7 @@ TEST(LegibleDigits, EveryChipOfTheStockAndTheHintBoardReadsAsWell) {
     TestPosition underWay = Laid({{CellIndex(3, 3), 222}, {CellIndex(3, 4), 233}, {CellIndex(4, 4), 344}});
     for (const TestPosition& p : {TestPosition{}, underWay}) {
         TCanvas board, stock, hints;
-        DrawBoards(board, stock, 8, p.board, p.stock, Legible);
+        DrawBoards(board, stock, NeighbourhoodType::Eight, p.board, p.stock, Legible);
         for (int chip = 0; chip < 64; ++chip) {
             // A used chip is crossed out in grey beneath its digits; the
             // cross's pixels are no glyph's.
@@ -113,8 +113,8 @@ TEST(LegibleDigits, EveryChipOfTheStockAndTheHintBoardReadsAsWell) {
 TEST(LegibleDigits, AnOpenCellIsALightHatchedTintOfItsCountColour) {
     const TestPosition p = Laid({{CellIndex(3, 3), 222}});
     TCanvas board, stock, plainBoard, plainStock;
-    DrawBoards(board, stock, 4, p.board, p.stock, Legible);
-    DrawBoards(plainBoard, plainStock, 4, p.board, p.stock);
+    DrawBoards(board, stock, NeighbourhoodType::Four, p.board, p.stock, Legible);
+    DrawBoards(plainBoard, plainStock, NeighbourhoodType::Four, p.board, p.stock);
     const TColor count = FillOf(plainBoard, 3, 2);
     ASSERT_NE(count, clWhite);
     int hatched = 0, tinted = 0;
@@ -135,7 +135,7 @@ TEST(LegibleDigits, AnOpenCellIsALightHatchedTintOfItsCountColour) {
     LayMove(blocked, chips, {CellIndex(0, 1), 111});
     LayMove(blocked, chips, {CellIndex(1, 0), 444});
     TCanvas b2, s2;
-    DrawBoards(b2, s2, 4, blocked, chips, Legible);
+    DrawBoards(b2, s2, NeighbourhoodType::Four, blocked, chips, Legible);
     EXPECT_EQ(DiagonalOf(b2, 0, 0), clBlack);
 }
 

@@ -55,7 +55,7 @@ TEST_F(RenderCommandTest, WritesTheTwoImagesPixelForPixel) {
     ASSERT_EQ(boardImage.size(), QSize(240, 240));
     ASSERT_EQ(stockImage.size(), QSize(240, 240));
     TCanvas expectedBoard, expectedStock;
-    DrawBoards(expectedBoard, expectedStock, 6, board, stock);
+    DrawBoards(expectedBoard, expectedStock, NeighbourhoodType::Six, board, stock);
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 240; ++x) {
             ASSERT_EQ(ColourAt(boardImage, x, y), expectedBoard.Pixel(x, y)) << x << "," << y;
@@ -76,8 +76,8 @@ TEST_F(RenderCommandTest, LegibleDrawsAsTheWindowsLegibleDigitsDo) {
               0);
     const QImage boardImage(Path("board.png")), stockImage(Path("stock.png"));
     TCanvas expectedBoard, expectedStock, plainBoard, plainStock;
-    DrawBoards(expectedBoard, expectedStock, 4, board, stock, DrawingStyle{true});
-    DrawBoards(plainBoard, plainStock, 4, board, stock);
+    DrawBoards(expectedBoard, expectedStock, NeighbourhoodType::Four, board, stock, DrawingStyle{true});
+    DrawBoards(plainBoard, plainStock, NeighbourhoodType::Four, board, stock);
     bool differs = false;
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 240; ++x) {
