@@ -75,7 +75,7 @@ Outcome Search(const Position& r, int depth, int threads) {
     request.Stock = r.position.stock;
     request.Column = r.x;
     request.Row = r.y;
-    request.Neighbourhood = r.type;
+    request.Neighbourhood = TypeOfKeyOrFirst(r.type);
     request.Depth = depth;
     request.Threads = threads;
     const auto t0 = Clock::now();

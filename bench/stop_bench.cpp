@@ -30,7 +30,7 @@ void StopLatency(benchmark::State& state) {
     SearchRequest request;
     request.Board = p.board;
     request.Stock = p.stock;
-    request.Neighbourhood = 6;
+    request.Neighbourhood = NeighbourhoodType::Six;
     request.Depth = 30;
     request.Threads = static_cast<int>(state.range(0));
     for (auto _ : state) {

@@ -231,7 +231,7 @@ int EvaluateCommand(const QStringList& arguments) {
     request.Stock = position.stock;
     request.Column = column - 1;
     request.Row = row - 1;
-    request.Neighbourhood = KeyOf(*type);
+    request.Neighbourhood = *type;
     request.Depth = depth;
     switch (CheckEvaluation(request)) {
         case EvaluationRefusal::EmptyBoard:

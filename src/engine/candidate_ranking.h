@@ -24,7 +24,7 @@ struct RankedList {
 };
 
 // width 0: no limit on the positive count.
-void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int y, TChipSet& candidates,
+void RankCandidates(int width, NeighbourhoodType type, TStock stock, TBoard board, int x, int y, TChipSet& candidates,
                     RankedList& list, std::int32_t& positive);
 
 namespace engine {

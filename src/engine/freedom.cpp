@@ -23,7 +23,7 @@ long double StockFreedom(TStock stock) {
     return product.Value();
 }
 
-long double BoardFreedom(int type, TBoard board) {
+long double BoardFreedom(NeighbourhoodType type, TBoard board) {
     const engine::SearchPosition p = engine::SearchPosition::OfBoard(type, board);
     engine::ExactProduct product;
     for (engine::TCellSet open = p.open; open != 0; open &= open - 1)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/chips.h"
+#include "model/neighbourhood.h"
 
 namespace kvadrilon {
 
@@ -12,6 +13,6 @@ namespace kvadrilon {
 long double StockFreedom(TStock stock);
 // 0 as soon as one open cell admits no chip; 1 when no open cell is left.
 // The stock is the one the board implies.  NeutralCells count as open cells.
-long double BoardFreedom(int type, TBoard board);
+long double BoardFreedom(NeighbourhoodType type, TBoard board);
 
 }  // namespace kvadrilon

@@ -13,7 +13,7 @@
 namespace kvadrilon {
 
 // Cell index 0..63, or -1 when no playfield cell holds 0.
-int PickNextCell(int type, TBoard board, TStock stock);
+int PickNextCell(NeighbourhoodType type, TBoard board, TStock stock);
 
 namespace engine {
 inline namespace KV_ENGINE_FLAVOUR {

@@ -12,13 +12,13 @@
 
 namespace kvadrilon {
 
-int PickNextCell(int type, TBoard board, TStock stock) {
+int PickNextCell(NeighbourhoodType type, TBoard board, TStock stock) {
     return engine::PickNextCell(engine::SearchPosition::Of(type, board, stock));
 }
 
 using engine::Count;
 
-void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int y, TChipSet& candidates,
+void RankCandidates(int width, NeighbourhoodType type, TStock stock, TBoard board, int x, int y, TChipSet& candidates,
                     RankedList& list, std::int32_t& positive) {
     list.chip.fill(-1);
     list.score.fill(0);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/chips.h"
+#include "model/neighbourhood.h"
 
 namespace kvadrilon {
 
@@ -71,7 +72,7 @@ struct SearchRequest {
     // The start cell, counted from 0.  When it is no empty playfield cell the
     // search starts on the cell it would fill next.
     int Column = 0, Row = 0;
-    int Neighbourhood = 4;
+    NeighbourhoodType Neighbourhood = NeighbourhoodType::Four;
     // Chains of this many moves.
     std::int32_t Depth = 0;
     // 0: every hardware thread; 1: the search on the calling thread alone.

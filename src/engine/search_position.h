@@ -113,9 +113,9 @@ struct SearchPosition {
     // NeutralCell reads as empty, and a chip is free only when its stock entry
     // holds its code and it lies on no cell: what the position invariants
     // guarantee anyway.
-    static SearchPosition Of(int type, const TBoard& board, const TStock& stock);
+    static SearchPosition Of(NeighbourhoodType type, const TBoard& board, const TStock& stock);
     // The position BoardFreedom scores: the stock is rebuilt from the board.
-    static SearchPosition OfBoard(int type, const TBoard& board);
+    static SearchPosition OfBoard(NeighbourhoodType type, const TBoard& board);
 
     void Lay(int chip, int cell, LaidChip& undo);
     void Lift(const LaidChip& undo);

@@ -154,7 +154,7 @@ bool EvaluationSteps::EvaluationFirstHalf(Game& game, int x, int y, std::int32_t
     game.CountAid(Aid::Evaluation);
     game.Tell(&GameListener::RepaintNow);
     game.ReadNeighbourhood();
-    request.Neighbourhood = KeyOf(game.neighbourhood_);
+    request.Neighbourhood = game.neighbourhood_;
 
     game.search_.x = x;
     game.search_.y = y;

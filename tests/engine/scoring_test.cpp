@@ -25,19 +25,19 @@ void Put(TestPosition& p, int x, int y, int code) { PlaceChip(p.board, p.stock, 
 
 TEST(PickNextCell, ChoosesFewestCandidatesThenWeightThenScanOrder) {
     TestPosition empty;
-    EXPECT_EQ(PickNextCell(4, empty.board, empty.stock), 0);  // a corner weighs 7, the first one wins
+    EXPECT_EQ(PickNextCell(NeighbourhoodType::Four, empty.board, empty.stock), 0);  // a corner weighs 7, the first one wins
 
     TestPosition p;
     Put(p, 3, 3, 111);  // its neighbours admit the 7 free partners of 111
     // (3, 2) above and (2, 3) to the left are equal in count and weight; the
     // earlier in column-by-column order wins.
-    EXPECT_EQ(PickNextCell(4, p.board, p.stock), CellIndex(2, 3));
+    EXPECT_EQ(PickNextCell(NeighbourhoodType::Four, p.board, p.stock), CellIndex(2, 3));
 
     // A dead cell comes before any other.
     TestPosition dead;
     Put(dead, 5, 4, 111);
     Put(dead, 5, 6, 444);
-    EXPECT_EQ(PickNextCell(4, dead.board, dead.stock), CellIndex(5, 5));
+    EXPECT_EQ(PickNextCell(NeighbourhoodType::Four, dead.board, dead.stock), CellIndex(5, 5));
 
     // Diagonal neighbours weigh under type 4 too: (1, 1) touches the chip at
     // (0, 0) only diagonally, and its weight 1 makes it qualify.
@@ -45,16 +45,16 @@ TEST(PickNextCell, ChoosesFewestCandidatesThenWeightThenScanOrder) {
     TBoard board = edge.board;
     TStock stock = edge.stock;
     for (int c : {CellIndex(1, 1), CellIndex(2, 2)}) LiftChip(board, stock, CellX(c), CellY(c), board, stock);
-    EXPECT_EQ(PickNextCell(4, board, stock), literal::PickNextCell(4, board, stock));
+    EXPECT_EQ(PickNextCell(NeighbourhoodType::Four, board, stock), literal::PickNextCell(4, board, stock));
 }
 
 TEST(PickNextCell, NoCellHoldingZeroGivesMinusOne) {
     TestPosition full = CompleteBoard(6);
-    EXPECT_EQ(PickNextCell(6, full.board, full.stock), -1);
+    EXPECT_EQ(PickNextCell(NeighbourhoodType::Six, full.board, full.stock), -1);
     TestPosition neutral = CompleteBoard(6);
     Lift(neutral, {0, 9, 63});
     for (int c : {0, 9, 63}) Cell(neutral.board, CellX(c), CellY(c)) = NeutralCell;
-    EXPECT_EQ(PickNextCell(6, neutral.board, neutral.stock), -1);
+    EXPECT_EQ(PickNextCell(NeighbourhoodType::Six, neutral.board, neutral.stock), -1);
 }
 
 TEST(Freedom, SmallCases) {
@@ -67,19 +67,19 @@ TEST(Freedom, SmallCases) {
     EXPECT_EQ(StockFreedom(FullStock()), literal::StockFreedom(FullStock()));
 
     const TestPosition full = CompleteBoard(8);
-    EXPECT_EQ(BoardFreedom(8, full.board), 1.0L);
+    EXPECT_EQ(BoardFreedom(NeighbourhoodType::Eight, full.board), 1.0L);
     // One open cell, and its chip is back in the stock: one candidate.
     TestPosition lifted = full;
     Lift(lifted, {27});
-    EXPECT_EQ(BoardFreedom(8, lifted.board), 1.0L);
+    EXPECT_EQ(BoardFreedom(NeighbourhoodType::Eight, lifted.board), 1.0L);
     // A NeutralCell is open: what fits it is counted as for an empty cell.
     Cell(lifted.board, 3, 3) = NeutralCell;
-    EXPECT_EQ(BoardFreedom(8, lifted.board), 1.0L);
+    EXPECT_EQ(BoardFreedom(NeighbourhoodType::Eight, lifted.board), 1.0L);
     // An open cell that nothing fits.
     TestPosition dead;
     Put(dead, 5, 4, 111);
     Put(dead, 5, 6, 444);
-    EXPECT_EQ(BoardFreedom(4, dead.board), 0.0L);
+    EXPECT_EQ(BoardFreedom(NeighbourhoodType::Four, dead.board), 0.0L);
 }
 
 TEST(Freedom, ExactProductRoundsLikeTheExtendedProduct) {
@@ -113,7 +113,7 @@ TEST(RankCandidates, EqualScoresPutFewerPartnersFirstThenLowerChip) {
     RankedList list;
     literal::RankedList plain;
     std::int32_t positive = 0, plainPositive = 0;
-    RankCandidates(0, 4, p.stock, p.board, 0, 0, candidates, list, positive);
+    RankCandidates(0, NeighbourhoodType::Four, p.stock, p.board, 0, 0, candidates, list, positive);
     literal::RankCandidates(0, 4, p.stock, p.board, 0, 0, plainCandidates, plain, plainPositive);
     EXPECT_EQ(candidates, plainCandidates);
     EXPECT_EQ(positive, 63);
@@ -132,7 +132,7 @@ TEST(RankCandidates, EqualScoresPutFewerPartnersFirstThenLowerChip) {
                                (list.compat[j] == list.compat[j + 1] && list.chip[j] < list.chip[j + 1])));
         EXPECT_TRUE(ordered) << j;
     }
-    RankCandidates(3, 4, p.stock, p.board, 0, 0, candidates, list, positive);
+    RankCandidates(3, NeighbourhoodType::Four, p.stock, p.board, 0, 0, candidates, list, positive);
     EXPECT_EQ(positive, 3);  // the width caps the positive count, not the list
     EXPECT_NE(list.chip[63], -1);
 }
@@ -147,7 +147,7 @@ TEST(RankCandidates, ZeroScoresStandLastAndAreNotCounted) {
     TChipSet candidates = 0;
     RankedList list;
     std::int32_t positive = 0;
-    RankCandidates(0, 4, p.stock, p.board, 5, 5, candidates, list, positive);
+    RankCandidates(0, NeighbourhoodType::Four, p.stock, p.board, 5, 5, candidates, list, positive);
     int k = 0;
     while (k < 63 && list.chip[k + 1] != -1) ++k;
     EXPECT_EQ(k, ChipCount(candidates));
@@ -168,15 +168,15 @@ TEST(Scoring, AgreesWithPlainFormOnRandomPositions) {
         SearchCase c = RandomSearchCase(rng);
         const TBoard& board = c.position.board;
         const TStock& stock = c.position.stock;
-        ASSERT_EQ(PickNextCell(c.type, board, stock), literal::PickNextCell(c.type, board, stock)) << Describe(c);
+        ASSERT_EQ(PickNextCell(TypeOfKeyOrFirst(c.type), board, stock), literal::PickNextCell(c.type, board, stock)) << Describe(c);
         ASSERT_TRUE(SameBits(StockFreedom(stock), literal::StockFreedom(stock))) << Describe(c);
-        ASSERT_TRUE(SameBits(BoardFreedom(c.type, board), literal::BoardFreedom(c.type, board))) << Describe(c);
+        ASSERT_TRUE(SameBits(BoardFreedom(TypeOfKeyOrFirst(c.type), board), literal::BoardFreedom(c.type, board))) << Describe(c);
         for (int cell = 0; cell < 64; ++cell) {
             TChipSet fast = 0, plain = 0;
             RankedList list;
             literal::RankedList plainList;
             std::int32_t n = 0, plainN = 0;
-            RankCandidates(0, c.type, stock, board, CellX(cell), CellY(cell), fast, list, n);
+            RankCandidates(0, TypeOfKeyOrFirst(c.type), stock, board, CellX(cell), CellY(cell), fast, list, n);
             literal::RankCandidates(0, c.type, stock, board, CellX(cell), CellY(cell), plain, plainList, plainN);
             ASSERT_EQ(fast, plain) << cell << "\n" << Describe(c);
             ASSERT_EQ(n, plainN) << cell << "\n" << Describe(c);

@@ -20,7 +20,7 @@ inline SearchRequest RequestOf(const TestPosition& p, int type, int x, int y, in
     request.Stock = p.stock;
     request.Column = x;
     request.Row = y;
-    request.Neighbourhood = type;
+    request.Neighbourhood = TypeOfKeyOrFirst(type);
     request.Depth = depth;
     return request;
 }

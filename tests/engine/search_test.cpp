@@ -117,7 +117,7 @@ TEST(SearchChains, NoEmptyCellNamesNoCellAndGradesNothing) {
 TEST(SearchChains, OccupiedStartCellSearchesFromTheMostConstrainedCell) {
     TestPosition p = CompleteBoard(6);
     Lift(p, {50, 51, 52});
-    const int expected = PickNextCell(6, p.board, p.stock);
+    const int expected = PickNextCell(NeighbourhoodType::Six, p.board, p.stock);
     const SearchRun run = Search(p, 6, 0, 0, 3);
     EXPECT_EQ(run.out.ChainCells[1], expected);
     EXPECT_EQ(run.out.ProposedColumn, CellX(expected) + 1);

@@ -20,9 +20,9 @@ constexpr CodeTable codeTable{};
 
 constexpr int ChipOfCode(std::int32_t v) { return v >= 0 && v < 445 ? codeTable.chip[v] : -1; }
 
-SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
+SearchPosition Build(NeighbourhoodType type, const TBoard& board, TChipSet stockFree) {
     SearchPosition p;
-    p.rule = NeighbourTable[NeighbourSlot(type)].data();
+    p.rule = NeighbourTable[TypeSlot(type)].data();
     std::array<int, 64> chipOn{};
     TChipSet onBoard = 0;
     for (int cell = 0; cell < 64; ++cell) {
@@ -62,14 +62,14 @@ SearchPosition Build(int type, const TBoard& board, TChipSet stockFree) {
 
 }  // namespace
 
-SearchPosition SearchPosition::Of(int type, const TBoard& board, const TStock& stock) {
+SearchPosition SearchPosition::Of(NeighbourhoodType type, const TBoard& board, const TStock& stock) {
     TChipSet free = 0;
     for (int i = 0; i < 64; ++i)
         if (stock[i] == ChipCode(i)) free |= ChipBit(i);
     return Build(type, board, free);
 }
 
-SearchPosition SearchPosition::OfBoard(int type, const TBoard& board) { return Build(type, board, ~TChipSet{0}); }
+SearchPosition SearchPosition::OfBoard(NeighbourhoodType type, const TBoard& board) { return Build(type, board, ~TChipSet{0}); }
 
 void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
     undo.chip = chip;
