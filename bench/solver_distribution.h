@@ -54,7 +54,7 @@ inline double EnvNumber(const char* name, double fallback) {
 
 inline bool Living(int type, const TestPosition& p) {
     for (int c = 0; c < 64; ++c)
-        if (Cell(p.board, CellX(c), CellY(c)) == 0 && CandidateChips(type, p.stock, p.board, CellX(c), CellY(c)) == 0)
+        if (Cell(p.board, CellX(c), CellY(c)) == 0 && CandidateChips(TypeOfKeyOrFirst(type), p.stock, p.board, CellX(c), CellY(c)) == 0)
             return false;
     return true;
 }
@@ -65,10 +65,10 @@ inline int ChipsOn(const TestPosition& p) { return 64 - FreeChipCount(p.stock); 
 inline bool RandomMove(std::mt19937_64& rng, int type, TestPosition& p) {
     int options[64], n = 0;
     for (int c = 0; c < 64; ++c)
-        if (CandidateChips(type, p.stock, p.board, CellX(c), CellY(c)) != 0) options[n++] = c;
+        if (CandidateChips(TypeOfKeyOrFirst(type), p.stock, p.board, CellX(c), CellY(c)) != 0) options[n++] = c;
     if (n == 0) return false;
     const int cell = options[rng() % n];
-    TChipSet fits = CandidateChips(type, p.stock, p.board, CellX(cell), CellY(cell));
+    TChipSet fits = CandidateChips(TypeOfKeyOrFirst(type), p.stock, p.board, CellX(cell), CellY(cell));
     for (int skip = static_cast<int>(rng() % ChipCount(fits)); skip > 0; --skip) fits &= fits - 1;
     LayMove(p.board, p.stock, TMove{cell, ChipCode(LowestChip(fits))});
     return true;

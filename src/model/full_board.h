@@ -10,6 +10,5 @@ namespace kvadrilon {
 // Every playable cell holds a chip or a NeutralCell, no chip lies twice, and
 // every pair of neighbouring chips of the type fits.  The border is not read.
 bool IsFullAndFitting(NeighbourhoodType type, const TBoard& board);
-inline bool IsFullAndFitting(int key, const TBoard& board) { return IsFullAndFitting(TypeOfKeyOrFirst(key), board); }
 
 }  // namespace kvadrilon

@@ -30,9 +30,6 @@ enum class MoveCheck {
 // Whether the move's chip may be laid on its cell under the rule of the
 // neighbourhood type.  A move that is no chip on no board cell never fits.
 MoveCheck CheckMove(NeighbourhoodType type, const TBoard& board, const TStock& stock, TMove move);
-inline MoveCheck CheckMove(int key, const TBoard& board, const TStock& stock, TMove move) {
-    return CheckMove(TypeOfKeyOrFirst(key), board, stock, move);
-}
 
 // Lays the move as it stands, without a check: the cell takes the code and,
 // for a chip, its stock entry becomes UsedChip.  A NeutralCell blocks the cell

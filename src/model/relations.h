@@ -60,7 +60,6 @@ inline constexpr std::array<std::array<TCellSet, 64>, NeighbourhoodTypeCount> Ne
 constexpr int NeighbourSlot(int key) { return TypeSlot(TypeOfKeyOrFirst(key)); }
 
 constexpr TChipSet CompatibleWith(std::int32_t chip) { return CompatibilityTable[chip]; }
-constexpr TCellSet NeighbourCells(int type, std::int32_t cell) { return NeighbourTable[NeighbourSlot(type)][cell]; }
 constexpr TCellSet NeighbourCells(NeighbourhoodType type, std::int32_t cell) {
     return NeighbourTable[TypeSlot(type)][cell];
 }

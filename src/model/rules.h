@@ -33,17 +33,6 @@ TChipSet CandidateChips(NeighbourhoodType type, const TStock& stock, const TBoar
 void NeighbourChips(NeighbourhoodType type, int x, int y, TBoard board, TChipSet& result);
 TChipSet NeighbourChips(NeighbourhoodType type, int x, int y, const TBoard& board);
 
-// The same for a type given as its key.
-inline TChipSet CandidateChips(int key, const TStock& stock, const TBoard& board, int x, int y) {
-    return CandidateChips(TypeOfKeyOrFirst(key), stock, board, x, y);
-}
-inline void CandidateChips(int key, TStock stock, TBoard board, int x, int y, TChipSet& result) {
-    CandidateChips(TypeOfKeyOrFirst(key), stock, board, x, y, result);
-}
-inline TChipSet NeighbourChips(int key, int x, int y, const TBoard& board) {
-    return NeighbourChips(TypeOfKeyOrFirst(key), x, y, board);
-}
-
 // The masks of a stock that the fast forms of the routines above need: the
 // free chips, and those free chips whose entry holds their own code (the
 // others, possible only in a position that breaks the invariants, are tested

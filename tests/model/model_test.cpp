@@ -123,26 +123,26 @@ TEST(Rules, CandidatesUnderTheThreeTypes) {
     const TStock full = FullStock();
     const TBoard empty{};
     for (int type : TypeKeys) {
-        EXPECT_EQ(CandidateChips(type, full, empty, 0, 0), ~TChipSet{0});
-        EXPECT_EQ(CandidateChips(type, full, empty, 4, 4), ~TChipSet{0});
+        EXPECT_EQ(CandidateChips(TypeOfKeyOrFirst(type), full, empty, 0, 0), ~TChipSet{0});
+        EXPECT_EQ(CandidateChips(TypeOfKeyOrFirst(type), full, empty, 4, 4), ~TChipSet{0});
     }
     TBoard board{};
     TStock stock = full;
     PlaceChip(board, stock, 4, 2, 444, board, stock);
     PlaceChip(board, stock, 2, 2, 111, board, stock);
-    EXPECT_EQ(CandidateChips(4, stock, board, 3, 3), FreeChips(stock));
-    EXPECT_EQ(CandidateChips(6, stock, board, 3, 3), CompatibleChips(stock, 444) & ~ChipSetOf(63));
-    EXPECT_EQ(CandidateChips(8, stock, board, 3, 3), 0u);
+    EXPECT_EQ(CandidateChips(NeighbourhoodType::Four, stock, board, 3, 3), FreeChips(stock));
+    EXPECT_EQ(CandidateChips(NeighbourhoodType::Six, stock, board, 3, 3), CompatibleChips(stock, 444) & ~ChipSetOf(63));
+    EXPECT_EQ(CandidateChips(NeighbourhoodType::Eight, stock, board, 3, 3), 0u);
     // Occupied cells have no candidates, whatever lies around them.
-    EXPECT_EQ(CandidateChips(4, stock, board, 4, 2), 0u);
+    EXPECT_EQ(CandidateChips(NeighbourhoodType::Four, stock, board, 4, 2), 0u);
     Cell(board, 0, 7) = NeutralCell;
-    EXPECT_EQ(CandidateChips(8, stock, board, 0, 7), 0u);
+    EXPECT_EQ(CandidateChips(NeighbourhoodType::Eight, stock, board, 0, 7), 0u);
     // A NeutralCell neighbour narrows nothing and is no neighbour chip.
-    EXPECT_EQ(CandidateChips(8, stock, board, 0, 6), FreeChips(stock));
-    EXPECT_EQ(NeighbourChips(8, 0, 6, board), 0u);
-    EXPECT_EQ(NeighbourChips(6, 3, 3, board), ChipSetOf(63));
-    EXPECT_EQ(NeighbourChips(8, 3, 3, board), ChipSetOf(63) | ChipSetOf(0));
-    EXPECT_EQ(NeighbourChips(4, 3, 3, board), 0u);
+    EXPECT_EQ(CandidateChips(NeighbourhoodType::Eight, stock, board, 0, 6), FreeChips(stock));
+    EXPECT_EQ(NeighbourChips(NeighbourhoodType::Eight, 0, 6, board), 0u);
+    EXPECT_EQ(NeighbourChips(NeighbourhoodType::Six, 3, 3, board), ChipSetOf(63));
+    EXPECT_EQ(NeighbourChips(NeighbourhoodType::Eight, 3, 3, board), ChipSetOf(63) | ChipSetOf(0));
+    EXPECT_EQ(NeighbourChips(NeighbourhoodType::Four, 3, 3, board), 0u);
 }
 
 TEST(Rules, PlaceChipRefusesSilently) {
@@ -170,7 +170,7 @@ TEST(Rules, PlaceThenLiftRestoresThePosition) {
         auto p = testing::RandomPosition(rng, type, 20);
         const auto before = p;
         for (int c = 0; c < 64; ++c) {
-            const TChipSet cand = CandidateChips(type, p.stock, p.board, CellX(c), CellY(c));
+            const TChipSet cand = CandidateChips(TypeOfKeyOrFirst(type), p.stock, p.board, CellX(c), CellY(c));
             if (!cand) continue;
             PlaceChip(p.board, p.stock, CellX(c), CellY(c), ChipCode(LowestChip(cand)), p.board, p.stock);
             EXPECT_NE(p.board, before.board);
@@ -201,7 +201,7 @@ TEST(Rules, CompleteBoardsKeepTheRule) {
             TBoard b = p.board;
             TStock s = p.stock;
             LiftChip(b, s, CellX(c), CellY(c), b, s);
-            EXPECT_EQ(CandidateChips(type, s, b, CellX(c), CellY(c)), ChipSetOf(ChipIndex(code))) << type << " " << c;
+            EXPECT_EQ(CandidateChips(TypeOfKeyOrFirst(type), s, b, CellX(c), CellY(c)), ChipSetOf(ChipIndex(code))) << type << " " << c;
         }
     }
 }

@@ -19,7 +19,7 @@ TEST(Neighbourhood, KeysAreTheStoredNumbersAndNoOthers) {
         ASSERT_TRUE(TypeOfKey(key)) << key;
         EXPECT_EQ(KeyOf(*TypeOfKey(key)), key);
         EXPECT_EQ(NameOfKey(key), std::to_string(key));
-        EXPECT_EQ(std::popcount(NeighbourCells(key, CellIndex(3, 3))), Describe(*TypeOfKey(key)).stepCount) << key;
+        EXPECT_EQ(std::popcount(NeighbourCells(TypeOfKeyOrFirst(key), CellIndex(3, 3))), Describe(*TypeOfKey(key)).stepCount) << key;
     }
     for (const long long other : {0LL, 1LL, 5LL, 7LL, 9LL, -4LL, 44LL, 4LL + (1LL << 32)}) {
         EXPECT_FALSE(TypeOfKey(other)) << other;
@@ -39,8 +39,8 @@ TEST(Neighbourhood, BoardSymmetriesKeepTheNeighbours) {
             EXPECT_EQ(images.size(), 64u) << type << " " << s;
             for (int a = 0; a < 64; ++a)
                 for (int b = 0; b < 64; ++b)
-                    ASSERT_EQ((NeighbourCells(type, a) & CellSetOf(b)) != 0,
-                              (NeighbourCells(type, map[a]) & CellSetOf(map[b])) != 0)
+                    ASSERT_EQ((NeighbourCells(TypeOfKeyOrFirst(type), a) & CellSetOf(b)) != 0,
+                              (NeighbourCells(TypeOfKeyOrFirst(type), map[a]) & CellSetOf(map[b])) != 0)
                         << type << " " << s << " " << a << " " << b;
             maps.insert(map);
         }
@@ -54,7 +54,7 @@ TEST(Neighbourhood, BoardSymmetriesKeepTheNeighbours) {
 TEST(FullBoard, IsFullOfChipsOnceEachThatFitTheirNeighbours) {
     for (const int type : TypeKeys) {
         const TBoard full = testing::CompleteBoard(type).board;
-        EXPECT_TRUE(IsFullAndFitting(type, full)) << type;
+        EXPECT_TRUE(IsFullAndFitting(TypeOfKeyOrFirst(type), full)) << type;
         struct Case {
             const char* what;
             int x, y;
@@ -66,14 +66,14 @@ TEST(FullBoard, IsFullOfChipsOnceEachThatFitTheirNeighbours) {
               Case{"no chip code", 3, 4, 5, false}, Case{"a chip twice", 0, 0, Cell(full, 7, 7), false}}) {
             TBoard board = full;
             Cell(board, c.x, c.y) = c.value;
-            EXPECT_EQ(IsFullAndFitting(type, board), c.finished) << type << ": " << c.what;
+            EXPECT_EQ(IsFullAndFitting(TypeOfKeyOrFirst(type), board), c.finished) << type << ": " << c.what;
         }
         TBoard swapped = full;
         std::swap(Cell(swapped, 0, 0), Cell(swapped, 7, 7));
-        EXPECT_FALSE(IsFullAndFitting(type, swapped)) << type << ": two far chips swapped";
+        EXPECT_FALSE(IsFullAndFitting(TypeOfKeyOrFirst(type), swapped)) << type << ": two far chips swapped";
     }
     // Only the diagonals of type 8 see that this board of type 4 is broken.
-    EXPECT_FALSE(IsFullAndFitting(8, testing::CompleteBoard(4).board));
+    EXPECT_FALSE(IsFullAndFitting(NeighbourhoodType::Eight, testing::CompleteBoard(4).board));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST(Evaluation, FromAnOccupiedCellNamesTheMostConstrainedCell) {
     int fewest = -1, fewestCount = 100, ties = 0;
     for (int cell : kLifted) {
         const int n =
-            ChipCount(CandidateChips(4, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)));
+            ChipCount(CandidateChips(NeighbourhoodType::Four, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)));
         if (n < fewestCount) {
             fewest = cell;
             fewestCount = n;

@@ -175,7 +175,7 @@ TEST(History, AChainStepIsCheckedUnderTheTypeTheMenuShowsAtThePress) {
                   chip = LowestChip(GameProbe::ChainSets(game.form.Game())[1]);
         if (typeChanged) game.Play("tip8");
         const bool fitsUnder8 = Contains(
-            CandidateChips(8, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)), chip);
+            CandidateChips(NeighbourhoodType::Eight, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)), chip);
         game.Play("replay");
         const bool laid = Cell(game.form.Game().Board(), CellX(cell), CellY(cell)) == ChipCode(chip);
         EXPECT_EQ(laid, !typeChanged || fitsUnder8) << typeChanged;

@@ -81,7 +81,7 @@ TEST(LiveVerdict, TheCheckHasNoTimeLimitAndCountsItsSecondsPastTwo) {
 TEST(LiveVerdict, TheWayBackLearnsTheVerdictsOfThePositionsBehind) {
     const auto off = [](TestPosition p, int q) {
         const TChipSet fits =
-            CandidateChips(4, p.stock, p.board, CellX(q), CellY(q)) & ~ChipSetOf(ChipIndex(OriginalChip(q)));
+            CandidateChips(NeighbourhoodType::Four, p.stock, p.board, CellX(q), CellY(q)) & ~ChipSetOf(ChipIndex(OriginalChip(q)));
         return fits == 0 ? 0 : ChipCode(LowestChip(fits));
     };
     const struct {
@@ -225,7 +225,7 @@ TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
     std::vector<std::string> firstMove;
     for (const int q : {0, 2}) {
         const TChipSet fits =
-            CandidateChips(4, game.form.Game().Stock(), game.form.Game().Board(), CellX(q), CellY(q)) &
+            CandidateChips(NeighbourhoodType::Four, game.form.Game().Stock(), game.form.Game().Board(), CellX(q), CellY(q)) &
             ~ChipSetOf(ChipIndex(OriginalChip(q)));
         ASSERT_NE(fits, 0u) << q;
         const std::string chip = std::to_string(ChipCode(LowestChip(fits)));

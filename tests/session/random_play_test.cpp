@@ -274,7 +274,7 @@ private:
         if (GameProbe::DeleteMode(f.Game()) == 0 && GameProbe::HintMode(f.Game()) == 0 &&
             f.Game().EvaluateMode() == 0) {
             if (f.Game().TakenChip() != 0 && GameProbe::ChipPlaced(f.Game()) == 0 &&
-                Contains(CandidateChips(type, f.Game().Stock(), f.Game().Board(), x, y),
+                Contains(CandidateChips(TypeOfKeyOrFirst(type), f.Game().Stock(), f.Game().Board(), x, y),
                          ChipIndex(f.Game().TakenChip()))) {
                 cell = f.Game().TakenChip();
                 p.stock[ChipIndex(f.Game().TakenChip())] = UsedChip;
@@ -313,7 +313,7 @@ private:
         if (c < 0 || cell < 0 || cell > 63) return p;
         const int x = CellX(cell), y = CellY(cell);
         if (Cell(f.Game().Board(), x, y) == 0 && f.Game().Stock()[c] == ChipCode(c) &&
-            Contains(CandidateChips(type, f.Game().Stock(), f.Game().Board(), x, y), c)) {
+            Contains(CandidateChips(TypeOfKeyOrFirst(type), f.Game().Stock(), f.Game().Board(), x, y), c)) {
             Cell(p.board, x, y) = ChipCode(c);
             p.stock[c] = UsedChip;
         }

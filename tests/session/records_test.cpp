@@ -205,7 +205,7 @@ TEST(Records, TheWayBackToASolvablePositionAcrossANewGameCountsNoMore) {
     Settle(game);
     const TBoard solvable = game.form.Game().Board();
     const TChipSet fits =
-        CandidateChips(4, game.form.Game().Stock(), solvable, 0, 0) & ~ChipSetOf(ChipIndex(OriginalChip(0)));
+        CandidateChips(NeighbourhoodType::Four, game.form.Game().Stock(), solvable, 0, 0) & ~ChipSetOf(ChipIndex(OriginalChip(0)));
     ASSERT_NE(fits, 0u);
     game.Play("take " + std::to_string(ChipCode(LowestChip(fits))) + "; board 0 0");
     Settle(game);

@@ -30,7 +30,7 @@ struct PlainCounter {
         for (int c = 0; c < 64; ++c) {
             if (Cell(board, CellX(c), CellY(c)) != 0) continue;
             ++empty;
-            candidates[c] = CandidateChips(type, stock, board, CellX(c), CellY(c));
+            candidates[c] = CandidateChips(TypeOfKeyOrFirst(type), stock, board, CellX(c), CellY(c));
             if (candidates[c] == 0) return;
             for (TChipSet s = candidates[c]; s != 0; s &= s - 1) places[LowestChip(s)] |= std::uint64_t{1} << c;
             if (ChipCount(candidates[c]) < fewest) fewest = ChipCount(candidates[c]), bestCell = c;

@@ -25,8 +25,8 @@ inline void LiteralDrawBoards(TCanvas& boardImage, TCanvas& stockImage, int type
             int best = 0;
             for (int c = 0; c < 64; ++c) {
                 const int x = CellX(c), y = CellY(c);
-                if (Cell(board, x, y) != 0 || !Contains(CandidateChips(type, stock, board, x, y), i)) continue;
-                const int around = ChipCount(NeighbourChips(type, x, y, board));
+                if (Cell(board, x, y) != 0 || !Contains(CandidateChips(TypeOfKeyOrFirst(type), stock, board, x, y), i)) continue;
+                const int around = ChipCount(NeighbourChips(TypeOfKeyOrFirst(type), x, y, board));
                 if (around > best) best = around;
             }
             if (count + best < 4) CrossCell(stockImage, column, row, clRed, 1);
@@ -54,7 +54,7 @@ inline void LiteralDrawBoards(TCanvas& boardImage, TCanvas& stockImage, int type
             nextToChip |= v != 0 && v != NeutralCell;
         }
         if (!nextToChip) continue;
-        const int n = ChipCount(CandidateChips(type, stock, board, x, y));
+        const int n = ChipCount(CandidateChips(TypeOfKeyOrFirst(type), stock, board, x, y));
         FillCell(boardImage, x, y, n == 0 ? clRed : CountColour(n));
         if (n == 0) CrossCell(boardImage, x, y, clBlack, 2);
     }

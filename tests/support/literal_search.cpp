@@ -22,7 +22,7 @@ int PickNextCell(int type, TBoard board, TStock stock) {
         if ((7 - x) * x + (7 - y) * y == 0) weight += 3;
         if (board[a][b] != 0 || weight <= 0) continue;
         TChipSet candidates = 0;
-        CandidateChips(type, stock, board, x, y, candidates);
+        CandidateChips(TypeOfKeyOrFirst(type), stock, board, x, y, candidates);
         const int c = ChipCount(candidates);
         if (c < bestCount) {
             bestCount = c;
@@ -58,7 +58,7 @@ long double BoardFreedom(int type, TBoard board) {
         const std::int32_t v = board[x + 1][y + 1];
         if (!(v < 100 || v == 777)) continue;
         TChipSet candidates = 0;
-        CandidateChips(type, searchStock, searchBoard, x, y, candidates);
+        CandidateChips(TypeOfKeyOrFirst(type), searchStock, searchBoard, x, y, candidates);
         product = product * ChipCount(candidates);
     }
     return product;
@@ -72,7 +72,7 @@ void RankCandidates(int width, int type, TStock stock, TBoard board, int x, int 
         list.compat[j] = 0;
     }
     TChipSet c = 0;
-    CandidateChips(type, stock, board, x, y, c);
+    CandidateChips(TypeOfKeyOrFirst(type), stock, board, x, y, c);
     int k = 0;
     for (int i = 0; i < 64; ++i) {
         if (!Contains(c, i)) continue;

@@ -79,11 +79,11 @@ inline TestPosition RandomPosition(std::mt19937_64& rng, int type, int moves) {
         int options[64], n = 0;
         for (int c = 0; c < 64; ++c)
             if (Cell(p.board, CellX(c), CellY(c)) == 0 &&
-                CandidateChips(type, p.stock, p.board, CellX(c), CellY(c)) != 0)
+                CandidateChips(TypeOfKeyOrFirst(type), p.stock, p.board, CellX(c), CellY(c)) != 0)
                 options[n++] = c;
         if (n == 0) break;
         const int cell = options[rng() % n];
-        TChipSet cand = CandidateChips(type, p.stock, p.board, CellX(cell), CellY(cell));
+        TChipSet cand = CandidateChips(TypeOfKeyOrFirst(type), p.stock, p.board, CellX(cell), CellY(cell));
         int pick = static_cast<int>(rng() % ChipCount(cand));
         while (pick-- > 0) cand &= cand - 1;
         const int chip = LowestChip(cand);
