@@ -54,7 +54,8 @@ inline double EnvNumber(const char* name, double fallback) {
 
 inline bool Living(int type, const TestPosition& p) {
     for (int c = 0; c < 64; ++c)
-        if (Cell(p.board, CellX(c), CellY(c)) == 0 && CandidateChips(TypeOfKeyOrFirst(type), p.stock, p.board, CellX(c), CellY(c)) == 0)
+        if (Cell(p.board, CellX(c), CellY(c)) == 0 &&
+            CandidateChips(TypeOfKeyOrFirst(type), p.stock, p.board, CellX(c), CellY(c)) == 0)
             return false;
     return true;
 }

@@ -16,10 +16,10 @@
 #include "cli/file_names.h"
 #include "cli/neighbourhood_option.h"
 #include "cli/technique_text.h"
-#include "messages/core_messages.h"
-#include "messages/reasoning_messages.h"
 #include "files/position_file.h"
 #include "i18n/game_texts.h"
+#include "messages/core_messages.h"
+#include "messages/reasoning_messages.h"
 #include "puzzle/completion_count.h"
 #include "puzzle/reasoning.h"
 
@@ -72,7 +72,8 @@ std::string JsonText(const QString& text) {
 template <typename Name>
 void JsonList(std::ostringstream& out, std::uint64_t set, Name name) {
     out << "[";
-    for (bool first = true; set != 0; set &= set - 1, first = false) out << (first ? "" : ", ") << name(std::countr_zero(set));
+    for (bool first = true; set != 0; set &= set - 1, first = false)
+        out << (first ? "" : ", ") << name(std::countr_zero(set));
     out << "]";
 }
 
@@ -103,8 +104,8 @@ int AnalyseCommand(const QStringList& arguments) {
         bool digits = !text.isEmpty();
         for (const QChar c : text) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
         if (!ok || !digits || cap < 1 || cap > MostCap)
-            return AnalyseUsage(Tr(QT_TRANSLATE_NOOP("Cli", "предел решений — от 1 до 100000, а не «%1»"))
-                                    .arg(ShownName(text)));
+            return AnalyseUsage(
+                Tr(QT_TRANSLATE_NOOP("Cli", "предел решений — от 1 до 100000, а не «%1»")).arg(ShownName(text)));
     }
     const bool json = parser.isSet(jsonOption);
 
@@ -168,9 +169,8 @@ int AnalyseCommand(const QStringList& arguments) {
     text += QLatin1Char('\n');
     for (std::size_t k = 0; k < run.steps.size(); ++k) {
         const ReasoningStep& s = run.steps[k];
-        text += QStringLiteral("%1. %2: %3\n")
-                    .arg(k + 1)
-                    .arg(TechniqueText(s.GetTechnique()), GameText(StepMessage(s)));
+        text +=
+            QStringLiteral("%1. %2: %3\n").arg(k + 1).arg(TechniqueText(s.GetTechnique()), GameText(StepMessage(s)));
     }
     QTextStream(stdout) << text;
     return 0;

@@ -15,9 +15,9 @@
 #include "cli/file_names.h"
 #include "cli/neighbourhood_option.h"
 #include "cli/technique_text.h"
-#include "messages/core_messages.h"
 #include "files/position_file.h"
 #include "i18n/game_texts.h"
+#include "messages/core_messages.h"
 #include "puzzle/completion_count.h"
 #include "puzzle/puzzle.h"
 
@@ -111,8 +111,8 @@ QString Text(const Puzzle& puzzle, int completions) {
                 .arg(f.neutralCells)
                 .arg(f.openCells) +
             QLatin1Char('\n');
-    text += Tr(QT_TRANSLATE_NOOP("Cli", "Самый трудный нужный приём: %1")).arg(TechniqueText(f.grade)) +
-            QLatin1Char('\n');
+    text +=
+        Tr(QT_TRANSLATE_NOOP("Cli", "Самый трудный нужный приём: %1")).arg(TechniqueText(f.grade)) + QLatin1Char('\n');
     text += Tr(QT_TRANSLATE_NOOP("Cli", "Решений: %1")).arg(completions) + QLatin1Char('\n');
     return text;
 }

@@ -21,7 +21,8 @@ struct CompletionCount {
     bool exact = true;
 };
 
-CompletionCount CountCompletions(NeighbourhoodType type, const TBoard& board, int cap, std::int64_t nodeLimit = 2'000'000);
+CompletionCount CountCompletions(NeighbourhoodType type, const TBoard& board, int cap,
+                                 std::int64_t nodeLimit = 2'000'000);
 CompletionCount CountCompletions(const ReasoningBoard& board, int cap, std::int64_t nodeLimit = 2'000'000);
 
 // Candidates struck out by someone who may be wrong, checked against the

@@ -24,8 +24,8 @@ void KeepLeast(std::optional<T>& best, T value) {
 }
 
 std::string PuzzleRow(const PuzzleIdentity& identity) {
-    return "puzzle/" + std::to_string(KeyOf(identity.type)) + "/" + std::string(DifficultyName(identity.difficulty)) + "/" +
-           std::to_string(identity.number) + "/";
+    return "puzzle/" + std::to_string(KeyOf(identity.type)) + "/" + std::string(DifficultyName(identity.difficulty)) +
+           "/" + std::to_string(identity.number) + "/";
 }
 
 // The puzzles of "puzzle/<type>/<difficulty>/<number>/..." keys; one whose

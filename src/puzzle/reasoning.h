@@ -41,13 +41,13 @@ std::string_view TechniqueName(Technique technique);
 
 // What a step rests on; each belongs to one technique.
 enum class StepReason {
-    OnlyChipOfCell,    // 1: cell has only chip
-    OnlyCellOfChip,    // 2: chip fits only cell
-    NoPartnerLeft,     // 3: chip cannot lie on cell: the neighbour (reasonCells) would have no partner
-    CellsShareChips,   // 4: the cells (reasonCells) share the chips (reasonChips), which leave every other cell
-    ChipsShareCells,   // 4: the chips (reasonChips) share the cells (reasonCells), which keep only them
+    OnlyChipOfCell,      // 1: cell has only chip
+    OnlyCellOfChip,      // 2: chip fits only cell
+    NoPartnerLeft,       // 3: chip cannot lie on cell: the neighbour (reasonCells) would have no partner
+    CellsShareChips,     // 4: the cells (reasonCells) share the chips (reasonChips), which leave every other cell
+    ChipsShareCells,     // 4: the chips (reasonChips) share the cells (reasonCells), which keep only them
     NoDistinctPartners,  // 4: chip cannot lie on cell: its neighbours (reasonCells) cannot all get different partners
-    DeadEndAhead,      // 5: laying chip on cell leads to a contradiction
+    DeadEndAhead,        // 5: laying chip on cell leads to a contradiction
 };
 Technique TechniqueOf(StepReason reason);
 
@@ -90,7 +90,7 @@ struct ReasoningRun {
     std::optional<Technique> hardest;
     int chipsLaid = 0;
     int stepsTaken = 0;
-    std::vector<ReasoningStep> steps;  // when asked for
+    std::vector<ReasoningStep> steps;                       // when asked for
     ReasoningBoard end{NeighbourhoodType::Four, TBoard{}};  // where the reasoning stopped
 };
 

@@ -94,7 +94,9 @@ void ReasoningBoard::Strike(TCellSet cells, TChipSet chips) {
 TBoard ReasoningBoard::Board() const {
     TBoard board{};
     for (int c = 0; c < 64; ++c)
-        Cell(board, CellX(c), CellY(c)) = chips_[c] >= 0 ? ChipCode(chips_[c]) : chips_[c] == BlockedCell ? NeutralCell : 0;
+        Cell(board, CellX(c), CellY(c)) = chips_[c] >= 0             ? ChipCode(chips_[c])
+                                          : chips_[c] == BlockedCell ? NeutralCell
+                                                                     : 0;
     return board;
 }
 

@@ -200,8 +200,8 @@ std::string EncodeRememberedGame(const RememberedGame& game) {
     std::string text(Header);
     text += "\ntype " + std::to_string(KeyOf(game.type)) + "\npuzzle ";
     if (game.puzzle)
-        text += std::to_string(KeyOf(game.puzzle->type)) + " " + std::string(DifficultyName(game.puzzle->difficulty)) + " " +
-                std::to_string(game.puzzle->number);
+        text += std::to_string(KeyOf(game.puzzle->type)) + " " + std::string(DifficultyName(game.puzzle->difficulty)) +
+                " " + std::to_string(game.puzzle->number);
     else text += "none";
     // Only «Задача дня» has the line, so any other game reads as before.
     if (game.daily) text += "\ndaily " + DateText(*game.daily);

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "i18n/game_texts.h"
 #include "messages/time_text.h"
 #include "model/neighbourhood.h"
-#include "i18n/game_texts.h"
 #include "qt/message_boxes.h"
 #include "qt/statistics_settings.h"
 

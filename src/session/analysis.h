@@ -19,9 +19,9 @@
 #include "session/analysis_job.h"
 #include "session/game_options.h"
 #include "session/history.h"
-#include "threads/job_pool.h"
 #include "solver/solve_position.h"
 #include "solver/verdict_memory.h"
+#include "threads/job_pool.h"
 
 namespace kvadrilon {
 
@@ -83,8 +83,8 @@ public:
     // The marks of the chips `open` laid on the cell, in the order given: a
     // short look at each first, then a longer one at those still open.  A
     // look that breaks off leaves its chip, and those after it, unmarked.
-    std::unique_ptr<AnalysisJob> Mark(const PositionSnapshot& position, int cell, TChipSet open,
-                                      std::vector<int> order, std::shared_ptr<MarkResults> out);
+    std::unique_ptr<AnalysisJob> Mark(const PositionSnapshot& position, int cell, TChipSet open, std::vector<int> order,
+                                      std::shared_ptr<MarkResults> out);
     // The next step of reasoning, the pencil marks checked first when asked.
     std::unique_ptr<AnalysisJob> Reason(ReasoningBoard reasoning, std::optional<PencilMarks> marks,
                                         std::shared_ptr<ReasonedStep> out);

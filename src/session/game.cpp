@@ -1,10 +1,10 @@
 #include "session/game.h"
 #include "session/game_steps.h"
 
+#include "files/position_file.h"
 #include "messages/cell_text.h"
 #include "messages/core_messages.h"
 #include "messages/message_texts.h"
-#include "files/position_file.h"
 
 namespace kvadrilon {
 

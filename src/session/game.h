@@ -215,7 +215,9 @@ private:
     void ReadNeighbourhood();
     void CountAid(Aid aid) { tally_.CountAid(aid, puzzle_.has_value()); }
     template <typename Event, typename... Args>
-    void Tell(Event event, const Args&... args) { TellListeners(listeners_, event, args...); }
+    void Tell(Event event, const Args&... args) {
+        TellListeners(listeners_, event, args...);
+    }
     // The type in force, then the drawing and the live check.
     void Redraw();
     void SetMode(GameMode mode);

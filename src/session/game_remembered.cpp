@@ -1,9 +1,9 @@
 // The game kept across runs: what of it is kept, and how it comes back.
 #include <cmath>
 
-#include "session/game.h"
 #include "model/neighbourhood.h"
 #include "model/position_check.h"
+#include "session/game.h"
 
 namespace kvadrilon {
 

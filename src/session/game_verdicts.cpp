@@ -5,11 +5,11 @@
 #include <chrono>
 
 #include "messages/cell_text.h"
-#include "session/game.h"
-#include "session/game_steps.h"
 #include "messages/time_text.h"
 #include "model/full_board.h"
 #include "model/relations.h"
+#include "session/game.h"
+#include "session/game_steps.h"
 
 namespace kvadrilon {
 
@@ -123,7 +123,7 @@ void VerdictSteps::NoteLosingMove(Game& game) {
     game.live_.lostPosition = now;
     game.live_.lostType = game.neighbourhood_;
     game.SetVerdict({MessageId::LosingMove,
-                {std::to_string(last.Move.Chip), CellText(CellX(last.Move.Cell), CellY(last.Move.Cell))}});
+                     {std::to_string(last.Move.Chip), CellText(CellX(last.Move.Cell), CellY(last.Move.Cell))}});
     game.Tell(&GameListener::LosingMoveChanged);
 }
 
@@ -133,8 +133,7 @@ void VerdictSteps::ShowCheckingTime(Game& game) {
     GameMessage text = game.live_.text;
     if (spent >= game.options_.CountedSeconds)
         text = GameMessage(MessageId::LiveCheckingSeconds, {std::to_string(static_cast<std::int64_t>(spent))});
-    else if (spent >= game.options_.ThinkingSeconds)
-        text = LiveText(Solvability::Checking);
+    else if (spent >= game.options_.ThinkingSeconds) text = LiveText(Solvability::Checking);
     if (text == game.live_.text) return;
     game.live_.text = text;
     game.Tell(&GameListener::SolvabilityChanged);

@@ -7,9 +7,9 @@
 #include <mutex>
 #include <vector>
 
+#include "model/move.h"
 #include "session/game.h"
 #include "session/game_steps.h"
-#include "model/move.h"
 
 namespace kvadrilon {
 

@@ -125,7 +125,8 @@ SolveResult Solve(NeighbourhoodType neighbourhood, const TBoard& board, const TS
 
 }  // namespace
 
-SolveResult SolvePosition(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
+SolveResult SolvePosition(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock,
+                          const SolveLimits& limits) {
     const auto start = limits.clock ? limits.clock() : Clock::now();
     SolveResult result;
     // Out of memory or threads the question stays open; the game goes on.

@@ -33,7 +33,7 @@ struct SolveMove {
 using SolveClock = std::chrono::steady_clock::time_point (*)();
 
 struct SolveLimits {
-    double timeLimitSeconds = -1;             // < 0: none; 0: Unknown at once
+    double timeLimitSeconds = -1;  // < 0: none; 0: Unknown at once
     // Null for the steady clock; a test passes one whose time it moves on.
     SolveClock clock = nullptr;
     const std::atomic<bool>* stop = nullptr;  // polled often: a stop answers Unknown within ~50 ms
@@ -58,6 +58,7 @@ struct SolveResult {
 // neighbourhood: 4, 6 or 8; any other value acts as 4, as in the rule.
 // The position's chips and NeutralCells stay where they are; with
 // NeutralCells on the board some chips stay in the stock.
-SolveResult SolvePosition(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits = {});
+SolveResult SolvePosition(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock,
+                          const SolveLimits& limits = {});
 
 }  // namespace kvadrilon

@@ -17,7 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-
 // Whether the position holds every chip of the dead one where it lies, more
 // chips besides, and the same NeutralCells: each of its completions would
 // complete the dead one too.
@@ -67,7 +66,8 @@ SolveResult SolveResultOf(const KnownVerdict& known) {
     return result;
 }
 
-std::optional<KnownVerdict> VerdictMemory::Known(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock) {
+std::optional<KnownVerdict> VerdictMemory::Known(NeighbourhoodType neighbourhood, const TBoard& board,
+                                                 const TStock& stock) {
     KnownVerdict known;
     {
         const std::lock_guard lock(mutex_);
@@ -98,7 +98,8 @@ bool VerdictMemory::AnySolved() const {
     return solved_ > 0;
 }
 
-std::optional<SolveResult> VerdictMemory::Recall(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock) {
+std::optional<SolveResult> VerdictMemory::Recall(NeighbourhoodType neighbourhood, const TBoard& board,
+                                                 const TStock& stock) {
     const NeighbourhoodType type = neighbourhood;
     // Only positions that keep the rules are answered, as by the solver.
     if (CheckPosition(board, stock)) return std::nullopt;
@@ -160,7 +161,8 @@ std::optional<SolveResult> VerdictMemory::Repair(NeighbourhoodType type, const T
     return result;
 }
 
-void VerdictMemory::Remember(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveResult& result) {
+void VerdictMemory::Remember(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock,
+                             const SolveResult& result) {
     const NeighbourhoodType type = neighbourhood;
     if (result.status == SolveStatus::Unknown) return;
     if (result.status == SolveStatus::Solved && !IsCompletion(type, board, stock, result.board)) return;
@@ -174,8 +176,8 @@ void VerdictMemory::Remember(NeighbourhoodType neighbourhood, const TBoard& boar
     else KeepCompletion(type, result.board);
 }
 
-SolveResult VerdictMemory::Solve(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits,
-                                 const PositionSearch& search) {
+SolveResult VerdictMemory::Solve(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock,
+                                 const SolveLimits& limits, const PositionSearch& search) {
     const auto start = Clock::now();
     std::optional<SolveResult> answer;
     if (const std::optional<KnownVerdict> known = Known(neighbourhood, board, stock);
@@ -191,8 +193,8 @@ SolveResult VerdictMemory::Solve(NeighbourhoodType neighbourhood, const TBoard& 
         answer->nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
         return *answer;
     }
-    SolveResult result = search ? search(neighbourhood, board, stock, limits)
-                                : SolvePosition(neighbourhood, board, stock, limits);
+    SolveResult result =
+        search ? search(neighbourhood, board, stock, limits) : SolvePosition(neighbourhood, board, stock, limits);
     Remember(neighbourhood, board, stock, result);
     return result;
 }

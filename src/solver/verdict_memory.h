@@ -62,8 +62,8 @@ public:
     // this very position too; otherwise the search when one is given, or the
     // latest completion repaired around the chips it does not hold (a search
     // of a few milliseconds), or SolvePosition.  What is found is remembered.
-    SolveResult Solve(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock, const SolveLimits& limits = {},
-                      const PositionSearch& search = {});
+    SolveResult Solve(NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock,
+                      const SolveLimits& limits = {}, const PositionSearch& search = {});
     // Forgets everything, for a new game.
     void Clear();
 
@@ -81,7 +81,8 @@ private:
         TBoard completed{};
     };
 
-    std::optional<SolveResult> Repair(NeighbourhoodType type, const TBoard& board, const TStock& stock, const SolveLimits& limits);
+    std::optional<SolveResult> Repair(NeighbourhoodType type, const TBoard& board, const TStock& stock,
+                                      const SolveLimits& limits);
     void KeepProven(const Key& key, SolveStatus status);
     void Keep(const Key& key, const Answer& answer);
     void KeepDead(const Key& key);

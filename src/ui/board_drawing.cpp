@@ -89,8 +89,8 @@ void DrawBoard(TCanvas& image, NeighbourhoodType neighbourhood, const TBoard& bo
 
 }  // namespace
 
-void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock,
-                const DrawingStyle& style) {
+void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, NeighbourhoodType neighbourhood, const TBoard& board,
+                const TStock& stock, const DrawingStyle& style) {
     ClearImage(boardImage);
     DrawGrid(boardImage);
     ClearImage(stockImage);

@@ -45,7 +45,7 @@ void FrameCell(TCanvas& image, int column, int row);
 void DrawHintChip(TCanvas& hintImage, int chip, const TStock& stock, const DrawingStyle& style = {});
 
 // Repaints the board and the stock images completely.
-void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, NeighbourhoodType neighbourhood, const TBoard& board, const TStock& stock,
-                const DrawingStyle& style = {});
+void DrawBoards(TCanvas& boardImage, TCanvas& stockImage, NeighbourhoodType neighbourhood, const TBoard& board,
+                const TStock& stock, const DrawingStyle& style = {});
 
 }  // namespace kvadrilon

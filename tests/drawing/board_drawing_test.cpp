@@ -193,7 +193,8 @@ TEST(DrawBoards, NeighbourhoodTypeDecidesWhichDiagonalCellsAreColoured) {
         NeighbourhoodType type;
         bool upRightDownLeft, upLeftDownRight;
     };
-    for (const Case k : {Case{NeighbourhoodType::Four, false, false}, Case{NeighbourhoodType::Six, true, false}, Case{NeighbourhoodType::Eight, true, true}}) {
+    for (const Case k : {Case{NeighbourhoodType::Four, false, false}, Case{NeighbourhoodType::Six, true, false},
+                         Case{NeighbourhoodType::Eight, true, true}}) {
         SCOPED_TRACE(KeyOf(k.type));
         Drawn d;
         d.Lay(3, 3, 222).Draw(k.type);

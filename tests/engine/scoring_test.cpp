@@ -25,7 +25,8 @@ void Put(TestPosition& p, int x, int y, int code) { PlaceChip(p.board, p.stock, 
 
 TEST(PickNextCell, ChoosesFewestCandidatesThenWeightThenScanOrder) {
     TestPosition empty;
-    EXPECT_EQ(PickNextCell(NeighbourhoodType::Four, empty.board, empty.stock), 0);  // a corner weighs 7, the first one wins
+    EXPECT_EQ(PickNextCell(NeighbourhoodType::Four, empty.board, empty.stock),
+              0);  // a corner weighs 7, the first one wins
 
     TestPosition p;
     Put(p, 3, 3, 111);  // its neighbours admit the 7 free partners of 111
@@ -168,9 +169,11 @@ TEST(Scoring, AgreesWithPlainFormOnRandomPositions) {
         SearchCase c = RandomSearchCase(rng);
         const TBoard& board = c.position.board;
         const TStock& stock = c.position.stock;
-        ASSERT_EQ(PickNextCell(TypeOfKeyOrFirst(c.type), board, stock), literal::PickNextCell(c.type, board, stock)) << Describe(c);
+        ASSERT_EQ(PickNextCell(TypeOfKeyOrFirst(c.type), board, stock), literal::PickNextCell(c.type, board, stock))
+            << Describe(c);
         ASSERT_TRUE(SameBits(StockFreedom(stock), literal::StockFreedom(stock))) << Describe(c);
-        ASSERT_TRUE(SameBits(BoardFreedom(TypeOfKeyOrFirst(c.type), board), literal::BoardFreedom(c.type, board))) << Describe(c);
+        ASSERT_TRUE(SameBits(BoardFreedom(TypeOfKeyOrFirst(c.type), board), literal::BoardFreedom(c.type, board)))
+            << Describe(c);
         for (int cell = 0; cell < 64; ++cell) {
             TChipSet fast = 0, plain = 0;
             RankedList list;

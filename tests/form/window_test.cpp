@@ -185,7 +185,8 @@ TEST(WindowHandlers, AskTheWindowSystem) {
 // The form words the game's messages itself: every label that shows one,
 // and the boxes, read the exact Russian text of the message behind them.
 TEST(Texts, TheLabelsAndTheBoxesReadTheRussianTexts) {
-    Game game({}, [](TForm1& form) { ChangeOptions(form.Game(), [](GameOptions& o) { o.Clock = [] { return 0.0; }; }); });
+    Game game({},
+              [](TForm1& form) { ChangeOptions(form.Game(), [](GameOptions& o) { o.Clock = [] { return 0.0; }; }); });
     game.form.SetTextMaker({});  // the form's own words
     const TForm1& f = game.form;
     game.Play("take 213; new");

@@ -80,7 +80,9 @@ public:
         switch (command) {
             case Command::NewGame: Key(Qt::Key_F2); break;
             case Command::NewPuzzle:
-                Window().Handle([&] { Form().Game().StartPuzzle(MakePuzzle({NeighbourhoodType::Four, Difficulty::Easy, 7})); });
+                Window().Handle([&] {
+                    Form().Game().StartPuzzle(MakePuzzle({NeighbourhoodType::Four, Difficulty::Easy, 7}));
+                });
                 break;
             case Command::Load: Open(Laid({{CellIndex(3, 3), 222}}), "other.pos"); break;
             case Command::Resume: Window().Handle([&] { ASSERT_TRUE(Form().Game().Resume(kept)); }); break;

@@ -28,7 +28,9 @@ TEST_F(CounterLabelTest, FollowsTheMovesAndStandsClearOfEveryControl) {
     ClickCell("Image1", 3, 3);
     EXPECT_EQ(counter->text(), QStringLiteral("Выложено: 1 из 64"));
 
-    Window().Handle([&] { Form().Game().StartPuzzle(MakePuzzle({NeighbourhoodType::Six, Difficulty::Medium, 999999})); });
+    Window().Handle([&] {
+        Form().Game().StartPuzzle(MakePuzzle({NeighbourhoodType::Six, Difficulty::Medium, 999999}));
+    });
     // The replay button, the stop button and the longest variant count shown
     // at once, as no game shows them, so that each one's place is checked.
     Form().Button9.Visible = Form().Button10.Visible = true;

@@ -11,9 +11,9 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
-#include "messages/time_text.h"
 #include "gui_support.h"
 #include "i18n/language.h"
+#include "messages/time_text.h"
 #include "puzzle/daily_puzzle.h"
 #include "qt/settings.h"
 #include "qt/statistics_dialog.h"
@@ -177,7 +177,8 @@ Puzzle NearlyDonePuzzle(std::vector<int>& lifted) {
 TEST_F(StatisticsDialogTest, TheGamesOfTheWindowAreKeptAtOnce) {
     ClickChip(ChipIndex(111));
     ClickCell("Image1", 0, 0);
-    EXPECT_EQ(qt::StatisticsSetting().Record({NeighbourhoodType::Four, std::nullopt}).started, 1) << "a free game from its first chip";
+    EXPECT_EQ(qt::StatisticsSetting().Record({NeighbourhoodType::Four, std::nullopt}).started, 1)
+        << "a free game from its first chip";
 
     std::vector<int> lifted;
     const Puzzle puzzle = NearlyDonePuzzle(lifted);
@@ -326,10 +327,12 @@ TEST_F(StatisticsDialogTest, ThePuzzleOfTheDayPlayedInTheWindowCountsItsDay) {
 // opened again from the list, in either language.
 TEST_F(StatisticsDialogTest, ThePuzzlesSolvedAreListedAndOneOpensAgain) {
     GameStatistics s = SomeRecords();
-    const PuzzleIdentity first{NeighbourhoodType::Six, Difficulty::Hard, 12345}, second{NeighbourhoodType::Four, Difficulty::Easy, 77};
+    const PuzzleIdentity first{NeighbourhoodType::Six, Difficulty::Hard, 12345},
+        second{NeighbourhoodType::Four, Difficulty::Easy, 77};
     s.GameFinished({NeighbourhoodType::Six, Difficulty::Hard}, {{.Seconds = 754, .Undos = 0, .Hints = 3}, first});
     s.GameFinished({NeighbourhoodType::Four, Difficulty::Easy}, {{.Seconds = 65, .Undos = 2, .Hints = 0}, second});
-    s.GameFinished({NeighbourhoodType::Six, Difficulty::Hard}, {{.Seconds = 20, .Undos = 0, .Hints = 0}, first});  // again, and faster
+    s.GameFinished({NeighbourhoodType::Six, Difficulty::Hard},
+                   {{.Seconds = 20, .Undos = 0, .Hints = 0}, first});  // again, and faster
     for (const auto& [language, rows, title] :
          {std::tuple{i18n::Language::English,
                      std::vector<Row>{{"4", "Easy", "77", "1:05", "0"}, {"6", "Hard", "12345", "12:34", "3"}},

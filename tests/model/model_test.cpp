@@ -201,7 +201,8 @@ TEST(Rules, CompleteBoardsKeepTheRule) {
             TBoard b = p.board;
             TStock s = p.stock;
             LiftChip(b, s, CellX(c), CellY(c), b, s);
-            EXPECT_EQ(CandidateChips(TypeOfKeyOrFirst(type), s, b, CellX(c), CellY(c)), ChipSetOf(ChipIndex(code))) << type << " " << c;
+            EXPECT_EQ(CandidateChips(TypeOfKeyOrFirst(type), s, b, CellX(c), CellY(c)), ChipSetOf(ChipIndex(code)))
+                << type << " " << c;
         }
     }
 }

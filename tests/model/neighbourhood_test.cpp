@@ -19,7 +19,9 @@ TEST(Neighbourhood, KeysAreTheStoredNumbersAndNoOthers) {
         ASSERT_TRUE(TypeOfKey(key)) << key;
         EXPECT_EQ(KeyOf(*TypeOfKey(key)), key);
         EXPECT_EQ(NameOfKey(key), std::to_string(key));
-        EXPECT_EQ(std::popcount(NeighbourCells(TypeOfKeyOrFirst(key), CellIndex(3, 3))), Describe(*TypeOfKey(key)).stepCount) << key;
+        EXPECT_EQ(std::popcount(NeighbourCells(TypeOfKeyOrFirst(key), CellIndex(3, 3))),
+                  Describe(*TypeOfKey(key)).stepCount)
+            << key;
     }
     for (const long long other : {0LL, 1LL, 5LL, 7LL, 9LL, -4LL, 44LL, 4LL + (1LL << 32)}) {
         EXPECT_FALSE(TypeOfKey(other)) << other;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "cli_command.h"
-#include "messages/reasoning_messages.h"
 #include "messages/message_texts.h"
+#include "messages/reasoning_messages.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/reasoning.h"
 

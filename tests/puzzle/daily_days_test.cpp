@@ -71,7 +71,8 @@ TEST(DailyDays, OnlyTheDaysOwnPuzzleStartedForItCountsTheDay) {
     const PuzzleIdentity other{puzzle.type, puzzle.difficulty, puzzle.number == 1 ? 2 : 1};
     s.GameFinished(KeyOf(other), {{.Seconds = 60, .Undos = 0, .Hints = 0}, other, day});
     s.GameFinished(KeyOf(puzzle), {{.Seconds = 60, .Undos = 0, .Hints = 0}, puzzle, CivilDate{2027, 2, 30}});
-    s.GameFinished({NeighbourhoodType::Four, std::nullopt}, {{.Seconds = 60, .Undos = 0, .Hints = 0}, std::nullopt, day});
+    s.GameFinished({NeighbourhoodType::Four, std::nullopt},
+                   {{.Seconds = 60, .Undos = 0, .Hints = 0}, std::nullopt, day});
     EXPECT_TRUE(s.DaysSolved().empty());
     // The day's puzzle solved before: «Задача дня» still counts its day.
     s.GameFinished(KeyOf(puzzle), {{.Seconds = 30, .Undos = 0, .Hints = 1}, puzzle, day});
@@ -151,7 +152,8 @@ TEST(DailyDays, BrokenSettingsArePassedOverAndEarlierRecordsReadAsBefore) {
     const GameStatistics read = GameStatistics::FromSettings(broken);
     EXPECT_EQ(read.DaysSolved(), std::vector<CivilDate>{CivilDate({2027, 1, 9})});
     // The rest of the records are not disturbed by what was passed over.
-    EXPECT_EQ(read.Record({NeighbourhoodType::Six, Difficulty::Hard}), before.Record({NeighbourhoodType::Six, Difficulty::Hard}));
+    EXPECT_EQ(read.Record({NeighbourhoodType::Six, Difficulty::Hard}),
+              before.Record({NeighbourhoodType::Six, Difficulty::Hard}));
     EXPECT_EQ(read.SolvedPuzzles(), before.SolvedPuzzles());
     SettingsValues mended = earlier;
     mended["daily/2027-01-09"] = "1";

@@ -202,10 +202,14 @@ TEST(Puzzle, IdentitiesOutsideTheRangesAreRefused) {
         PuzzleIdentity identity;
         bool valid;
     } cases[] = {
-        {{NeighbourhoodType::Four, Difficulty::Easy, 1}, true},      {{NeighbourhoodType::Eight, Difficulty::Hard, 999999}, true},
-        {{NeighbourhoodType::Six, Difficulty::Expert, 5}, true},    {{NeighbourhoodType::Eight, Difficulty::Expert, 5}, false},
-        {{NeighbourhoodType::Six, Difficulty::Medium, 0}, false},   {{NeighbourhoodType::Six, Difficulty::Medium, 1000000}, false},
-        {{NoType, Difficulty::Easy, 10}, false},    {{NeighbourhoodType::Four, static_cast<Difficulty>(4), 10}, false},
+        {{NeighbourhoodType::Four, Difficulty::Easy, 1}, true},
+        {{NeighbourhoodType::Eight, Difficulty::Hard, 999999}, true},
+        {{NeighbourhoodType::Six, Difficulty::Expert, 5}, true},
+        {{NeighbourhoodType::Eight, Difficulty::Expert, 5}, false},
+        {{NeighbourhoodType::Six, Difficulty::Medium, 0}, false},
+        {{NeighbourhoodType::Six, Difficulty::Medium, 1000000}, false},
+        {{NoType, Difficulty::Easy, 10}, false},
+        {{NeighbourhoodType::Four, static_cast<Difficulty>(4), 10}, false},
         {{NeighbourhoodType::Six, Difficulty::Medium, -5}, false},
     };
     for (const Case& c : cases)
@@ -217,7 +221,8 @@ TEST(Difficulty, NamesAndTheGradesOfEachLevel) {
     // The names kept games and records have always used still read.
     EXPECT_EQ(ParseDifficulty("hard"), Difficulty::Hard);
     EXPECT_EQ(ParseDifficulty("expert"), Difficulty::Expert);
-    for (const char* name : {"", "Easy", "hard ", "trudnaya", "3", "master"}) EXPECT_FALSE(ParseDifficulty(name)) << name;
+    for (const char* name : {"", "Easy", "hard ", "trudnaya", "3", "master"})
+        EXPECT_FALSE(ParseDifficulty(name)) << name;
     for (const Technique t : Techniques) {
         const Difficulty d = DifficultyOf(t);
         EXPECT_LE(EasiestTechnique(d), t);
@@ -233,7 +238,7 @@ TEST(DailyPuzzle, TheWeekSetsTheLevelAndTheTypesGoRound) {
     EXPECT_EQ(DaysSinceEpoch({1969, 12, 31}), -1);
     EXPECT_EQ(DaysSinceEpoch({2024, 2, 29}) + 1, DaysSinceEpoch({2024, 3, 1}));
     // Monday 4 January 2027 to Sunday the 10th, and the Sunday after.
-    const Difficulty week[] = {Difficulty::Easy, Difficulty::Easy,  Difficulty::Medium, Difficulty::Medium,
+    const Difficulty week[] = {Difficulty::Easy, Difficulty::Easy, Difficulty::Medium, Difficulty::Medium,
                                Difficulty::Hard, Difficulty::Hard, Difficulty::Expert};
     for (int day = 4; day <= 10; ++day) {
         const PuzzleIdentity today = DailyPuzzle({2027, 1, day});
@@ -241,7 +246,8 @@ TEST(DailyPuzzle, TheWeekSetsTheLevelAndTheTypesGoRound) {
         EXPECT_TRUE(IsPuzzleIdentity(today)) << day;
         EXPECT_EQ(DailyPuzzle({2027, 1, day}), today) << "the same for everyone";
         if (day < 9) {
-            EXPECT_EQ(KeyOf(DailyPuzzle({2027, 1, day + 1}).type), KeyOf(today.type) == 8 ? 4 : KeyOf(today.type) + 2) << day;
+            EXPECT_EQ(KeyOf(DailyPuzzle({2027, 1, day + 1}).type), KeyOf(today.type) == 8 ? 4 : KeyOf(today.type) + 2)
+                << day;
         }
     }
     EXPECT_NE(DailyPuzzle({2027, 1, 10}).type, DailyPuzzle({2027, 1, 17}).type) << "Sundays take 4 and 6 in turn";

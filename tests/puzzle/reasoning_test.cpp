@@ -25,8 +25,7 @@ using testing::LiftedCompleteBoard;
 std::string ReasonProblem(const ReasoningBoard& b, const ReasoningStep& s) {
     const TChipSet chip = ChipSetOf(s.chip);
     switch (s.reason) {
-        case StepReason::OnlyChipOfCell:
-            return b.Candidates(s.cell) == chip ? "" : "the cell has other candidates";
+        case StepReason::OnlyChipOfCell: return b.Candidates(s.cell) == chip ? "" : "the cell has other candidates";
         case StepReason::OnlyCellOfChip:
             if (!b.EveryChipPlaced()) return "a spare chip need not be laid";
             return b.Places(s.chip) == CellSetOf(s.cell) ? "" : "the chip has other places";
@@ -41,7 +40,8 @@ std::string ReasonProblem(const ReasoningBoard& b, const ReasoningStep& s) {
             for (TCellSet c = s.reasonCells; c; c &= c - 1) together |= b.Candidates(std::countr_zero(c));
             if (together != s.reasonChips || MemberCount(together) != MemberCount(s.reasonCells))
                 return "the cells do not share just those chips";
-            return (s.struckCells & s.reasonCells) == 0 && s.struckChips == s.reasonChips ? "" : "strikes its own cells";
+            return (s.struckCells & s.reasonCells) == 0 && s.struckChips == s.reasonChips ? ""
+                                                                                          : "strikes its own cells";
         }
         case StepReason::ChipsShareCells: {
             if (!b.EveryChipPlaced()) return "a spare chip need not be laid";
@@ -50,7 +50,7 @@ std::string ReasonProblem(const ReasoningBoard& b, const ReasoningStep& s) {
             if (together != s.reasonCells || MemberCount(together) != MemberCount(s.reasonChips))
                 return "the chips do not share just those cells";
             return (s.struckCells & ~s.reasonCells) == 0 && (s.struckChips & s.reasonChips) == 0 ? ""
-                                                                                                : "strikes the chips";
+                                                                                                 : "strikes the chips";
         }
         case StepReason::NoDistinctPartners: {
             if (MemberCount(s.reasonCells) < 2 || (s.reasonCells & ~(NeighbourCells(b.Type(), s.cell) & b.Empty())))
@@ -103,7 +103,8 @@ TEST(Reasoning, StepsNeverLoseTheBoardTheyCameFromAndGiveTrueReasons) {
                     ASSERT_TRUE(b.Candidates(s.cell) & s.struckChips & ChipSetOf(s.chip));
                     for (TCellSet c = s.struckCells; c; c &= c - 1) {
                         const int cell = std::countr_zero(c);
-                        ASSERT_FALSE(s.struckChips & ChipSetOf(ChipIndex(Cell(complete.board, CellX(cell), CellY(cell)))))
+                        ASSERT_FALSE(s.struckChips &
+                                     ChipSetOf(ChipIndex(Cell(complete.board, CellX(cell), CellY(cell)))))
                             << "struck the chip of " << cell;
                     }
                 }
@@ -112,10 +113,9 @@ TEST(Reasoning, StepsNeverLoseTheBoardTheyCameFromAndGiveTrueReasons) {
                 ApplyStep(b, s);
             }
         }
-    for (const StepReason reason :
-         {StepReason::OnlyChipOfCell, StepReason::OnlyCellOfChip, StepReason::NoPartnerLeft,
-          StepReason::CellsShareChips, StepReason::ChipsShareCells, StepReason::NoDistinctPartners,
-          StepReason::DeadEndAhead})
+    for (const StepReason reason : {StepReason::OnlyChipOfCell, StepReason::OnlyCellOfChip, StepReason::NoPartnerLeft,
+                                    StepReason::CellsShareChips, StepReason::ChipsShareCells,
+                                    StepReason::NoDistinctPartners, StepReason::DeadEndAhead})
         EXPECT_GT(seen[reason], 0) << "no step of reason " << static_cast<int>(reason);
 }
 
@@ -162,7 +162,8 @@ TEST(Reasoning, ContradictionsAreFoundBeforeAnyStep) {
     ASSERT_TRUE(next.contradiction);
     EXPECT_EQ(next.contradiction->kind, Contradiction::Kind::CellWithoutCandidate);
     EXPECT_EQ(next.contradiction->cell, 0);
-    for (const NeighbourhoodType type : {NeighbourhoodType::Six, NeighbourhoodType::Eight}) EXPECT_EQ(NextStep(ReasoningBoard(type, p.board)).kind, NextStepAnswer::Kind::Lost);
+    for (const NeighbourhoodType type : {NeighbourhoodType::Six, NeighbourhoodType::Eight})
+        EXPECT_EQ(NextStep(ReasoningBoard(type, p.board)).kind, NextStepAnswer::Kind::Lost);
 
     // A 777 cell leaves a chip over: the one chip that fits nowhere is the
     // spare one, no contradiction, and no chip's place may be reasoned about

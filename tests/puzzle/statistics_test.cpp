@@ -3,8 +3,8 @@
 // broken.
 #include <gtest/gtest.h>
 
-#include "puzzle/game_statistics.h"
 #include "neighbourhood_types.h"
+#include "puzzle/game_statistics.h"
 
 namespace kvadrilon {
 namespace {
@@ -91,7 +91,8 @@ FinishedGame Of(const PuzzleIdentity& puzzle, std::int64_t seconds, int aids) {
 // Each puzzle keeps its first finish; solved again it betters only its own
 // best clean time, and its level's row counts it once, by its first finish.
 TEST(Statistics, APuzzleKeepsItsFirstFinishAndItsBestCleanTime) {
-    const PuzzleIdentity a{NeighbourhoodType::Six, Difficulty::Hard, 12345}, b{NeighbourhoodType::Six, Difficulty::Hard, 77}, c{NeighbourhoodType::Four, Difficulty::Easy, 5};
+    const PuzzleIdentity a{NeighbourhoodType::Six, Difficulty::Hard, 12345},
+        b{NeighbourhoodType::Six, Difficulty::Hard, 77}, c{NeighbourhoodType::Four, Difficulty::Easy, 5};
     GameStatistics s;
     s.GameStarted(HardSix);
     s.GameFinished(HardSix, Of(a, 120, 0));
@@ -181,7 +182,8 @@ TEST(Statistics, RecordsKeptBeforeTheExpertLevelStillRead) {
     EXPECT_EQ(s.Record({NeighbourhoodType::Six, Difficulty::Hard}).finished, 2);
     EXPECT_EQ(s.Record({NeighbourhoodType::Six, Difficulty::Hard}).bestSeconds, 95);
     EXPECT_EQ(s.Record({NeighbourhoodType::Four, Difficulty::Easy}).started, 1);
-    EXPECT_EQ(s.Record({NeighbourhoodType::Eight, Difficulty::Expert}), GameRecord{}) << "a row no type 8 game can have";
+    EXPECT_EQ(s.Record({NeighbourhoodType::Eight, Difficulty::Expert}), GameRecord{})
+        << "a row no type 8 game can have";
 }
 
 }  // namespace

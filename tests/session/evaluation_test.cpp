@@ -125,8 +125,8 @@ TEST(Evaluation, FromAnOccupiedCellNamesTheMostConstrainedCell) {
     // be the only one with that count.
     int fewest = -1, fewestCount = 100, ties = 0;
     for (int cell : kLifted) {
-        const int n =
-            ChipCount(CandidateChips(NeighbourhoodType::Four, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)));
+        const int n = ChipCount(CandidateChips(NeighbourhoodType::Four, game.form.Game().Stock(),
+                                               game.form.Game().Board(), CellX(cell), CellY(cell)));
         if (n < fewestCount) {
             fewest = cell;
             fewestCount = n;

@@ -38,7 +38,8 @@ struct FaultySearch {
     std::shared_ptr<std::atomic<Fault>> fault = std::make_shared<std::atomic<Fault>>(Fault::None);
 
     PositionSearch Function() const {
-        return [fault = fault](NeighbourhoodType type, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
+        return [fault = fault](NeighbourhoodType type, const TBoard& board, const TStock& stock,
+                               const SolveLimits& limits) {
             if (const Fault f = fault->load(); f != Fault::None) Throw(f);
             return SolvePosition(type, board, stock, limits);
         };

@@ -15,7 +15,8 @@ namespace kvadrilon::testing {
 namespace {
 
 std::string KeyText(const StatisticsKey& key) {
-    return std::to_string(KeyOf(key.type)) + " " + (key.difficulty ? std::string(DifficultyName(*key.difficulty)) : "free");
+    return std::to_string(KeyOf(key.type)) + " " +
+           (key.difficulty ? std::string(DifficultyName(*key.difficulty)) : "free");
 }
 
 // The record events as lines, and the records they make.

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "files/position_file.h"
-#include "verdict_fixtures.h"
 #include "temporary_folder.h"
+#include "verdict_fixtures.h"
 
 namespace kvadrilon::testing {
 namespace {
@@ -42,7 +42,8 @@ TEST(FinishedBoard, AnotherTypeThatFindsItUnfinishedLeavesNoStaleLabel) {
     SetPosition(game, FourLifted());
     for (const int q : Lifted) game.Play(LayBack(q));
     ExpectFinished(game);
-    ASSERT_FALSE(IsFilled(NeighbourhoodType::Eight, game.form.Game().Board())) << "the board of type 4 breaks a diagonal";
+    ASSERT_FALSE(IsFilled(NeighbourhoodType::Eight, game.form.Game().Board()))
+        << "the board of type 4 breaks a diagonal";
     game.Play("tip8; stock 0");
     EXPECT_FALSE(game.form.Game().Filled());
     EXPECT_NE(VerdictOf(game.form).Id, MessageId::BoardFilled);

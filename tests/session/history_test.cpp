@@ -174,8 +174,9 @@ TEST(History, AChainStepIsCheckedUnderTheTypeTheMenuShowsAtThePress) {
         const int cell = GameProbe::ChainCells(game.form.Game())[1],
                   chip = LowestChip(GameProbe::ChainSets(game.form.Game())[1]);
         if (typeChanged) game.Play("tip8");
-        const bool fitsUnder8 = Contains(
-            CandidateChips(NeighbourhoodType::Eight, game.form.Game().Stock(), game.form.Game().Board(), CellX(cell), CellY(cell)), chip);
+        const bool fitsUnder8 = Contains(CandidateChips(NeighbourhoodType::Eight, game.form.Game().Stock(),
+                                                        game.form.Game().Board(), CellX(cell), CellY(cell)),
+                                         chip);
         game.Play("replay");
         const bool laid = Cell(game.form.Game().Board(), CellX(cell), CellY(cell)) == ChipCode(chip);
         EXPECT_EQ(laid, !typeChanged || fitsUnder8) << typeChanged;

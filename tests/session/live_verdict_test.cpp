@@ -80,8 +80,8 @@ TEST(LiveVerdict, TheCheckHasNoTimeLimitAndCountsItsSecondsPastTwo) {
 // the way back goes to the nearest one that is completable.
 TEST(LiveVerdict, TheWayBackLearnsTheVerdictsOfThePositionsBehind) {
     const auto off = [](TestPosition p, int q) {
-        const TChipSet fits =
-            CandidateChips(NeighbourhoodType::Four, p.stock, p.board, CellX(q), CellY(q)) & ~ChipSetOf(ChipIndex(OriginalChip(q)));
+        const TChipSet fits = CandidateChips(NeighbourhoodType::Four, p.stock, p.board, CellX(q), CellY(q)) &
+                              ~ChipSetOf(ChipIndex(OriginalChip(q)));
         return fits == 0 ? 0 : ChipCode(LowestChip(fits));
     };
     const struct {
@@ -224,9 +224,9 @@ TEST(LiveVerdict, BackToTheLatestSolvablePositionStepByStep) {
     // Two moves off the complete board.
     std::vector<std::string> firstMove;
     for (const int q : {0, 2}) {
-        const TChipSet fits =
-            CandidateChips(NeighbourhoodType::Four, game.form.Game().Stock(), game.form.Game().Board(), CellX(q), CellY(q)) &
-            ~ChipSetOf(ChipIndex(OriginalChip(q)));
+        const TChipSet fits = CandidateChips(NeighbourhoodType::Four, game.form.Game().Stock(),
+                                             game.form.Game().Board(), CellX(q), CellY(q)) &
+                              ~ChipSetOf(ChipIndex(OriginalChip(q)));
         ASSERT_NE(fits, 0u) << q;
         const std::string chip = std::to_string(ChipCode(LowestChip(fits)));
         const std::string cell = std::to_string(CellX(q) + 1) + ":" + std::to_string(CellY(q) + 1);

@@ -60,7 +60,7 @@ TEST(NewPuzzle, ACancelOrAChoiceOutOfRangeChangesNothing) {
     const Snapshot before(game.form);
     const std::optional<PuzzleChoice> choices[] = {
         std::nullopt,          PuzzleChoice{4, 1, 0}, PuzzleChoice{4, 1, 1000000}, PuzzleChoice{4, 1, -5},
-        PuzzleChoice{5, 1, 7}, PuzzleChoice{4, 4, 7}, PuzzleChoice{4, -1, 7}, PuzzleChoice{8, 3, 7},
+        PuzzleChoice{5, 1, 7}, PuzzleChoice{4, 4, 7}, PuzzleChoice{4, -1, 7},      PuzzleChoice{8, 3, 7},
     };
     for (const auto& choice : choices) {
         game.platform.puzzleAnswers = {choice};

@@ -4,8 +4,8 @@
 // and used when right, and the puzzle's live check, which starts off and
 // counts as a hint once when turned on.
 #include "messages/cell_text.h"
-#include "messages/reasoning_messages.h"
 #include "messages/message_texts.h"
+#include "messages/reasoning_messages.h"
 #include "neighbourhood_types.h"
 #include "puzzle/daily_puzzle.h"
 #include "scripted_game.h"

@@ -11,9 +11,9 @@
 #include <map>
 #include <random>
 
+#include "files/position_file.h"
 #include "messages/core_messages.h"
 #include "messages/message_texts.h"
-#include "files/position_file.h"
 #include "model/position_check.h"
 #include "scripted_game.h"
 
@@ -438,7 +438,8 @@ private:
             f.Game().EvaluateMode() * 4 + GameProbe::HintMode(f.Game()) * 2 + GameProbe::DeleteMode(f.Game());
         EXPECT_TRUE(mode == 0 || mode == 1 || mode == 2 || mode == 6) << mode;
         EXPECT_TRUE(f.ProgressBar1.Position >= 0 && f.ProgressBar1.Position <= 100);
-        EXPECT_TRUE(KeyOf(f.Game().Neighbourhood()) == 4 || KeyOf(f.Game().Neighbourhood()) == 6 || KeyOf(f.Game().Neighbourhood()) == 8);
+        EXPECT_TRUE(KeyOf(f.Game().Neighbourhood()) == 4 || KeyOf(f.Game().Neighbourhood()) == 6 ||
+                    KeyOf(f.Game().Neighbourhood()) == 8);
     }
 
     std::mt19937_64 rng_;

@@ -9,14 +9,15 @@
 
 #include "files/position_file.h"
 #include "model/rules.h"
-#include "verdict_fixtures.h"
 #include "temporary_folder.h"
+#include "verdict_fixtures.h"
 
 namespace kvadrilon::testing {
 namespace {
 
 std::string KeyText(const StatisticsKey& key) {
-    return std::to_string(KeyOf(key.type)) + " " + (key.difficulty ? std::string(DifficultyName(*key.difficulty)) : "free");
+    return std::to_string(KeyOf(key.type)) + " " +
+           (key.difficulty ? std::string(DifficultyName(*key.difficulty)) : "free");
 }
 
 // The record events as lines: "started 4 free", "finished 6 easy: 65 s, 1 hints, 2 undos".
@@ -204,8 +205,8 @@ TEST(Records, TheWayBackToASolvablePositionAcrossANewGameCountsNoMore) {
     game.Play("take " + std::to_string(OriginalChip(1)) + "; board 0 1");
     Settle(game);
     const TBoard solvable = game.form.Game().Board();
-    const TChipSet fits =
-        CandidateChips(NeighbourhoodType::Four, game.form.Game().Stock(), solvable, 0, 0) & ~ChipSetOf(ChipIndex(OriginalChip(0)));
+    const TChipSet fits = CandidateChips(NeighbourhoodType::Four, game.form.Game().Stock(), solvable, 0, 0) &
+                          ~ChipSetOf(ChipIndex(OriginalChip(0)));
     ASSERT_NE(fits, 0u);
     game.Play("take " + std::to_string(ChipCode(LowestChip(fits))) + "; board 0 0");
     Settle(game);

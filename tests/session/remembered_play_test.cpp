@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "messages/cell_text.h"
-#include "neighbourhood_types.h"
 #include "model/move.h"
+#include "neighbourhood_types.h"
 #include "verdict_fixtures.h"
 
 namespace kvadrilon::testing {
@@ -18,10 +18,12 @@ namespace {
 
 struct RecordEvents : GameListener {
     std::vector<std::string> lines;
-    void RecordStarted(const StatisticsKey& key) override { lines.push_back("started " + std::to_string(KeyOf(key.type))); }
+    void RecordStarted(const StatisticsKey& key) override {
+        lines.push_back("started " + std::to_string(KeyOf(key.type)));
+    }
     void RecordFinished(const StatisticsKey& key, const FinishedGame& g) override {
-        lines.push_back("finished " + std::to_string(KeyOf(key.type)) + " after " + std::to_string(g.figures.WholeSeconds()) +
-                        " s");
+        lines.push_back("finished " + std::to_string(KeyOf(key.type)) + " after " +
+                        std::to_string(g.figures.WholeSeconds()) + " s");
     }
 };
 
@@ -223,8 +225,8 @@ TEST(RememberedPlay, AResumedGameCountsItsFinishOnceAndNeverItsStart) {
         game.clock.Advance(5);
         LayAnyChip(game, 40);
         ASSERT_TRUE(game.G().Filled());
-        EXPECT_EQ(game.events.lines, counted ? std::vector<std::string>{}
-                                             : std::vector<std::string>{"finished 8 after 605 s"});
+        EXPECT_EQ(game.events.lines,
+                  counted ? std::vector<std::string>{} : std::vector<std::string>{"finished 8 after 605 s"});
     }
 }
 
@@ -236,7 +238,7 @@ TEST(RememberedPlay, APuzzleOfTheOldKindResumesWithItsOwnGivens) {
     kept.type = NeighbourhoodType::Eight;
     kept.puzzle = PuzzleIdentity{NeighbourhoodType::Eight, Difficulty::Hard, 999999};
     for (const auto& [cell, chip] : std::vector<std::pair<int, int>>{
-             {5, 421}, {6, 412}, {8, 344}, {9, 443}, {10, 342}, {13, 321}, {16, 434}, {17, 433},
+             {5, 421},  {6, 412},  {8, 344},  {9, 443},  {10, 342}, {13, 321}, {16, 434}, {17, 433},
              {18, 432}, {22, 211}, {25, 423}, {26, 422}, {27, 322}, {29, 122}, {32, 414}, {36, 223},
              {38, 222}, {48, 214}, {49, 213}, {54, 242}, {56, 113}, {57, 114}, {62, 142}}) {
         LayMove(kept.board, kept.stock, TMove{cell, chip});

@@ -11,14 +11,15 @@
 #include <mutex>
 #include <thread>
 
-#include "solver/verdict_memory.h"
 #include "scripted_game.h"
 #include "solver/solve_position.h"
+#include "solver/verdict_memory.h"
 #include "test_positions.h"
 
 namespace kvadrilon::testing {
 
-inline SolveResult AgreesWithTheCompleteBoard(NeighbourhoodType, const TBoard& board, const TStock&, const SolveLimits&);
+inline SolveResult AgreesWithTheCompleteBoard(NeighbourhoodType, const TBoard& board, const TStock&,
+                                              const SolveLimits&);
 
 // The search behind the game's checks, held until the test releases it; a
 // released search answers as the solver does, as AgreesWithTheCompleteBoard
@@ -29,7 +30,8 @@ public:
     enum class Answer { Hold, Solver, Agrees, OutOfTime };
 
     PositionSearch Function() {
-        return [state = state_](NeighbourhoodType type, const TBoard& board, const TStock& stock, const SolveLimits& limits) {
+        return [state = state_](NeighbourhoodType type, const TBoard& board, const TStock& stock,
+                                const SolveLimits& limits) {
             ++state->calls;
             std::unique_lock lock(state->mutex);
             state->timeLimit = limits.timeLimitSeconds;
@@ -116,7 +118,8 @@ inline std::int32_t OriginalChip(int q) { return Cell(CompleteBoard(4).board, Ce
 // A search that knows one completion: a position that agrees with the
 // complete board of type 4 is completable, any other dead.  A 777 cell holds
 // no chip and disagrees with nothing.
-inline SolveResult AgreesWithTheCompleteBoard(NeighbourhoodType, const TBoard& board, const TStock&, const SolveLimits&) {
+inline SolveResult AgreesWithTheCompleteBoard(NeighbourhoodType, const TBoard& board, const TStock&,
+                                              const SolveLimits&) {
     const TestPosition complete = CompleteBoard(4);
     SolveResult result;
     result.status = SolveStatus::Solved;

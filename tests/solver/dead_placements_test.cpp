@@ -62,7 +62,8 @@ TEST(DeadPlacements, WhatTheTablesHold) {
     EXPECT_EQ(counts[8], 1472);
     // 111 fits seven chips besides itself; a cell off the edge has eight neighbours under type 8.
     for (int x = 1; x < 7; ++x)
-        for (int y = 1; y < 7; ++y) EXPECT_TRUE(Dead(NeighbourhoodType::Eight, CellIndex(x, y), ChipIndex(111))) << x << " " << y;
+        for (int y = 1; y < 7; ++y)
+            EXPECT_TRUE(Dead(NeighbourhoodType::Eight, CellIndex(x, y), ChipIndex(111))) << x << " " << y;
     // In a corner it has three neighbours, and a kept board puts it there.
     EXPECT_FALSE(Dead(NeighbourhoodType::Eight, CellIndex(0, 0), ChipIndex(111)));
     // The four middle cells under type 8 take only the eight chips whose digits are all 2 or 3.
@@ -114,13 +115,15 @@ TEST(DeadPlacements, APositionThatLaysOneIsDeadAtOnceUnlessANeutralCellLies) {
     for (const auto& [cell, code] : {std::pair{0, 222}, {1, 221}, {8, 212}, {9, 211}, {40, 333}})
         LayMove(p.board, p.stock, TMove{cell, code});
     ASSERT_TRUE(Dead(NeighbourhoodType::Eight, 0, ChipIndex(222)));
-    const CompletionTask task = MakeCompletionTask(NeighbourhoodType::Eight, p.board, p.stock, &DeadPlacements(NeighbourhoodType::Eight));
+    const CompletionTask task =
+        MakeCompletionTask(NeighbourhoodType::Eight, p.board, p.stock, &DeadPlacements(NeighbourhoodType::Eight));
     EXPECT_TRUE(task.deadPlacement);
     const SolveResult r = SolvePosition(NeighbourhoodType::Eight, p.board, p.stock);
     EXPECT_EQ(r.status, SolveStatus::Impossible);
     // With a NeutralCell a chip stays in the stock: the table says nothing.
     LayMove(p.board, p.stock, TMove{63, NeutralCell});
-    const CompletionTask neutral = MakeCompletionTask(NeighbourhoodType::Eight, p.board, p.stock, &DeadPlacements(NeighbourhoodType::Eight));
+    const CompletionTask neutral =
+        MakeCompletionTask(NeighbourhoodType::Eight, p.board, p.stock, &DeadPlacements(NeighbourhoodType::Eight));
     EXPECT_FALSE(neutral.deadPlacement);
     EXPECT_EQ(neutral.deadPlacements, nullptr);
 }

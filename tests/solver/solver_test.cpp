@@ -81,16 +81,13 @@ TEST_P(LiftedCompleteBoard, IsCompleted) {
     EXPECT_EQ(CompletionProblem(c.type, p.board, p.stock, r), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, LiftedCompleteBoard,
-    ::testing::ValuesIn(LiftCases()),
-    [](const auto& info) {
-        std::string name = "Type" + std::to_string(KeyOf(info.param.type)) + "_" + info.param.pattern +
-                           (info.param.knownBoards ? "" : "_searched");
-        for (char& ch : name)
-            if (ch == '-') ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Patterns, LiftedCompleteBoard, ::testing::ValuesIn(LiftCases()), [](const auto& info) {
+    std::string name = "Type" + std::to_string(KeyOf(info.param.type)) + "_" + info.param.pattern +
+                       (info.param.knownBoards ? "" : "_searched");
+    for (char& ch : name)
+        if (ch == '-') ch = '_';
+    return name;
+});
 
 TEST(Solver, EmptyBoardIsCompletedForEveryType) {
     for (const NeighbourhoodType type : Types) {
@@ -172,7 +169,8 @@ std::vector<DeadCase> DeadPositions() {
         // 5:7 lies between 243 and 221 and can take only 132, 232 or 332; no
         // chip of the one fits a chip of the other, though every cell on its
         // own still has chips.
-        {"hidden dead end", NeighbourhoodType::Four, Laid({{16, 123}, {22, 114}, {39, 221}, {46, 243}, {49, 223}, {61, 211}})},
+        {"hidden dead end", NeighbourhoodType::Four,
+         Laid({{16, 123}, {22, 114}, {39, 221}, {46, 243}, {49, 223}, {61, 211}})},
         // From a random game: no cell runs out of chips by counting alone, and
         // the search itself has to prove it.
         {"dead end that takes the search", NeighbourhoodType::Six,

@@ -55,7 +55,9 @@ TEST(VerdictMemory, WhatThePositionShowsByItselfIsAnsweredAtOnce) {
     // 1:4 lies between 111, 133 and 322, and 1:6 between 133, 211 and 323:
     // each can take only 222, though neither runs out of chips by itself.
     const TestPosition oneChipForTwo = Laid({{2, 111}, {4, 133}, {11, 322}, {6, 211}, {13, 323}});
-    for (const auto& [type, p] : {std::pair{NeighbourhoodType::Four, noChip}, {NeighbourhoodType::Eight, corner}, {NeighbourhoodType::Four, oneChipForTwo}}) {
+    for (const auto& [type, p] : {std::pair{NeighbourhoodType::Four, noChip},
+                                  {NeighbourhoodType::Eight, corner},
+                                  {NeighbourhoodType::Four, oneChipForTwo}}) {
         const auto known = memory.Recall(type, p.board, p.stock);
         ASSERT_TRUE(known) << type;
         EXPECT_EQ(known->status, SolveStatus::Impossible);
@@ -192,11 +194,11 @@ TEST(VerdictMemory, AnAnswerFromWhatItKnowsIsKeptForThatPosition) {
     LayMove(narrower.board, narrower.stock, TMove{1, Cell(completed.board, CellX(1), CellY(1))});
     ASSERT_FALSE(book.Lookup(NeighbourhoodType::Four, CellsOf(narrower.board)));
     int searches = 0;
-    const SolveResult answer =
-        book.Solve(NeighbourhoodType::Four, narrower.board, narrower.stock, {}, [&](NeighbourhoodType, const TBoard&, const TStock&, const SolveLimits&) {
-            ++searches;
-            return SolveResult{};
-        });
+    const SolveResult answer = book.Solve(NeighbourhoodType::Four, narrower.board, narrower.stock, {},
+                                          [&](NeighbourhoodType, const TBoard&, const TStock&, const SolveLimits&) {
+                                              ++searches;
+                                              return SolveResult{};
+                                          });
     EXPECT_EQ(searches, 0) << "the completion known already fits";
     EXPECT_EQ(answer.status, SolveStatus::Solved);
     EXPECT_EQ(book.Lookup(NeighbourhoodType::Four, CellsOf(narrower.board)), SolveStatus::Solved);

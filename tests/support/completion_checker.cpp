@@ -22,7 +22,8 @@ std::string At(int x, int y) { return std::to_string(x + 1) + ":" + std::to_stri
 
 }  // namespace
 
-std::string CompletionProblem(NeighbourhoodType type, const TBoard& board, const TStock& stock, const SolveResult& result) {
+std::string CompletionProblem(NeighbourhoodType type, const TBoard& board, const TStock& stock,
+                              const SolveResult& result) {
     if (result.status != SolveStatus::Solved) return "not solved";
     const TBoard& done = result.board;
     for (int a = 0; a < 10; ++a)

@@ -11,6 +11,7 @@ namespace kvadrilon::testing {
 
 // Empty when result completes the position with moves that can be laid in
 // their order; otherwise what is wrong.
-std::string CompletionProblem(NeighbourhoodType type, const TBoard& board, const TStock& stock, const SolveResult& result);
+std::string CompletionProblem(NeighbourhoodType type, const TBoard& board, const TStock& stock,
+                              const SolveResult& result);
 
 }  // namespace kvadrilon::testing

@@ -25,7 +25,8 @@ inline void LiteralDrawBoards(TCanvas& boardImage, TCanvas& stockImage, int type
             int best = 0;
             for (int c = 0; c < 64; ++c) {
                 const int x = CellX(c), y = CellY(c);
-                if (Cell(board, x, y) != 0 || !Contains(CandidateChips(TypeOfKeyOrFirst(type), stock, board, x, y), i)) continue;
+                if (Cell(board, x, y) != 0 || !Contains(CandidateChips(TypeOfKeyOrFirst(type), stock, board, x, y), i))
+                    continue;
                 const int around = ChipCount(NeighbourChips(TypeOfKeyOrFirst(type), x, y, board));
                 if (around > best) best = around;
             }

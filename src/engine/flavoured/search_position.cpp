@@ -69,7 +69,9 @@ SearchPosition SearchPosition::Of(NeighbourhoodType type, const TBoard& board, c
     return Build(type, board, free);
 }
 
-SearchPosition SearchPosition::OfBoard(NeighbourhoodType type, const TBoard& board) { return Build(type, board, ~TChipSet{0}); }
+SearchPosition SearchPosition::OfBoard(NeighbourhoodType type, const TBoard& board) {
+    return Build(type, board, ~TChipSet{0});
+}
 
 void SearchPosition::Lay(int chip, int cell, LaidChip& undo) {
     undo.chip = chip;
