@@ -95,7 +95,7 @@ int AnalyseCommand(const QStringList& arguments) {
     if (!parser.isSet(typeOption))
         return AnalyseUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен параметр --%1")).arg(QStringLiteral("neighbourhood")));
     const auto type = ParseNeighbourhood(parser.value(typeOption));
-    if (!type) return AnalyseUsage(NeighbourhoodProblem(ShownName(parser.value(typeOption))));
+    if (!type) return AnalyseUsage(NeighbourhoodProblem(parser.value(typeOption)));
     int cap = DefaultCap;
     if (parser.isSet(capOption)) {
         bool ok = false;

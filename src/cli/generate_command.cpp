@@ -142,7 +142,7 @@ int GenerateCommand(const QStringList& arguments) {
         if (!parser.isSet(*option))
             return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "нужен параметр --%1")).arg(option->names().first()));
     const auto type = ParseNeighbourhood(parser.value(typeOption));
-    if (!type) return GenerateUsage(NeighbourhoodProblem(ShownName(parser.value(typeOption))));
+    if (!type) return GenerateUsage(NeighbourhoodProblem(parser.value(typeOption)));
     const auto difficulty = ParseDifficulty(parser.value(difficultyOption).toStdString());
     if (!difficulty)
         return GenerateUsage(Tr(QT_TRANSLATE_NOOP("Cli", "уровень — easy, medium, hard или expert, а не «%1»"))

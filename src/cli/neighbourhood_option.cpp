@@ -1,6 +1,7 @@
 #include "cli/neighbourhood_option.h"
 
 #include "cli/command_line.h"
+#include "cli/file_names.h"
 #include "model/neighbourhood.h"
 
 namespace kvadrilon::cli {
@@ -25,8 +26,8 @@ std::optional<NeighbourhoodType> ParseNeighbourhood(const QString& text) {
     return std::nullopt;
 }
 
-QString NeighbourhoodProblem(const QString& shown) {
-    return Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(shown);
+QString NeighbourhoodProblem(const QString& text) {
+    return Tr(QT_TRANSLATE_NOOP("Cli", "тип соседства — 4, 6 или 8, а не «%1»")).arg(ShownName(text));
 }
 
 }  // namespace kvadrilon::cli

@@ -17,7 +17,8 @@ QCommandLineOption NeighbourhoodOptionWithDefault();
 // The key written in text; none for any other text.
 std::optional<NeighbourhoodType> ParseNeighbourhood(const QString& text);
 
-// "тип соседства — 4, 6 или 8, а не «…»", with the value as it is to be shown.
-QString NeighbourhoodProblem(const QString& shown);
+// "тип соседства — 4, 6 или 8, а не «…»", with the text as given, shown as
+// every other echo of what was typed is (ShownName).
+QString NeighbourhoodProblem(const QString& text);
 
 }  // namespace kvadrilon::cli

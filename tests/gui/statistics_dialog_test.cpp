@@ -48,8 +48,8 @@ protected:
         return s;
     }
 
-    // Opens the dialog from «Помощь» as a player does, and runs `inside`
-    // while it is up; false when no dialog came.
+    // Opens the dialog from «Помощь» as a player does, runs `inside` while
+    // it is up, and closes it unless `inside` did; false when no dialog came.
     bool OpenFromTheMenu(const std::function<void(qt::StatisticsDialog&)>& inside) {
         auto* help = Child<QMenu>("N2");
         QAction* item = help ? help->findChild<QAction*>(QStringLiteral("N20")) : nullptr;
@@ -64,7 +64,7 @@ protected:
             seen = true;
             poll.stop();
             inside(*dialog);
-            dialog->CloseButton()->click();
+            if (dialog->isVisible()) dialog->CloseButton()->click();
         });
         poll.start();
         item->trigger();
@@ -344,16 +344,9 @@ TEST_F(StatisticsDialogTest, ThePuzzlesSolvedAreListedAndOneOpensAgain) {
         i18n::SetLanguage(language);
         QCoreApplication::processEvents();
         qt::SetStatisticsSetting(s);
-        bool seen = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<qt::StatisticsDialog*>(QApplication::activeModalWidget());
-            if (!dialog || seen) return;
-            seen = true;
-            poll.stop();
-            EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("SolvedTitle"))->text(), QString::fromUtf8(title));
-            const QTableWidget& table = *dialog->SolvedTable();
+        ASSERT_TRUE(OpenFromTheMenu([&](qt::StatisticsDialog& dialog) {
+            EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("SolvedTitle"))->text(), QString::fromUtf8(title));
+            const QTableWidget& table = *dialog.SolvedTable();
             ASSERT_EQ(table.rowCount(), 2);
             for (int row = 0; row < 2; ++row) {
                 Row texts;
@@ -362,14 +355,11 @@ TEST_F(StatisticsDialogTest, ThePuzzlesSolvedAreListedAndOneOpensAgain) {
                 EXPECT_EQ(texts, rows[row]);
             }
             ExpectEverythingShows(table);
-            EXPECT_FALSE(dialog->OpenButton()->isEnabled()) << "nothing chosen yet";
-            dialog->SolvedTable()->selectRow(1);
-            ASSERT_TRUE(dialog->OpenButton()->isEnabled());
-            dialog->OpenButton()->click();
-        });
-        poll.start();
-        Child<QAction>("N20")->trigger();
-        ASSERT_TRUE(seen);
+            EXPECT_FALSE(dialog.OpenButton()->isEnabled()) << "nothing chosen yet";
+            dialog.SolvedTable()->selectRow(1);
+            ASSERT_TRUE(dialog.OpenButton()->isEnabled());
+            dialog.OpenButton()->click();
+        }));
         EXPECT_EQ(Form().Game().PuzzleInPlay(), first);
         EXPECT_FALSE(Form().Game().CanUndo()) << "from its start";
     }
